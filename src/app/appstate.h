@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/apppaths.h"
+#include "project/vorlentdataset.h"
+
+#include <QStringList>
+
+/**
+ * The state of one run of the program, owned by the application and handed down by
+ * reference: the current project and its saved copy, and the lists that outlive a project.
+ */
+struct AppState
+{
+    VorlentDataset current;
+    VorlentDataset saved;
+    QStringList backStack; // nested project paths, newest first
+    QStringList history;   // project paths left for another, newest first
+    AppPaths paths;
+
+    bool IsUnchanged() const { return current.IsUnchanged(saved); }
+};

@@ -1,0 +1,138 @@
+#include "platform/storedpathresolver.h"
+
+#include "playback/filekinds.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+// "E:\a\b" and "E:a\b" give "a/b"; "\a\b" gives "a/b".
+QString afterWindowsRoot(const QString &path)
+{
+    QString rest = hasDriveLetter(path) ? path.mid(2) : path;
+    rest.replace(u'\\', u'/');
+    while (rest.startsWith(u'/'))
+        rest.remove(0, 1);
+    return rest;
+}
+
+QString existingVariant(const QString &path)
+{
+    return FileExists(path) ? path : findIgnoringCase(path);
+}
+
+} // namespace
+
+QString findIgnoringCase(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QString cleaned = QDir::cleanPath(path);
+    const QStringList parts = cleaned.split(u'/', Qt::SkipEmptyParts);
+    QString current = cleaned.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
+    for (const QString &part : parts) {
+        const QDir folder(current);
+        QString found;
+        if (folder.exists(part)) {
+            found = part;
+        } else {
+            const QStringList entries =
+                folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    found = entry;
+                    break;
+                }
+            }
+        }
+        if (found.isEmpty())
+            return {};
+        current = folder.filePath(found);
+    }
+    return current;
+}
+
+StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
+    : m_savedLocation(savedLocation)
+{
+    if (projectPath.isEmpty()) {
+        m_projectFolder = QDir::currentPath();
+    } else {
+        m_projectFolder = QFileInfo(projectPath).absolutePath();
+    }
+    const QStorageInfo storage(m_projectFolder);
+    m_mountPoint = storage.isValid() ? storage.rootPath() : QStringLiteral("/");
+}
+
+QString StoredPathResolver::toLocalPath(const QString &stored) const
+{
+    if (stored.isEmpty())
+        return {};
+    const bool windowsRooted = hasDriveLetter(stored) || stored.startsWith(u'\\');
+    if (windowsRooted)
+        return fromWindowsRoot(afterWindowsRoot(stored), stored);
+
+    QString path = stored;
+    path.replace(u'\\', u'/');
+    if (!QDir::isAbsolutePath(path))
+        path = QDir(m_projectFolder).filePath(path);
+    path = QDir::cleanPath(path);
+    const QString found = existingVariant(path);
+    return found.isEmpty() ? path : found;
+}
+
+bool StoredPathResolver::exists(const QString &stored) const
+{
+    return FileExists(toLocalPath(stored));
+}
+
+QString StoredPathResolver::fromWindowsRoot(const QString &rest, const QString &stored) const
+{
+    const QString onMount = QDir::cleanPath(QDir(m_mountPoint).filePath(rest));
+    QString found = existingVariant(onMount);
+    if (!found.isEmpty())
+        return found;
+    const QString relocated = relocatedFromSavedFolder(stored);
+    if (!relocated.isEmpty()) {
+        found = existingVariant(relocated);
+        if (!found.isEmpty())
+            return found;
+    }
+    return onMount;
+}
+
+// Where the file lies seen from the folder in which the project was saved, applied to the
+// folder that holds the project now.
+QString StoredPathResolver::relocatedFromSavedFolder(const QString &stored) const
+{
+    if (m_savedLocation.isEmpty())
+        return {};
+    const bool savedOnWindows = hasDriveLetter(m_savedLocation) || m_savedLocation.startsWith(u'\\');
+    if (!savedOnWindows)
+        return {};
+    if (hasDriveLetter(stored) && hasDriveLetter(m_savedLocation) &&
+        stored[0].toUpper() != m_savedLocation[0].toUpper())
+        return {};
+
+    QStringList savedFolder = afterWindowsRoot(m_savedLocation).split(u'/', Qt::SkipEmptyParts);
+    if (!savedFolder.isEmpty())
+        savedFolder.removeLast(); // the project's own file name
+    const QStringList target = afterWindowsRoot(stored).split(u'/', Qt::SkipEmptyParts);
+
+    qsizetype common = 0;
+    while (common < savedFolder.size() && common < target.size() &&
+           savedFolder[common].compare(target[common], Qt::CaseInsensitive) == 0)
+        ++common;
+    QStringList relative;
+    for (qsizetype i = common; i < savedFolder.size(); ++i)
+        relative << QStringLiteral("..");
+    relative << target.mid(common);
+    return QDir::cleanPath(QDir(m_projectFolder).filePath(relative.join(u'/')));
+}

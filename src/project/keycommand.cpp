@@ -1,0 +1,69 @@
+#include "project/keycommand.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KeyCommand", text);
+}
+
+int standsForKey(int slot)
+{
+    switch (slot) {
+    case 1:
+        return VirtualKey::Enter;
+    case 2:
+        return VirtualKey::letter('P');
+    case 3:
+        return VirtualKey::letter('N');
+    case 4:
+        return VirtualKey::letter('B');
+    case 5:
+        return VirtualKey::letter('G');
+    case 6:
+        return VirtualKey::letter('C');
+    case 7:
+        return VirtualKey::letter('R');
+    case 17:
+        return VirtualKey::Digit0;
+    case 18:
+        return VirtualKey::letter('X');
+    default: // 8 to 16: the digits 1 to 9
+        return VirtualKey::Digit1 + (slot - 8);
+    }
+}
+
+} // namespace
+
+std::array<KeyCommandInfo, 18> keyCommandTable()
+{
+    std::array<KeyCommandInfo, 18> table{{
+        {KeyCommand::CmdStartSeries, 0, tr("Start show"), tr("Enter, F5, space bar")},
+        {KeyCommand::CmdPreviousSeries, 0, tr("Select previous show"), tr("P, up, left, PgUp")},
+        {KeyCommand::CmdNextSeries, 0, tr("Select next show"),
+         tr("N, down, right, backspace, PgDn")},
+        {KeyCommand::CmdLevelUp, 0, tr("Close window"), tr("B, one level back")},
+        {KeyCommand::CmdGong, 0, tr("Gong"), QStringLiteral("G")},
+        {KeyCommand::CmdCaptureMode, 0, tr("Capture mode"), QStringLiteral("C")},
+        {KeyCommand::CmdRowMode, 0, tr("Row mode"), QStringLiteral("R")},
+    }};
+    for (int n = 1; n <= 10; ++n) {
+        table[6 + n] = {KeyCommand(7 + n), 0, tr("Start show %1").arg(n),
+                        QString::number(n % 10)};
+    }
+    table[17] = {KeyCommand::CmdCloseWindow, 0, tr("Close window"), QStringLiteral("X")};
+    for (KeyCommandInfo &info : table)
+        info.standsForKey = standsForKey(int(info.command));
+    return table;
+}
+
+int ResolveOwnKey(const OwnKeyCodes &codes, int key)
+{
+    for (int slot = 1; slot <= 18; ++slot) {
+        if (codes[slot] != 0 && codes[slot] == key)
+            return standsForKey(slot);
+    }
+    return key;
+}

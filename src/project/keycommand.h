@@ -1,0 +1,63 @@
+#pragma once
+
+#include "project/limits.h"
+
+#include <QString>
+
+#include <array>
+#include <span>
+
+/** The presenter commands to which an own key can be bound; the value is the key slot. */
+enum class KeyCommand : int {
+    CmdStartSeries = 1,
+    CmdPreviousSeries = 2,
+    CmdNextSeries = 3,
+    CmdLevelUp = 4,
+    CmdGong = 5,
+    CmdCaptureMode = 6,
+    CmdRowMode = 7,
+    CmdStartSeries1 = 8,
+    CmdStartSeries10 = 17,
+    CmdCloseWindow = 18,
+};
+
+/** Virtual-key codes, as project files and machine settings store keys. */
+namespace VirtualKey {
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Digit0 = 48;
+constexpr int Digit1 = 49;
+constexpr int Numpad0 = 96;
+constexpr int F1 = 112;
+constexpr int F5 = 116;
+constexpr int MediaPlayPause = 179;
+constexpr int letter(char upperCase) { return upperCase; }
+} // namespace VirtualKey
+
+struct KeyCommandInfo
+{
+    KeyCommand command;
+    int standsForKey; // the fixed key that an own key of this command acts as
+    QString label;    // as the own-keys dialog names the command
+    QString fixedKeys;
+};
+
+using OwnKeyCodes = std::array<int, Limits::kKeySlotCount>;
+
+// The 18 commands in slot order.
+std::array<KeyCommandInfo, 18> keyCommandTable();
+
+// The key that a pressed key acts as: the fixed key of the first slot 1 to 18 bound to it,
+// else the key itself. A lower slot wins when two slots hold the same code.
+int ResolveOwnKey(const OwnKeyCodes &codes, int key);

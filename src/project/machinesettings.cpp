@@ -1,0 +1,101 @@
+#include "project/machinesettings.h"
+
+#include "playback/version.h"
+#include "project/vorlentdataset.h"
+
+namespace Key {
+const QString MonitorID = QStringLiteral("MonitorID");
+const QString Portable = QStringLiteral("Portable");
+const QString SerieRemoteToestaan = QStringLiteral("SerieRemoteToestaan");
+const QString SerieRemoteType = QStringLiteral("SerieRemoteType");
+const QString SerieRemoteAutoNext = QStringLiteral("SerieRemoteAutoNext");
+const QString Versie = QStringLiteral("Versie");
+const QString VensterPositieAlgemeen = QStringLiteral("VensterPositieAlgemeen");
+const QString VensterPositiePreview = QStringLiteral("VensterPositiePreview");
+QString ownKey(int slot)
+{
+    return QStringLiteral("ToetsCodeVoorOpdracht%1").arg(slot);
+}
+} // namespace Key
+
+MachineSettings::MachineSettings(const QString &applicationName)
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tolvane"),
+                 applicationName)
+{
+}
+
+int MachineSettings::intValue(const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = m_settings.value(key, defaultValue).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+int MachineSettings::monitorId() const
+{
+    return intValue(Key::MonitorID, -1);
+}
+
+int MachineSettings::portable() const
+{
+    return intValue(Key::Portable, 0);
+}
+
+MachineSettings::RemoteValues MachineSettings::remoteValues() const
+{
+    return {intValue(Key::SerieRemoteToestaan, 0), intValue(Key::SerieRemoteType, 0),
+            intValue(Key::SerieRemoteAutoNext, 0)};
+}
+
+int MachineSettings::ownKeyCode(int slot) const
+{
+    return intValue(Key::ownKey(slot), 0);
+}
+
+void MachineSettings::readIntoProject(VorlentDataset &project) const
+{
+    for (int slot = 0; slot < Limits::kKeySlotCount; ++slot)
+        project.PresenterEigenToetsen[slot] = ownKeyCode(slot);
+    project.MonitorID = monitorId();
+    project.NegeerSchijfletters = portable();
+    const RemoteValues remote = remoteValues();
+    project.SerieRemoteToestaan = remote.allowed;
+    project.SerieRemoteType = remote.type;
+    project.SerieRemoteAutoNext = remote.autoNext;
+}
+
+void MachineSettings::writeFromProject(const VorlentDataset &project)
+{
+    writeVersion();
+    m_settings.setValue(Key::MonitorID, project.MonitorID);
+    m_settings.setValue(Key::Portable, project.NegeerSchijfletters);
+    for (int slot = 0; slot < Limits::kKeySlotCount; ++slot)
+        m_settings.setValue(Key::ownKey(slot), project.PresenterEigenToetsen[slot]);
+    m_settings.setValue(Key::SerieRemoteToestaan, project.SerieRemoteToestaan);
+    m_settings.setValue(Key::SerieRemoteType, project.SerieRemoteType);
+    m_settings.setValue(Key::SerieRemoteAutoNext, project.SerieRemoteAutoNext);
+}
+
+void MachineSettings::writeVersion()
+{
+    m_settings.setValue(Key::Versie, VersionStoredText());
+}
+
+QByteArray MachineSettings::windowPlacement(Placement which) const
+{
+    const QString &key =
+        which == Placement::Editor ? Key::VensterPositieAlgemeen : Key::VensterPositiePreview;
+    return m_settings.value(key).toByteArray();
+}
+
+void MachineSettings::setWindowPlacement(Placement which, const QByteArray &record)
+{
+    const QString &key =
+        which == Placement::Editor ? Key::VensterPositieAlgemeen : Key::VensterPositiePreview;
+    m_settings.setValue(key, record);
+}
+
+void MachineSettings::sync()
+{
+    m_settings.sync();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+
+class VorlentDataset;
+
+/**
+ * The per-user machine settings, kept under the organisation "Tolvane" and the executable's
+ * base name, with every key and default in one place. The project file decides the own keys
+ * once a project is loaded; these values are the machine defaults that the last saved project
+ * left behind.
+ */
+class MachineSettings
+{
+public:
+    explicit MachineSettings(const QString &applicationName);
+
+    struct RemoteValues
+    {
+        int allowed = 0; // SerieRemoteToestaan
+        int type = 0;    // SerieRemoteType
+        int autoNext = 0;
+    };
+
+    int monitorId() const;
+    int portable() const;
+    RemoteValues remoteValues() const;
+    int ownKeyCode(int slot) const;
+
+    // At editor start, before any project is loaded.
+    void readIntoProject(VorlentDataset &project) const;
+    // Before a project file is written: the machine defaults follow the saved project.
+    void writeFromProject(const VorlentDataset &project);
+    void writeVersion();
+
+    enum class Placement { Editor, Preview };
+    QByteArray windowPlacement(Placement which) const;
+    void setWindowPlacement(Placement which, const QByteArray &record);
+
+    void sync();
+
+private:
+    int intValue(const QString &key, int defaultValue) const;
+
+    QSettings m_settings;
+};

@@ -1,0 +1,92 @@
+#include "project/texts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct NumberedText
+{
+    int id;
+    const char *source;
+    bool dutchOnly;
+};
+
+// Each text is looked up with its number as disambiguation, so equal English texts (138 and
+// 145) stay separate entries for the translators.
+constexpr NumberedText kTexts[] = {
+#include "project/numberedtexts.inc"
+};
+
+const NumberedText *findText(int id)
+{
+    const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
+                                     [](const NumberedText &t, int value) { return t.id < value; });
+    return (it != std::end(kTexts) && it->id == id) ? it : nullptr;
+}
+
+QString translate(const NumberedText &entry)
+{
+    const QByteArray number = QByteArray::number(entry.id);
+    return QCoreApplication::translate("NumberedText", entry.source, number.constData());
+}
+
+} // namespace
+
+namespace Texts {
+
+QString text(int id)
+{
+    const NumberedText *entry = findText(id);
+    if (!entry)
+        return {};
+    if (entry->dutchOnly && activeLanguage() != UiLanguage::Dutch)
+        return {};
+    return translate(*entry);
+}
+
+QString fill(const QString &pattern, const QStringList &values)
+{
+    QString result;
+    result.reserve(pattern.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == u'%' && i + 1 < pattern.size() &&
+                                 (pattern[i + 1] == u's' || pattern[i + 1] == u'd');
+        if (placeholder && next < values.size()) {
+            result += values[next++];
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
+UiLanguage activeLanguage()
+{
+    // Text 134 is the language tag of the installed set.
+    const QString tag = translate(*findText(134));
+    if (tag == QLatin1String("Vorlent_NL"))
+        return UiLanguage::Dutch;
+    if (tag == QLatin1String("Vorlent_DE"))
+        return UiLanguage::German;
+    return UiLanguage::English;
+}
+
+UiLanguage languageForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Dutch:
+        return UiLanguage::Dutch;
+    case QLocale::German:
+        return UiLanguage::German;
+    default:
+        return UiLanguage::English;
+    }
+}
+
+} // namespace Texts
