@@ -1,4 +1,6 @@
-int main()
+#include "app/cquorvelapp.h"
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    return CQuorvelApp::main(argc, argv);
 }

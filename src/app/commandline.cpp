@@ -1,0 +1,145 @@
+#include "app/commandline.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// A name given with its quotes (by a launcher that passes the raw text) loses them; blanks
+// after the closing quote do not keep the quote in the name.
+QString withoutQuotes(QString name)
+{
+    if (!name.startsWith(u'"'))
+        return name;
+    name.remove(0, 1);
+    while (name.endsWith(u' ') || name.endsWith(u'\t'))
+        name.chop(1);
+    if (name.endsWith(u'"'))
+        name.chop(1);
+    return name;
+}
+
+QString fileFrom(const QStringList &parts)
+{
+    QString file = parts.join(u' ');
+    while (file.startsWith(u' ') || file.startsWith(u'\t'))
+        file.remove(0, 1);
+    return withoutQuotes(file);
+}
+
+void applySwitch(QChar letter, CommandLine &line)
+{
+    if (letter == u'x')
+        line.autoPresent = true;
+    else if (letter == u'e')
+        line.openInEditor = true;
+    // 's' is accepted and changes nothing; any other letter is ignored.
+}
+
+bool parseSize(const QString &text, QSize &size)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        return false;
+    size = QSize(width, height);
+    return true;
+}
+
+CommandLine failure(const QString &message)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.empty = false;
+    line.error = message;
+    return line;
+}
+
+CommandLine parseRenderPng(QStringList rest)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::RenderPng;
+    line.empty = false;
+    if (rest.isEmpty())
+        return failure(tr("--render-png needs an output file and a project file."));
+    line.outputPath = rest.takeFirst();
+    if (!rest.isEmpty() && rest.first() == QLatin1String("--size")) {
+        rest.removeFirst();
+        if (rest.isEmpty() || !parseSize(rest.takeFirst(), line.size))
+            return failure(tr("--size needs WIDTHxHEIGHT, for example 1920x1080."));
+    }
+    line.file = fileFrom(rest);
+    if (line.file.isEmpty())
+        return failure(tr("--render-png needs a project file."));
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    QStringList rest = arguments;
+    while (!rest.isEmpty() && rest.first().trimmed().isEmpty())
+        rest.removeFirst();
+    line.empty = arguments.isEmpty();
+    if (rest.isEmpty())
+        return line;
+
+    const QString first = rest.first();
+    if (first == QLatin1String("--help")) {
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
+    if (first == QLatin1String("--version")) {
+        line.action = CommandLine::Action::Version;
+        return line;
+    }
+    if (first == QLatin1String("--check")) {
+        rest.removeFirst();
+        line.action = CommandLine::Action::Check;
+        line.file = fileFrom(rest);
+        return line.file.isEmpty() ? failure(tr("--check needs a project file.")) : line;
+    }
+    if (first == QLatin1String("--render-png"))
+        return parseRenderPng(rest.mid(1));
+    if (first.startsWith(QLatin1String("--")))
+        return failure(tr("Unknown option: %1").arg(first));
+
+    // Only the first argument can be a switch. "/x" counts only as a whole argument, since
+    // "/x.vrl" is a path; "-xe" reads as switch x followed by a file named "e".
+    const bool slashSwitch = first.size() == 2 && first.startsWith(u'/');
+    if (slashSwitch || first.startsWith(u'-')) {
+        rest.removeFirst();
+        if (first.size() >= 2)
+            applySwitch(first[1], line);
+        if (first.size() > 2)
+            rest.prepend(first.mid(2));
+    }
+    line.file = fileFrom(rest);
+    return line;
+}
+
+QString CommandLineUsage(const QString &programName)
+{
+    return tr("Usage:\n"
+              "  %1 [PROJECT.vrl]        present the project (without a project: the editor)\n"
+              "  %1 -e PROJECT.vrl       open the project in the editor\n"
+              "  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once\n"
+              "  %1 --check PROJECT.vrl  check that every file of every series is found\n"
+              "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
+              "                          save the presentation screen as a picture\n"
+              "  %1 --help | --version\n"
+              "Exit status of --check: 0 all files found, 1 something is missing, "
+              "2 the project cannot be read.\n")
+        .arg(programName);
+}

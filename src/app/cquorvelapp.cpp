@@ -1,0 +1,135 @@
+#include "app/cquorvelapp.h"
+
+#include "app/commandline.h"
+#include "app/consolemessagesink.h"
+#include "app/preflightcheck.h"
+#include "playback/version.h"
+#include "project/projectfile.h"
+#include "project/uitranslation.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CQuorvelApp", text);
+}
+
+// The kind of application is chosen from the raw first argument, before Qt takes its own
+// options out of the list.
+enum class AppKind { Console, Gui, Widgets };
+
+AppKind appKindFor(int argc, char *argv[])
+{
+    const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (first == "--check" || first == "--help" || first == "--version")
+        return AppKind::Console;
+    if (first == "--render-png")
+        return AppKind::Gui;
+    return AppKind::Widgets;
+}
+
+std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, char *argv[])
+{
+    switch (kind) {
+    case AppKind::Console:
+        return std::make_unique<QCoreApplication>(argc, argv);
+    case AppKind::Gui:
+        // An export needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    case AppKind::Widgets:
+        break;
+    }
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+int primaryScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+} // namespace
+
+CQuorvelApp::CQuorvelApp(const QString &executablePath, std::span<const PixelRect> monitorRects)
+    : m_settings(QFileInfo(executablePath).completeBaseName())
+{
+    m_state.paths = AppPaths::forExecutable(executablePath);
+    for (VorlentDataset *project : {&m_state.current, &m_state.saved}) {
+        project->NirCmdPath = m_state.paths.volumeHelperPath;
+        project->NirCmdFound = m_state.paths.volumeHelperFound ? 1 : 0;
+        project->GongWavPath = m_state.paths.gongWavPath;
+        project->ResetDefaults(monitorRects);
+    }
+}
+
+bool CQuorvelApp::loadProject(const QString &path, MessageSink &messages, int screenWidth)
+{
+    ProjectFileEnvironment environment{m_settings, messages, screenWidth,
+                                       m_state.paths.defaultProjectPath};
+    m_state.current.ProjectPath = QFileInfo(path).absoluteFilePath();
+    return LoadProject(m_state.current, m_state.saved, true, environment);
+}
+
+int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStream &err)
+{
+    ConsoleMessageSink messages(err);
+    // Margins in pixels are converted only where a screen can be measured.
+    if (!loadProject(projectPath, messages, 0)) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(projectPath) << '\n';
+        err.flush();
+        return 2;
+    }
+    return PrintSeriesCheck(CheckSeriesFiles(m_state.current), out);
+}
+
+int CQuorvelApp::main(int argc, char *argv[])
+{
+    const AppKind kind = appKindFor(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = createApplication(kind, argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vorlent"));
+    QCoreApplication::setApplicationVersion(VersionPlainText());
+    const UiTranslation translation(Texts::languageForLocale(QLocale::system()));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        out << CommandLineUsage(programName);
+        return 0;
+    case CommandLine::Action::Version:
+        out << "Vorlent " << VersionPlainText() << '\n';
+        return 0;
+    case CommandLine::Action::Error:
+        err << "vorlent: " << line.error << '\n' << CommandLineUsage(programName);
+        return 2;
+    case CommandLine::Action::Check: {
+        CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
+        return app.runCheck(line.file, out, err);
+    }
+    case CommandLine::Action::RenderPng:
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
+    ConsoleMessageSink messages(err);
+    if (!app.loadProject(line.file, messages, primaryScreenWidth())) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
+        return 1;
+    }
+    err << tr("vorlent: the presentation screen is not available yet.") << '\n';
+    return 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/appstate.h"
+#include "project/machinesettings.h"
+#include "project/pixelrect.h"
+
+#include <span>
+
+struct CommandLine;
+class MessageSink;
+class QTextStream;
+
+/**
+ * Start-up: finds the program's own files, prepares the current project and its saved copy,
+ * reads the command line and runs one of the ways of working.
+ */
+class CQuorvelApp
+{
+public:
+    // The process entry: creates the kind of Qt application the command line needs.
+    static int main(int argc, char *argv[]);
+
+    CQuorvelApp(const QString &executablePath, std::span<const PixelRect> monitorRects);
+
+    AppState &state() { return m_state; }
+
+    // Loads a project in its own right; the saved copy follows.
+    bool loadProject(const QString &path, MessageSink &messages, int primaryScreenWidth);
+
+    int runCheck(const QString &projectPath, QTextStream &out, QTextStream &err);
+
+private:
+    AppState m_state;
+    MachineSettings m_settings;
+};

@@ -1,0 +1,126 @@
+#include "app/preflightcheck.h"
+
+#include "platform/storedpathresolver.h"
+#include "playback/filekinds.h"
+#include "project/vorlentdataset.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PreflightCheck", text);
+}
+
+bool isCommand(const QString &file)
+{
+    return file == QLatin1String("@back") || file == QLatin1String("@exit") ||
+           file == QLatin1String("@gong") || file == QLatin1String("@open");
+}
+
+SeriesKind kindOf(const SeriesEntry &entry)
+{
+    if (entry.file.isEmpty())
+        return SeriesKind::NoFile;
+    if (isCommand(entry.file))
+        return SeriesKind::Command;
+    const QString first = ElementAt(entry.file, 0, u';');
+    if (IsProjectFile(first))
+        return SeriesKind::Project;
+    if (IsPictureFile(entry.file))
+        return SeriesKind::Pictures;
+    if (IsAudioFile(first))
+        return SeriesKind::Audio;
+    return SeriesKind::ExternalProgram;
+}
+
+// The stored names a series needs: every element of a picture or audio list, the first
+// element of anything else (the rest is never opened), the project of "@open".
+QStringList namedFiles(const SeriesEntry &entry, SeriesKind kind)
+{
+    switch (kind) {
+    case SeriesKind::NoFile:
+        return {};
+    case SeriesKind::Command:
+        return entry.file == QLatin1String("@open") && !entry.arguments.isEmpty()
+                   ? QStringList{entry.arguments}
+                   : QStringList{};
+    case SeriesKind::Pictures:
+    case SeriesKind::Audio:
+        return SplitList(entry.file, u';', Limits::kMaxListFiles);
+    case SeriesKind::Project:
+    case SeriesKind::ExternalProgram:
+        break;
+    }
+    return {ElementAt(entry.file, 0, u';')};
+}
+
+QString kindText(SeriesKind kind)
+{
+    switch (kind) {
+    case SeriesKind::NoFile:
+        return tr("no file");
+    case SeriesKind::Command:
+        return tr("command");
+    case SeriesKind::Project:
+        return tr("project");
+    case SeriesKind::Pictures:
+        return tr("pictures");
+    case SeriesKind::Audio:
+        return tr("audio");
+    case SeriesKind::ExternalProgram:
+        break;
+    }
+    return tr("external program");
+}
+
+} // namespace
+
+QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
+{
+    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const auto existsHere = [&resolver](const QString &stored) { return resolver.exists(stored); };
+
+    QList<SeriesCheck> checks;
+    for (int index = 0; index < Limits::kSeriesCount; ++index) {
+        const SeriesEntry &entry = project.series[index];
+        if (!entry.isUsed())
+            continue;
+        SeriesCheck check;
+        check.index = index;
+        check.title = entry.title;
+        check.kind = kindOf(entry);
+        for (QString name : namedFiles(entry, check.kind)) {
+            if (project.NegeerSchijfletters && name.size() > 1 && name[1] == u':')
+                name = ResolveDriveLetter(name, project.BestandEigenLocatie, project.ProjectPath,
+                                          existsHere);
+            const QString local = resolver.toLocalPath(name);
+            if (!FileExists(local))
+                check.missing.append(local.isEmpty() ? tr("(empty name)") : local);
+        }
+        checks.append(check);
+    }
+    return checks;
+}
+
+int PrintSeriesCheck(const QList<SeriesCheck> &checks, QTextStream &out)
+{
+    int status = 0;
+    for (const SeriesCheck &check : checks) {
+        const QString result = check.allFound()
+                                   ? tr("found")
+                                   : tr("missing: %1").arg(check.missing.join(QLatin1String(", ")));
+        out << QStringLiteral("%1  %2  %3  %4")
+                   .arg(check.index + 1, 2)
+                   .arg(check.title.left(40), -40)
+                   .arg(kindText(check.kind), -16)
+                   .arg(result)
+            << '\n';
+        if (!check.allFound())
+            status = 1;
+    }
+    out.flush();
+    return status;
+}
