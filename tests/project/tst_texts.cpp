@@ -1,0 +1,103 @@
+#include "playback/version.h"
+#include "project/texts.h"
+#include "project/uitranslation.h"
+
+#include <QLocale>
+#include <QtTest>
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsPerLanguage_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nl 141") << UiLanguage::Dutch << 141
+                                << "Bestand met presentatiegegevens:\n%s\nkan niet geopend worden.";
+        QTest::newRow("de 141") << UiLanguage::German << 141
+                                << "Datei mit Vorführdaten:\n%s\nkann nicht geöffnet werden.";
+        QTest::newRow("en 141") << UiLanguage::English << 141
+                                << "Error opening file with presentation data:\n%s";
+        QTest::newRow("nl 137 with its typo")
+            << UiLanguage::Dutch << 137
+            << "Let op: dit bestand bevat marges, uitgedrukt in pixels. \nVorlent werkt nu met "
+               "marges in procenten van de beeldbreeedte.\nDe bestaande waarden zijn omgerekend op "
+               "basis van de breedte van de hoofdmonitor van Windows.\nControleer het resultaat van "
+               "de ingevoerde waarden!";
+        QTest::newRow("de 137 keeps its no-break space")
+            << UiLanguage::German << 137
+            << QString::fromUtf8("Achtung: diese Datei enthält noch Marges in Pixelwerte.\nVorlent "
+                                 "verarbeitet Marges jetzt als Prozente der Bildbreite.\nDie alte "
+                                 "Werte werden umgerechnet, basiert auf der Größe der Hauptmonitor "
+                                 "in Windows.\u00a0nicht mehr in Pixel.\nKotrollieren Sie bitte das "
+                                 "Resultat dieser Berechnung!");
+        QTest::newRow("en 142 with its typo") << UiLanguage::English << 142
+                                              << "Error writng file with presentation data:\n%s";
+        QTest::newRow("nl 138") << UiLanguage::Dutch << 138 << "Sluiten";
+        QTest::newRow("de 145") << UiLanguage::German << 145 << "Schließen";
+        QTest::newRow("nl 204 ends in blanks") << UiLanguage::Dutch << 204 << "Lijst    ";
+        QTest::newRow("de 201") << UiLanguage::German << 201 << "Datei oder Beschreibung";
+        QTest::newRow("nl 149") << UiLanguage::Dutch << 149 << "Maxxter / Action";
+        QTest::newRow("de 149 has none") << UiLanguage::German << 149 << QString();
+        QTest::newRow("en 149 has none") << UiLanguage::English << 149 << QString();
+        QTest::newRow("nl 134") << UiLanguage::Dutch << 134 << "Vorlent_NL";
+        QTest::newRow("de 134") << UiLanguage::German << 134 << "Vorlent_DE";
+        QTest::newRow("en 134") << UiLanguage::English << 134 << "Vorlent_EN";
+        QTest::newRow("no such number") << UiLanguage::Dutch << 158 << QString();
+    }
+    void textsPerLanguage()
+    {
+        QFETCH(UiLanguage, language);
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        const UiTranslation translation(language);
+        QCOMPARE(Texts::activeLanguage(), language);
+        QCOMPARE(Texts::text(id), text);
+    }
+
+    void languageFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::newRow("Dutch") << "nl_NL" << UiLanguage::Dutch;
+        QTest::newRow("Flemish") << "nl_BE" << UiLanguage::Dutch;
+        QTest::newRow("Austrian") << "de_AT" << UiLanguage::German;
+        QTest::newRow("French") << "fr_FR" << UiLanguage::English;
+        QTest::newRow("English") << "en_GB" << UiLanguage::English;
+    }
+    void languageFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(UiLanguage, language);
+        QCOMPARE(Texts::languageForLocale(QLocale(locale)), language);
+    }
+
+    void placeholdersAreFilledInOrder()
+    {
+        QCOMPARE(Texts::fill("versie %d.%d.%d build %d", {"2", "0", "0", "1"}),
+                 QString("versie 2.0.0 build 1"));
+        QCOMPARE(Texts::fill("pad:\n%s\n", {"/a/%s/b"}), QString("pad:\n/a/%s/b\n"));
+        QCOMPARE(Texts::fill("100% zeker %s", {}), QString("100% zeker %s"));
+    }
+
+    void versionForms()
+    {
+        const VersionNumbers version{1, 2, 9, 217};
+        QCOMPARE(VersionPlainText(version), QString("1.2.9.217"));
+        QCOMPARE(VersionStoredText(version), QString("001.002.009.217"));
+        {
+            const UiTranslation dutch(UiLanguage::Dutch);
+            QCOMPARE(VersionDisplayText(version), QString("versie 1.2.9 build 217"));
+        }
+        QCOMPARE(VersionDisplayText(version), QString("version 1.2.9 build 217"));
+        // Files written by this program must never look like old pixel-margin files.
+        QVERIFY(VersionStoredText() >= QString("001.000.025.095"));
+        QVERIFY(ProgramVersion().major >= 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTexts)
+#include "tst_texts.moc"
