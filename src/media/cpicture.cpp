@@ -1,0 +1,124 @@
+#include "media/cpicture.h"
+
+#include "media/muldiv.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kHimetricPerInch = 2540;
+constexpr int kDefaultDpi = 96;
+
+// A decoder leaves a picture without a stated resolution at the default of a new image; such a
+// picture counts as 96 dots per inch whatever the screen says.
+int dpiFromDotsPerMetre(int dotsPerMetre, int unstatedDotsPerMetre)
+{
+    if (dotsPerMetre <= 0 || dotsPerMetre == unstatedDotsPerMetre)
+        return kDefaultDpi;
+    return std::max(1, int(std::lround(dotsPerMetre * 0.0254)));
+}
+
+} // namespace
+
+bool CPicture::LoadFile(const QString &path)
+{
+    Release();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return false;
+    return LoadBytes(bytes);
+}
+
+bool CPicture::LoadBytes(const QByteArray &bytes)
+{
+    Release();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Camera pictures carry their orientation separately; show them upright as every viewer
+    // does.
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+
+    const QImage unstated(1, 1, QImage::Format_RGB32);
+    const int dpiX = dpiFromDotsPerMetre(image.dotsPerMeterX(), unstated.dotsPerMeterX());
+    const int dpiY = dpiFromDotsPerMetre(image.dotsPerMeterY(), unstated.dotsPerMeterY());
+    m_himetric = QSize(MulDiv(image.width(), kHimetricPerInch, dpiX),
+                       MulDiv(image.height(), kHimetricPerInch, dpiY));
+    m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
+    return true;
+}
+
+void CPicture::Release()
+{
+    m_image = QImage();
+    m_himetric = QSize();
+}
+
+QSize CPicture::PixelSize(int dpiX, int dpiY) const
+{
+    if (!IsLoaded())
+        return QSize(0, 0);
+    return QSize(MulDiv(m_himetric.width(), dpiX, kHimetricPerInch),
+                 MulDiv(m_himetric.height(), dpiY, kHimetricPerInch));
+}
+
+bool CPicture::DrawWhole(QPainter &painter, const PixelRect &rect) const
+{
+    if (!IsLoaded())
+        return false;
+    return drawRegion(painter, rect, m_image.rect());
+}
+
+bool CPicture::DrawPart(QPainter &painter, const PixelRect &dest, const PixelRect &source) const
+{
+    if (!IsLoaded())
+        return false;
+    if (m_himetric.width() <= 0 || m_himetric.height() <= 0)
+        return false;
+    const double scaleX = double(m_image.width()) / m_himetric.width();
+    const double scaleY = double(m_image.height()) / m_himetric.height();
+    const int left = int(std::lround(source.left * scaleX));
+    const int top = int(std::lround(source.top * scaleY));
+    const int right = int(std::lround(source.right * scaleX));
+    const int bottom = int(std::lround(source.bottom * scaleY));
+    const QRect pixels = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & m_image.rect();
+    if (pixels.isEmpty())
+        return true;
+    return drawRegion(painter, dest, pixels);
+}
+
+bool CPicture::drawRegion(QPainter &painter, const PixelRect &dest, const QRect &sourcePixels) const
+{
+    if (dest.isEmpty())
+        return true;
+    const QPoint origin(dest.left, dest.top);
+    if (sourcePixels.size() == QSize(dest.width(), dest.height())) {
+        painter.drawImage(origin, m_image, sourcePixels);
+        return true;
+    }
+    // The region is a view into the held picture (both formats have 4 bytes a pixel), so a
+    // crop of a large photograph is not copied first. Area-averaging scale: a photograph of many megapixels shrunk to a projector stays sharp
+    // and free of moiré, which sampling while painting would not give.
+    const QImage region(m_image.constBits() + qsizetype(sourcePixels.top()) * m_image.bytesPerLine() +
+                            qsizetype(sourcePixels.left()) * 4,
+                        sourcePixels.width(), sourcePixels.height(), m_image.bytesPerLine(),
+                        m_image.format());
+    painter.drawImage(origin, region.scaled(dest.width(), dest.height(), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation));
+    return true;
+}

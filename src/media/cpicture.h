@@ -1,0 +1,43 @@
+#pragma once
+
+#include "project/pixelrect.h"
+
+#include <QImage>
+#include <QSize>
+
+class QByteArray;
+class QPainter;
+class QString;
+
+/**
+ * One loaded picture with its size in hundredths of a millimetre (HIMETRIC, 2540 to the
+ * inch), which every fit decision uses. The size comes from the picture's own resolution, or
+ * 96 dots per inch when the file states none. The decoded picture is kept, so drawing never
+ * decodes again.
+ */
+class CPicture
+{
+public:
+    // Both release the held picture first; after a failure nothing is held.
+    bool LoadFile(const QString &path);
+    bool LoadBytes(const QByteArray &bytes);
+    void Release();
+
+    bool IsLoaded() const { return !m_image.isNull(); }
+    QSize HimetricSize() const { return m_himetric; }
+    // The size at the given resolution in dots per inch; (0, 0) when nothing is loaded.
+    QSize PixelSize(int dpiX, int dpiY) const;
+
+    // The whole picture stretched into rect; false when nothing is loaded.
+    bool DrawWhole(QPainter &painter, const PixelRect &rect) const;
+    // The window source (HIMETRIC, from the picture's top-left corner) stretched into dest.
+    bool DrawPart(QPainter &painter, const PixelRect &dest, const PixelRect &source) const;
+
+    const QImage &image() const { return m_image; }
+
+private:
+    bool drawRegion(QPainter &painter, const PixelRect &dest, const QRect &sourcePixels) const;
+
+    QImage m_image;
+    QSize m_himetric;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QImage;
+
+/**
+ * A 32-bit pixel buffer as a BMP file lays it out: rows bottom first, each pixel blue, green,
+ * red, 0. It blends one buffer over another by percentage with exact integer arithmetic (the
+ * colour layer over a background picture) and writes itself as a 24-bit BMP file (the screen
+ * captures).
+ */
+class CBitmapEx
+{
+public:
+    // Frees any pixels; a negative size counts as 0. The pixels are left as they come.
+    void Create(int width, int height);
+    // Takes a copy of a frame. Pictures of 8 bits a pixel or fewer give no pixels.
+    void LoadFromImage(const QImage &image);
+    void CopyFrom(const CBitmapEx &other);
+    void Fill(int colorRef);
+
+    // Blends layer into this buffer over the pixels from (x, y) to (x + w, y + h) inclusive,
+    // counted from the top-left corner; percent is the layer's share, limited to 0 to 100.
+    void BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent);
+
+    // Writes a 24-bit uncompressed BMP file, rows padded with zeros to a multiple of 4 bytes.
+    // Written beside the target and renamed over it, so a failure leaves no half file.
+    bool SaveBmp(const QString &path) const;
+
+    // The frame again, in QImage's top-down order; a null image when there are no pixels.
+    QImage toImage() const;
+
+    bool HasPixels() const { return !m_pixels.empty(); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Pitch() const { return m_width * 4; }
+    // The pixel at column x and row y counted from the top, as blue, green, red, 0.
+    const std::uint8_t *PixelAt(int x, int y) const;
+
+    // The 14-byte file header and the 40-byte information header of a file of this buffer.
+    QByteArray FileHeader(int bitsPerPixel) const;
+    QByteArray InfoHeader(int bitsPerPixel) const;
+
+private:
+    std::uint8_t *rowFromTop(int y);
+    const std::uint8_t *rowFromTop(int y) const;
+    int filePitch(int bitsPerPixel) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_pixels; // bottom row first
+};

@@ -1,0 +1,55 @@
+#include "presentation/layoutpass.h"
+
+#include "media/muldiv.h"
+#include "media/picturefit.h"
+#include "project/vorlentdataset.h"
+
+#include <algorithm>
+
+namespace {
+
+// MulDiv(contentHeight / scale, dpi, points); a font needs at least one pixel.
+int fontPixels(int contentHeight, int scale, int dpi, int points)
+{
+    return std::max(1, MulDiv(contentHeight / scale, dpi, points));
+}
+
+} // namespace
+
+int EffectiveFillMode(int storedMode)
+{
+    return storedMode == FillStretch || storedMode == FillZoom ? storedMode : int(FillNormal);
+}
+
+PixelRect ContentRectFor(const PixelRect &client, int fillMode, bool pictureLoaded,
+                         const QSize &pictureHimetric)
+{
+    if (EffectiveFillMode(fillMode) == FillNormal && pictureLoaded)
+        return FitRect(client, pictureHimetric.width(), pictureHimetric.height());
+    return client;
+}
+
+int MarginPx(int contentWidth, int percent)
+{
+    // A hand-edited margin beyond the whole width only pushes text off screen; limiting it keeps
+    // the edge arithmetic far from overflow.
+    const int limited = std::clamp(percent, -100, 100);
+    return int(double(contentWidth * limited) / 100.0);
+}
+
+FontPixelSizes FontPixelSizesFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes)
+{
+    const int points = fontHiRes ? 144 : 72;
+    return {fontPixels(contentHeight, fontXL ? 18 : 24, dpi, points),
+            fontPixels(contentHeight, fontXL ? 24 : 36, dpi, points),
+            fontPixels(contentHeight, fontXL ? 80 : 100, dpi, points)};
+}
+
+void RunLayoutPass(VorlentDataset &project, bool pictureLoaded, const QSize &pictureHimetric)
+{
+    project.ContentRect = ContentRectFor(project.ClientRect, project.AchtergrondAfbeeldingUitvullen,
+                                         pictureLoaded, pictureHimetric);
+    const int width = project.ContentRect.width();
+    project.RowMarginPx = MarginPx(width, project.Marge);
+    project.TitleMarginPx = MarginPx(width, project.Titel_Marge);
+}

@@ -1,0 +1,86 @@
+#include "presentation/presentationbackground.h"
+
+#include "media/picturefit.h"
+#include "platform/storedpathresolver.h"
+#include "presentation/driveletterrule.h"
+#include "presentation/layoutpass.h"
+#include "presentation/maskbackground.h"
+#include "project/colorref.h"
+#include "project/vorlentdataset.h"
+
+#include <QPainter>
+
+void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
+                                             const QString &driveSource)
+{
+    if (project.Achtergrond.isEmpty()) {
+        load(project, QString());
+        return;
+    }
+    load(project, ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0,
+                                       driveSource));
+}
+
+void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
+{
+    if (project.Achtergrond == m_loadedBackground)
+        return;
+    // While painting, a portable path loses its drive letter; only placement knows the drive.
+    load(project, ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0,
+                                       QString()));
+}
+
+void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)
+{
+    ++m_pictureGeneration;
+    m_cacheValid = false;
+    m_composed = QImage();
+    if (storedPath.isEmpty()) {
+        m_picture.Release();
+        m_loadedBackground.clear();
+        return;
+    }
+    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const bool loaded = m_picture.LoadFile(resolver.toLocalPath(storedPath));
+    m_loadedBackground = loaded ? project.Achtergrond : QString();
+}
+
+PresentationBackground::CacheKey PresentationBackground::keyFor(const VorlentDataset &project,
+                                                                const QSize &size) const
+{
+    CacheKey key;
+    key.picture = m_pictureGeneration;
+    key.size = size;
+    key.content = project.ContentRect;
+    key.fillMode = EffectiveFillMode(project.AchtergrondAfbeeldingUitvullen);
+    key.backgroundColor = project.RGB1;
+    key.layered = project.AchtergrondAfbeeldingDonker != 0;
+    if (key.layered) {
+        key.layerColor = project.AchtergrondMaskeren_RGB;
+        key.layerPercent = project.AchtergrondHelderheid;
+    }
+    return key;
+}
+
+const QImage &PresentationBackground::compose(VorlentDataset &project, const QSize &size)
+{
+    const CacheKey key = keyFor(project, size);
+    if (m_cachingEnabled && m_cacheValid && key == m_cacheKey) {
+        project.ContentRect = m_composedContent;
+        return m_composed;
+    }
+
+    ++m_composeCount;
+    m_composed = QImage(size, QImage::Format_RGB32);
+    m_composed.fill(ColorRef::toQColor(project.RGB1));
+    {
+        QPainter painter(&m_composed);
+        DrawFilled(painter, m_picture, project.ContentRect, key.fillMode);
+    }
+    if (key.layered)
+        MaskBackground(m_composed, project.ContentRect, key.layerColor, key.layerPercent);
+    m_composedContent = project.ContentRect;
+    m_cacheKey = key;
+    m_cacheValid = true;
+    return m_composed;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "media/cpicture.h"
+#include "project/pixelrect.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class VorlentDataset;
+
+/**
+ * The background picture of one presentation window and the frame background made from it:
+ * the background colour, the picture fitted by its fill mode and the colour layer over it.
+ * The picture is decoded when its path changes; the composed background is kept and made again
+ * only when the picture, the frame size, the content rectangle, the fill mode, the background
+ * colour or the layer change, so a paint is then one copy.
+ */
+class PresentationBackground
+{
+public:
+    // At window placement: the drive letter of a portable path comes from driveSource.
+    void loadAtPlacement(const VorlentDataset &project, const QString &driveSource);
+    // At each paint: loads when Achtergrond differs from the path loaded. A failed load leaves
+    // LoadedBackground empty, so the next paint tries again.
+    void reloadIfChanged(const VorlentDataset &project);
+
+    bool IsLoaded() const { return m_picture.IsLoaded(); }
+    QSize HimetricSize() const { return m_picture.HimetricSize(); }
+    const QString &LoadedBackground() const { return m_loadedBackground; }
+
+    // The frame background of the given size with a loaded picture. In FillNormal it sets the
+    // project's ContentRect to the rectangle the picture was fitted into.
+    const QImage &compose(VorlentDataset &project, const QSize &size);
+
+    // Off: compose makes the background anew every time (for comparison in the benchmark).
+    void setCachingEnabled(bool enabled) { m_cachingEnabled = enabled; }
+    int composeCount() const { return m_composeCount; }
+
+private:
+    struct CacheKey
+    {
+        quint64 picture = 0;
+        QSize size;
+        PixelRect content;
+        int fillMode = 0;
+        int backgroundColor = 0;
+        int layerColor = 0;
+        int layerPercent = 0;
+        bool layered = false;
+        friend bool operator==(const CacheKey &, const CacheKey &) = default;
+    };
+
+    void load(const VorlentDataset &project, const QString &storedPath);
+    CacheKey keyFor(const VorlentDataset &project, const QSize &size) const;
+
+    CPicture m_picture;
+    QString m_loadedBackground;
+    quint64 m_pictureGeneration = 0;
+    bool m_cachingEnabled = true;
+    bool m_cacheValid = false;
+    CacheKey m_cacheKey;
+    QImage m_composed;
+    PixelRect m_composedContent;
+    int m_composeCount = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class VorlentDataset;
+
+/**
+ * The title, row and status fonts of one presentation window. They are made again only when
+ * the face name changes, when LayoutStale asks for it, or when the content height or the
+ * screen's resolution differ from those they were made for (another monitor, another picture).
+ */
+class PresentationFonts
+{
+public:
+    // Reads ContentRect, Font, FontXL, FontHiRes and the title style of the project; clears
+    // LayoutStale when the fonts were made. True when they were made now.
+    bool update(VorlentDataset &project, int dpi);
+
+    const QFont &titleFont() const { return m_title; }
+    const QFont &rowFont() const { return m_row; }
+    const QFont &statusFont() const { return m_status; }
+    const QString &FontFaceInUse() const { return m_faceInUse; }
+
+private:
+    QFont m_title;
+    QFont m_row;
+    QFont m_status;
+    QString m_faceInUse;
+    int m_contentHeight = -1;
+    int m_dpi = 0;
+};

@@ -1,0 +1,240 @@
+#include "presentation/presentationrenderer.h"
+
+#include "presentation/driveletterrule.h"
+#include "presentation/layoutpass.h"
+#include "presentation/presentationgeometry.h"
+#include "presentation/statustexts.h"
+#include "project/clock.h"
+#include "project/colorref.h"
+#include "project/vorlentdataset.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+Qt::Alignment horizontalFlag(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left:
+        return Qt::AlignLeft;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Centred:
+        break;
+    }
+    return Qt::AlignHCenter;
+}
+
+// The text as one line in rect, cut with an ellipsis where it is too long and not clipped to
+// the rectangle. Returns the size of what is drawn (or would be, when not visible).
+QSize drawLine(QPainter &painter, const QFont &font, const PixelRect &rect, Qt::Alignment flags,
+               const QString &text, bool visible = true)
+{
+    const QFontMetrics metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, rect.width()));
+    if (visible && !shown.isEmpty()) {
+        painter.setFont(font);
+        painter.drawText(rect.toQRect(), int(flags) | Qt::TextSingleLine | Qt::TextDontClip,
+                         shown);
+    }
+    return QSize(metrics.horizontalAdvance(shown), metrics.height());
+}
+
+void outline(QPainter &painter, const PixelRect &area)
+{
+    if (area.isEmpty())
+        return;
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(area.left, area.top, area.width() - 1, area.height() - 1));
+}
+
+void fill(QPainter &painter, const PixelRect &rect, int colorRef)
+{
+    if (!rect.isEmpty())
+        painter.fillRect(rect.toQRect(), ColorRef::toQColor(colorRef));
+}
+
+bool isEmptyOrCommand(const QString &file)
+{
+    return file.isEmpty() || file.startsWith(u'@');
+}
+
+} // namespace
+
+PresentationRenderer::PresentationRenderer(const Clock &clock, const QString &executableBaseName)
+    : m_clock(clock), m_tokens(clock, executableBaseName)
+{
+}
+
+void PresentationRenderer::place(VorlentDataset &project, const QSize &clientSize)
+{
+    project.ClientRect = {0, 0, clientSize.width(), clientSize.height()};
+    m_background.loadAtPlacement(project, m_driveSource);
+    RunLayoutPass(project, m_background.IsLoaded(), m_background.HimetricSize());
+    m_fonts.update(project, m_dpi);
+}
+
+void PresentationRenderer::layout(VorlentDataset &project, const QSize &size)
+{
+    project.ClientRect = {0, 0, size.width(), size.height()};
+    m_background.reloadIfChanged(project);
+    RunLayoutPass(project, m_background.IsLoaded(), m_background.HimetricSize());
+    m_fonts.update(project, m_dpi);
+}
+
+void PresentationRenderer::render(QPainter &painter, VorlentDataset &project, const QSize &size)
+{
+    layout(project, size);
+    m_tokens.clearTokensUsed();
+    drawBackground(painter, project, size);
+    const PresentationGeometry geometry(project.ContentRect, project.AantalRijen,
+                                        project.FontXL != 0);
+    drawTitle(painter, project, geometry);
+    drawStatusBar(painter, project, geometry);
+    drawRows(painter, project, geometry);
+    drawBars(painter, project);
+}
+
+void PresentationRenderer::renderInto(QImage &frame, VorlentDataset &project, const QSize &size)
+{
+    if (frame.size() != size || frame.format() != QImage::Format_RGB32)
+        frame = QImage(size, QImage::Format_RGB32);
+    if (frame.isNull())
+        return;
+    QPainter painter(&frame);
+    render(painter, project, size);
+}
+
+void PresentationRenderer::drawBackground(QPainter &painter, VorlentDataset &project,
+                                          const QSize &size)
+{
+    if (!m_background.IsLoaded()) {
+        fill(painter, project.ClientRect, project.RGB1);
+        return;
+    }
+    const QImage &composed = m_background.compose(project, size);
+    if (composed.isNull()) {
+        fill(painter, project.ClientRect, project.RGB1);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, composed);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void PresentationRenderer::drawTitle(QPainter &painter, const VorlentDataset &project,
+                                     const PresentationGeometry &geometry)
+{
+    if (project.TitelBalk != 0)
+        fill(painter, geometry.titleBand(), project.Titel_RGB1);
+    painter.setPen(ColorRef::toQColor(project.Titel_RGB2));
+    const TextAlignment alignment = AlignmentFromSetting(project.Titel_Uitlijning);
+    drawLine(painter, m_fonts.titleFont(),
+             geometry.titleTextRect(alignment, project.TitleMarginPx),
+             horizontalFlag(alignment) | Qt::AlignVCenter, m_tokens.ExpandTokens(project.Titel));
+}
+
+void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &project,
+                                         const PresentationGeometry &geometry)
+{
+    if (project.StatusBalk != 0)
+        fill(painter, geometry.statusBand(), project.Titel_RGB1);
+    const QColor textColor = ColorRef::toQColor(project.Titel_RGB2);
+    const QFont &font = m_fonts.statusFont();
+    const PixelRect textRect = geometry.statusTextRect();
+    const bool showAreas = project.ToonKlikgebieden != 0;
+
+    const QString left = LeftStatusText(m_tokens.ExpandTokens(project.StatusLinks), project);
+    project.InfoArea = {};
+    if (!left.isEmpty()) {
+        painter.setPen(textColor);
+        const QSize extent = drawLine(painter, font, textRect, Qt::AlignLeft | Qt::AlignBottom,
+                                      left);
+        project.InfoArea = geometry.infoArea(extent);
+    }
+    if (showAreas)
+        outline(painter, project.InfoArea);
+
+    painter.setPen(textColor);
+    const QString middle = project.Presentatiedatum != 0
+                               ? PresentationDateText(m_clock.now().date())
+                               : m_tokens.ExpandTokens(project.StatusMidden);
+    const QSize middleExtent =
+        drawLine(painter, font, textRect, Qt::AlignHCenter | Qt::AlignBottom, middle);
+    project.GongArea = geometry.gongArea(middleExtent);
+    if (showAreas)
+        outline(painter, project.GongArea);
+
+    // A hidden close text still closes: its area is kept.
+    const QString right = m_tokens.ExpandTokens(project.StatusRechts);
+    project.CloseArea = {};
+    if (!right.isEmpty()) {
+        painter.setPen(textColor);
+        const QSize extent = drawLine(painter, font, textRect, Qt::AlignRight | Qt::AlignBottom,
+                                      right, project.SluitknopVerbergen == 0);
+        project.CloseArea = geometry.closeArea(extent);
+    }
+    if (showAreas)
+        outline(painter, project.CloseArea);
+}
+
+QString PresentationRenderer::fileLine(const VorlentDataset &project, int row) const
+{
+    const SeriesEntry &entry = project.series[size_t(row)];
+    QString line =
+        ApplyDriveLetterRule(entry.file, project.NegeerSchijfletters != 0, m_driveSource);
+    if (project.AdvancedOptions != 0 && !entry.arguments.isEmpty())
+        line += u' ' + entry.arguments;
+    return line;
+}
+
+void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
+                                    const PresentationGeometry &geometry)
+{
+    const TextAlignment alignment = AlignmentFromSetting(project.Uitlijning);
+    const Qt::Alignment horizontal = horizontalFlag(alignment);
+    const int rows = geometry.rowCount();
+    for (int i = 0; i < int(project.RowAreas.size()); ++i) {
+        if (i >= rows) {
+            project.RowAreas[size_t(i)] = {}; // a row not on screen cannot be clicked
+            continue;
+        }
+        const SeriesEntry &entry = project.series[size_t(i)];
+        const QColor color =
+            ColorRef::toQColor(isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2);
+        const PixelRect textRect = geometry.rowTextRect(i, alignment, project.RowMarginPx);
+        painter.setPen(color);
+        const QSize extent = drawLine(painter, m_fonts.rowFont(), textRect,
+                                      horizontal | Qt::AlignVCenter,
+                                      m_tokens.ExpandTokens(entry.title));
+        if (project.ToonBestandsnamen != 0 && !entry.file.isEmpty()) {
+            painter.setPen(color);
+            drawLine(painter, m_fonts.statusFont(), textRect, horizontal | Qt::AlignBottom,
+                     fileLine(project, i));
+        }
+
+        const PixelRect area = geometry.rowClickArea(i, alignment, project.RowMarginPx, extent);
+        project.RowAreas[size_t(i)] = area;
+        if (project.ToonKlikgebieden != 0 && !entry.file.isEmpty())
+            outline(painter, area);
+        if (project.SelectionVisible != 0 && i == project.LastStarted) {
+            const int markColor = entry.file.isEmpty() ? project.RGB3 : project.RGB2;
+            fill(painter, {area.left, area.bottom - 1, area.right, area.bottom + 1}, markColor);
+        }
+    }
+}
+
+void PresentationRenderer::drawBars(QPainter &painter, const VorlentDataset &project)
+{
+    const PixelRect &content = project.ContentRect;
+    const PixelRect &client = project.ClientRect;
+    if (!m_background.IsLoaded() || content.width() <= 0 || content.width() >= client.width())
+        return;
+    fill(painter, {0, 0, content.left, content.bottom}, project.RGB1);
+    fill(painter, {content.right, 0, client.right, client.bottom}, project.RGB1);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "presentation/presentationbackground.h"
+#include "presentation/presentationfonts.h"
+#include "presentation/tokenexpander.h"
+
+#include <QSize>
+#include <QString>
+
+class Clock;
+class PresentationGeometry;
+class QImage;
+class QPainter;
+class VorlentDataset;
+
+/**
+ * Paints the presentation screen of a project: background colour and picture with its colour
+ * layer, title band, status bar, the series rows with their file names, click-area outlines
+ * and selection mark, and the bars beside a narrower picture. The presentation window, the
+ * preview, the PNG export and the tests all paint through render(), so they show the same
+ * frame. A paint also writes the layout the mouse handling reads: ClientRect, ContentRect, the
+ * margins and the click areas of the project.
+ */
+class PresentationRenderer
+{
+public:
+    PresentationRenderer(const Clock &clock, const QString &executableBaseName);
+
+    // The project given on the command line; its drive letter stands in for ignored ones.
+    void setDriveSource(const QString &path) { m_driveSource = path; }
+    const QString &driveSource() const { return m_driveSource; }
+    // Vertical logical dots per inch of the target screen, for the font sizes.
+    void setDpi(int dpi) { m_dpi = dpi; }
+    int dpi() const { return m_dpi; }
+    void setBackgroundCaching(bool enabled) { m_background.setCachingEnabled(enabled); }
+
+    // Window placement: the client rectangle, the background picture (with the drive letter of
+    // the drive source) and the layout pass.
+    void place(VorlentDataset &project, const QSize &clientSize);
+
+    // One whole frame of the given size; painter must cover (0, 0) to size.
+    void render(QPainter &painter, VorlentDataset &project, const QSize &size);
+    // The same into frame, which is reused when it has the size already.
+    void renderInto(QImage &frame, VorlentDataset &project, const QSize &size);
+
+    // Whether the last frame showed a token: then the clock must keep it current.
+    bool TokensUsed() const { return m_tokens.TokensUsed(); }
+
+    const PresentationBackground &background() const { return m_background; }
+    const PresentationFonts &fonts() const { return m_fonts; }
+
+private:
+    void layout(VorlentDataset &project, const QSize &size);
+    void drawBackground(QPainter &painter, VorlentDataset &project, const QSize &size);
+    void drawTitle(QPainter &painter, const VorlentDataset &project,
+                   const PresentationGeometry &geometry);
+    void drawStatusBar(QPainter &painter, VorlentDataset &project,
+                       const PresentationGeometry &geometry);
+    void drawRows(QPainter &painter, VorlentDataset &project, const PresentationGeometry &geometry);
+    void drawBars(QPainter &painter, const VorlentDataset &project);
+    QString fileLine(const VorlentDataset &project, int row) const;
+
+    const Clock &m_clock;
+    TokenExpander m_tokens;
+    PresentationBackground m_background;
+    PresentationFonts m_fonts;
+    QString m_driveSource;
+    int m_dpi = 96;
+};
