@@ -1,5 +1,6 @@
 #include "project/keycommand.h"
 #include "project/machinesettings.h"
+#include "project/uitranslation.h"
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
 
@@ -37,6 +38,18 @@ private slots:
         QCOMPARE(ResolveOwnKey(codes, VirtualKey::F1 + 3), standsFor);
         QCOMPARE(keyCommandTable()[slot - 1].standsForKey, standsFor);
         QCOMPARE(int(keyCommandTable()[slot - 1].command), slot);
+    }
+
+    void dutchLabels()
+    {
+        const UiTranslation dutch(UiLanguage::Dutch);
+        const auto table = keyCommandTable();
+        QCOMPARE(table[0].label, QString("Serie starten"));
+        QCOMPARE(table[2].fixedKeys, QString("N, omlaag, rechts, backspace, PgDn"));
+        QCOMPARE(table[3].label, QString("Venster sluiten"));
+        QCOMPARE(table[7].label, QString("Start serie 1"));
+        QCOMPARE(table[16].label, QString("Start serie 10"));
+        QCOMPARE(table[16].fixedKeys, QString("0"));
     }
 
     void unboundKeysAndUnusedSlots()

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>KeyCommand</name>
+    <message>
+        <source>Start show</source>
+        <translation>Serie starten</translation>
+    </message>
+    <message>
+        <source>Enter, F5, space bar</source>
+        <translation>Enter, F5, spatiebalk</translation>
+    </message>
+    <message>
+        <source>Select previous show</source>
+        <translation>Vorige serie selecteren</translation>
+    </message>
+    <message>
+        <source>P, up, left, PgUp</source>
+        <translation>P, omhoog, links, PgUp</translation>
+    </message>
+    <message>
+        <source>Select next show</source>
+        <translation>Volgende serie selecteren</translation>
+    </message>
+    <message>
+        <source>N, down, right, backspace, PgDn</source>
+        <translation>N, omlaag, rechts, backspace, PgDn</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message>
+        <source>B, one level back</source>
+        <translation>B, een niveau terug</translation>
+    </message>
+    <message>
+        <source>Gong</source>
+        <translation>Gong</translation>
+    </message>
+    <message>
+        <source>Capture mode</source>
+        <translation>Capture-modus</translation>
+    </message>
+    <message>
+        <source>Row mode</source>
+        <translation>Reeks-modus</translation>
+    </message>
+    <message>
+        <source>Start show %1</source>
+        <translation>Start serie %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,72 @@
+#include "app/apppaths.h"
+#include "platform/desktopopener.h"
+#include "playback/manual.h"
+#include "project/uitranslation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+class RecordingOpener : public DesktopOpener
+{
+public:
+    bool open(const QString &path) override
+    {
+        opened.append(path);
+        return true;
+    }
+    QStringList opened;
+};
+} // namespace
+
+class TestManual : public QObject
+{
+    Q_OBJECT
+
+    void touch(const QTemporaryDir &folder, const QString &name)
+    {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+private slots:
+    void languageManualOnly()
+    {
+        QTemporaryDir folder;
+        touch(folder, "Vorlent_EN.pdf");
+        const AppPaths paths = AppPaths::forExecutable(folder.filePath("vorlent"));
+        RecordingOpener opener;
+        QVERIFY(ManualExists(paths));
+        QVERIFY(OpenManual(paths, opener));
+        QCOMPARE(opener.opened, QStringList{folder.filePath("Vorlent_EN.pdf")});
+
+        const UiTranslation dutch(UiLanguage::Dutch);
+        QVERIFY(!ManualExists(paths));
+        QVERIFY(!OpenManual(paths, opener));
+        QCOMPARE(opener.opened.size(), 1);
+    }
+
+    void languageManualComesFirst()
+    {
+        QTemporaryDir folder;
+        touch(folder, "Vorlent.pdf");
+        touch(folder, "Vorlent_NL.pdf");
+        const AppPaths paths = AppPaths::forExecutable(folder.filePath("vorlent"));
+        const UiTranslation dutch(UiLanguage::Dutch);
+        QCOMPARE(ManualPath(paths), folder.filePath("Vorlent_NL.pdf"));
+    }
+
+    void executableNameManual()
+    {
+        QTemporaryDir folder;
+        touch(folder, "vorlent.pdf");
+        const AppPaths paths = AppPaths::forExecutable(folder.filePath("vorlent"));
+        QVERIFY(ManualExists(paths));
+        QCOMPARE(ManualPath(paths), folder.filePath("vorlent.pdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestManual)
+#include "tst_manual.moc"
