@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/apppaths.h"
+#include "playback/audioplaystate.h"
 #include "project/vorlentdataset.h"
 
 #include <QStringList>
@@ -16,6 +17,7 @@ struct AppState
     QStringList backStack; // nested project paths, newest first
     QStringList history;   // project paths left for another, newest first
     AppPaths paths;
+    AudioPlayState audio; // the audio series in progress
 
     bool IsUnchanged() const { return current.IsUnchanged(saved); }
 };

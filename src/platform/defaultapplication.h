@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct DefaultApplicationLaunch
+{
+    enum class Outcome { Started, NoApplication, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    qint64 pid = 0; // 0 when the application was reached without a new process (D-Bus)
+    QString error;
+};
+
+// Opens an existing file with the desktop's default application for its content type, as the
+// file manager would. The started process is our child, not reaped by anyone else, in a process
+// group of its own.
+DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path);

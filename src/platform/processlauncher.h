@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+/**
+ * Starts the shows that the program does not play itself, tells when they have ended and ends
+ * them. A started process is a child of ours with a process group of its own, so that ending a
+ * show also ends whatever the show started.
+ *
+ * Each pid that launch() returns must be given back exactly once: through hasEnded() until it
+ * reports true, or through terminate() or release(), which take it over.
+ */
+class ProcessLauncher
+{
+public:
+    enum class Failure {
+        None,
+        NotFound,      // the file does not exist
+        NoApplication, // the desktop has no application for the file's type
+        CannotStart,   // the system refused to start it
+    };
+
+    struct Result
+    {
+        qint64 pid = 0; // 0 when nothing was started, or the file went to a program already running
+        Failure failure = Failure::None;
+        QString detail; // the system's reason, for CannotStart
+    };
+
+    virtual ~ProcessLauncher() = default;
+
+    // Runs an executable (a native program or a script with "#!") directly with the arguments;
+    // any other file opens with the desktop's default application for its type, which gets
+    // the file alone, as documents get no start arguments.
+    virtual Result launch(const QString &path, const QStringList &arguments) = 0;
+    // True once the process has ended; an ended child is reaped.
+    virtual bool hasEnded(qint64 pid) = 0;
+    // Asks the process group to end, and kills it when it is still there after a short grace.
+    virtual void terminate(qint64 pid) = 0;
+    // For a process nobody watches: it is reaped once it ends.
+    virtual void release(qint64 pid) = 0;
+};

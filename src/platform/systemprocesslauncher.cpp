@@ -1,0 +1,68 @@
+#include "platform/systemprocesslauncher.h"
+
+#include "platform/defaultapplication.h"
+#include "platform/processspawn.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace {
+
+bool isWindowsProgram(const QString &path)
+{
+    return path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
+                                                      const QStringList &arguments)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {0, Failure::NotFound, {}};
+    if (IsDirectlyExecutable(path))
+        return spawn(path, arguments);
+    // The wine of the PATH keeps running as long as the program does; the desktop entry of
+    // wine usually hands the program over and ends at once, which would end the show.
+    if (isWindowsProgram(path)) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (!wine.isEmpty())
+            return spawn(wine, QStringList{path} + arguments);
+    }
+    const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(path);
+    switch (launched.outcome) {
+    case DefaultApplicationLaunch::Outcome::Started:
+        return {launched.pid, Failure::None, {}};
+    case DefaultApplicationLaunch::Outcome::NoApplication:
+        return {0, Failure::NoApplication, {}};
+    case DefaultApplicationLaunch::Outcome::Failed:
+        break;
+    }
+    return {0, Failure::CannotStart, launched.error};
+}
+
+ProcessLauncher::Result SystemProcessLauncher::spawn(const QString &program,
+                                                     const QStringList &arguments)
+{
+    const SpawnResult spawned = SpawnInOwnGroup(program, arguments);
+    if (spawned.pid == 0)
+        return {0, Failure::CannotStart, QString::fromLocal8Bit(std::strerror(spawned.error))};
+    return {spawned.pid, Failure::None, {}};
+}
+
+bool SystemProcessLauncher::hasEnded(qint64 pid)
+{
+    return ProcessReaper::reapIfEnded(pid);
+}
+
+void SystemProcessLauncher::terminate(qint64 pid)
+{
+    m_reaper.terminate(pid);
+}
+
+void SystemProcessLauncher::release(qint64 pid)
+{
+    m_reaper.release(pid);
+}

@@ -1,0 +1,37 @@
+#include "playback/externallauncher.h"
+
+#include "platform/argumentsplitter.h"
+#include "platform/processlauncher.h"
+#include "project/messagesink.h"
+
+#include <QDir>
+
+ExternalLauncher::ExternalLauncher(ProcessLauncher &processes, MessageSink &messages)
+    : m_processes(processes), m_messages(messages)
+{
+}
+
+qint64 ExternalLauncher::launch(const QString &path, const QString &arguments)
+{
+    const ProcessLauncher::Result result = m_processes.launch(path, SplitArguments(arguments));
+    const QString shown = QDir::toNativeSeparators(path);
+    QString message;
+    switch (result.failure) {
+    case ProcessLauncher::Failure::None:
+        return result.pid;
+    case ProcessLauncher::Failure::NotFound:
+        message = tr("The file \"%1\" cannot be found.").arg(shown);
+        break;
+    case ProcessLauncher::Failure::NoApplication:
+        message = tr("There is no program on this computer to open \"%1\".\n"
+                     "Choose a default application for this kind of file in the desktop's "
+                     "settings.")
+                      .arg(shown);
+        break;
+    case ProcessLauncher::Failure::CannotStart:
+        message = tr("\"%1\" cannot be started:\n%2").arg(shown, result.detail);
+        break;
+    }
+    m_messages.showMessage(MessageSink::Kind::Error, message);
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/**
+ * The internal image viewer as series start and the watch see it. It exists beside the editor
+ * and the presentation window, so a picture series can be tested from either.
+ */
+class PictureViewer
+{
+public:
+    virtual ~PictureViewer() = default;
+
+    // Paths are local paths; the arguments are the series' own (their first letter chooses how
+    // the picture fills the screen).
+    virtual void showPicture(const QString &path, const QString &arguments) = 0;
+    virtual void showPictureList(const QStringList &paths, const QString &arguments) = 0;
+    virtual void closePictures() = 0;
+    // A picture series runs exactly while the viewer is visible.
+    virtual bool isShowing() const = 0;
+};

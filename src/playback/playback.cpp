@@ -1,0 +1,14 @@
+#include "playback/playback.h"
+
+#include "app/appstate.h"
+
+Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services)
+    : services(services),
+      volume(app.current, services.processes),
+      gong(app.current, services.sounds, services.keyboard),
+      launcher(services.processes, services.messages),
+      watch(app, this->services, volume),
+      player(app, files, this->services, watch, volume, gong, launcher),
+      audioControls(services.audio, app.audio)
+{
+}

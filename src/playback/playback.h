@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playback/audiocontrols.h"
+#include "playback/externallauncher.h"
+#include "playback/gong.h"
+#include "playback/playbackservices.h"
+#include "playback/seriesplayer.h"
+#include "playback/serieswatch.h"
+#include "playback/systemvolume.h"
+
+struct AppState;
+struct ProjectFileEnvironment;
+
+/**
+ * Everything that plays series, wired together once for the run: the application makes one
+ * over its state and hands its parts to the windows.
+ */
+struct Playback
+{
+    Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services);
+    Playback(const Playback &) = delete;
+    Playback &operator=(const Playback &) = delete;
+
+    PlaybackServices services;
+    SystemVolume volume;  // SetSystemVolume
+    Gong gong;
+    ExternalLauncher launcher; // LaunchExternal
+    SeriesWatch watch;
+    SeriesPlayer player;
+    AudioControls audioControls;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class AudioEngine;
+class Clock;
+class KeyboardState;
+class MessageSink;
+class PictureViewer;
+class ProcessLauncher;
+class SoundEffects;
+
+/** The outside world as playback sees it; tests hand in their own. */
+struct PlaybackServices
+{
+    const Clock &clock;
+    ProcessLauncher &processes;
+    AudioEngine &audio;
+    SoundEffects &sounds;
+    const KeyboardState &keyboard;
+    MessageSink &messages;
+    PictureViewer *viewer = nullptr; // none where no image viewer was made
+};

@@ -1,0 +1,144 @@
+#include "playback/sdlmusicengine.h"
+
+#include "playback/sdlaudiodevice.h"
+
+#include <QFile>
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace {
+constexpr int kPlayForever = -1;
+constexpr int kPlayOnce = 1;
+} // namespace
+
+SdlMusicEngine::SdlMusicEngine(const SdlAudioDevice &device) : m_device(device)
+{
+}
+
+SdlMusicEngine::~SdlMusicEngine()
+{
+    release();
+}
+
+bool SdlMusicEngine::isAvailable() const
+{
+    return m_device.isOpen();
+}
+
+void SdlMusicEngine::release()
+{
+    if (!m_music)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(m_music);
+    m_music = nullptr;
+}
+
+bool SdlMusicEngine::play(const QString &path, bool looped, bool paused)
+{
+    release();
+    if (!isAvailable())
+        return false;
+    m_music = Mix_LoadMUS(QFile::encodeName(path).constData());
+    if (!m_music)
+        return false;
+    m_started = false;
+    m_stopped = false;
+    m_looped = looped;
+    m_restartOnResume = false;
+    m_nativeLoop = Mix_GetMusicPosition(m_music) >= 0.0;
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    if (!paused)
+        start(0.0);
+    return true;
+}
+
+void SdlMusicEngine::start(double positionSeconds)
+{
+    const int loops = (m_looped && m_nativeLoop) ? kPlayForever : kPlayOnce;
+    m_started = Mix_FadeInMusicPos(m_music, loops, 0, positionSeconds) == 0;
+    if (!m_started)
+        m_stopped = true;
+}
+
+bool SdlMusicEngine::hasSound() const
+{
+    return m_music != nullptr;
+}
+
+bool SdlMusicEngine::streamPlaying() const
+{
+    return Mix_PlayingMusic() != 0;
+}
+
+bool SdlMusicEngine::isFinished()
+{
+    if (!m_music || m_stopped)
+        return true;
+    if (!m_started || streamPlaying())
+        return false;
+    if (m_looped && !m_nativeLoop) {
+        start(0.0);
+        return !m_started;
+    }
+    return true;
+}
+
+void SdlMusicEngine::stop()
+{
+    if (!m_music)
+        return;
+    Mix_HaltMusic();
+    m_stopped = true;
+}
+
+void SdlMusicEngine::setVolume(float volume)
+{
+    Mix_VolumeMusic(int(std::lround(qBound(0.0f, volume, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool SdlMusicEngine::isPaused() const
+{
+    if (!m_music || m_stopped)
+        return false;
+    return !m_started || Mix_PausedMusic() != 0;
+}
+
+void SdlMusicEngine::setPaused(bool paused)
+{
+    if (!m_music || m_stopped)
+        return;
+    if (!m_started) {
+        if (!paused)
+            start(0.0);
+        return;
+    }
+    if (paused) {
+        Mix_PauseMusic();
+    } else if (m_restartOnResume) {
+        m_restartOnResume = false;
+        start(qMax(0.0, Mix_GetMusicPosition(m_music)));
+    } else {
+        Mix_ResumeMusic();
+    }
+}
+
+bool SdlMusicEngine::isLooped() const
+{
+    return m_looped;
+}
+
+void SdlMusicEngine::setLooped(bool looped)
+{
+    if (looped == m_looped)
+        return;
+    m_looped = looped;
+    if (!m_nativeLoop || !m_started || m_stopped || !streamPlaying())
+        return;
+    if (Mix_PausedMusic())
+        m_restartOnResume = true;
+    else
+        start(qMax(0.0, Mix_GetMusicPosition(m_music)));
+}

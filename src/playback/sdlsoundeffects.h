@@ -1,0 +1,29 @@
+#pragma once
+
+#include "playback/soundeffects.h"
+
+class SdlAudioDevice;
+struct Mix_Chunk;
+
+/** The gong and the beep on their own channel of the audio device. */
+class SdlSoundEffects final : public SoundEffects
+{
+public:
+    explicit SdlSoundEffects(const SdlAudioDevice &device);
+    ~SdlSoundEffects() override;
+    SdlSoundEffects(const SdlSoundEffects &) = delete;
+    SdlSoundEffects &operator=(const SdlSoundEffects &) = delete;
+
+    bool playFile(const QString &path) override;
+    void playBell() override;
+    void beep() override;
+
+private:
+    void playChunk(Mix_Chunk *chunk);
+    void freeFileSound();
+
+    const SdlAudioDevice &m_device;
+    Mix_Chunk *m_fileSound = nullptr;
+    Mix_Chunk *m_bell = nullptr; // made on first use: a bell takes a moment to synthesise
+    Mix_Chunk *m_beep = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "playback/seriespaths.h"
+
+#include "platform/storedpathresolver.h"
+#include "playback/filekinds.h"
+#include "project/vorlentdataset.h"
+
+QString LocalSeriesPath(const VorlentDataset &project, const QString &stored)
+{
+    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    QString path = stored;
+    if (project.NegeerSchijfletters && path.size() >= 2 && path[1] == u':') {
+        path = ResolveDriveLetter(path, project.BestandEigenLocatie, project.ProjectPath,
+                                  [&resolver](const QString &p) { return resolver.exists(p); });
+    }
+    return resolver.toLocalPath(path);
+}

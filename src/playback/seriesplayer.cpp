@@ -1,0 +1,298 @@
+#include "playback/seriesplayer.h"
+
+#include "app/appstate.h"
+#include "playback/audioengine.h"
+#include "playback/durationtext.h"
+#include "playback/externallauncher.h"
+#include "playback/filekinds.h"
+#include "playback/gong.h"
+#include "playback/pictureviewer.h"
+#include "playback/playbackservices.h"
+#include "playback/serieshosts.h"
+#include "playback/seriespaths.h"
+#include "playback/serieswatch.h"
+#include "playback/soundeffects.h"
+#include "playback/systemvolume.h"
+#include "playback/waitcursor.h"
+#include "project/clock.h"
+#include "project/projectfile.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMillisecondsPerSecond = 1000;
+
+// The leading whole number of a text, as the C library reads one: blanks, a sign, digits.
+int leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    qint64 value = 0;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'),
+                             qint64(std::numeric_limits<int>::max()) + 1);
+        ++i;
+    }
+    if (negative)
+        value = -value;
+    return int(qBound(qint64(std::numeric_limits<int>::min()), value,
+                      qint64(std::numeric_limits<int>::max())));
+}
+
+bool startsWithLetter(const QString &text, QChar letter)
+{
+    return !text.isEmpty() && text[0].toLower() == letter;
+}
+
+} // namespace
+
+SeriesPlayer::SeriesPlayer(AppState &app, ProjectFileEnvironment &files,
+                           const PlaybackServices &services, SeriesWatch &watch,
+                           SystemVolume &volume, Gong &gong, ExternalLauncher &launcher)
+    : m_app(app), m_files(files), m_services(services), m_watch(watch), m_volume(volume),
+      m_gong(gong), m_launcher(launcher)
+{
+}
+
+SeriesState SeriesPlayer::StartSeries(int index)
+{
+    const WaitCursor waitCursor;
+    m_watch.StopAll();
+    if (index < 0) {
+        m_gong.play(false);
+        return SeriesState::Idle;
+    }
+    if (index >= Limits::kSeriesCount)
+        return SeriesState::Idle;
+    if (runCommand(index))
+        return SeriesState::Idle;
+    const SeriesState state = startByKind(index);
+    finishStart(index, state);
+    return m_app.current.series[size_t(index)].state;
+}
+
+// The four commands, written exactly so; "@Gong" and the like are ordinary file names.
+bool SeriesPlayer::runCommand(int index)
+{
+    const SeriesEntry &entry = m_app.current.series[size_t(index)];
+    const QString file = entry.file;
+    const QString arguments = entry.arguments;
+    PresentationHost *presentation = m_app.current.PresentationWindow;
+    if (file == QLatin1String("@back")) {
+        if (presentation)
+            presentation->leaveLevels(leadingNumber(arguments));
+    } else if (file == QLatin1String("@exit")) {
+        m_app.backStack.clear();
+        if (presentation)
+            presentation->leaveLevels(1);
+    } else if (file == QLatin1String("@gong")) {
+        m_volume.set(entry.volume);
+        m_gong.play(false);
+    } else if (file == QLatin1String("@open")) {
+        openFromCommand(arguments);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+SeriesState SeriesPlayer::startByKind(int index)
+{
+    SeriesEntry &entry = m_app.current.series[size_t(index)];
+    if (entry.file.isEmpty())
+        return SeriesState::Idle;
+    const VorlentDataset &project = m_app.current;
+    const QString path = LocalSeriesPath(project, ElementAt(entry.file, 0, u';'));
+
+    if (project.InternAfbeeldingen && IsPictureFile(path))
+        return showPictures(index, path);
+    if (m_services.audio.isAvailable() && project.InterneAudio && IsAudioFile(path) &&
+        FileExists(path))
+        return playAudio(index, path);
+    if (project.InterneVRL && IsProjectFile(path)) {
+        openProject(path, entry.arguments);
+        return SeriesState::Idle;
+    }
+    m_volume.set(entry.volume);
+    const qint64 pid = m_launcher.launch(path, entry.arguments);
+    if (pid <= 1)
+        return SeriesState::Idle;
+    entry.processId = pid;
+    entry.state = SeriesState::Process;
+    return entry.state;
+}
+
+SeriesState SeriesPlayer::showPictures(int index, const QString &path)
+{
+    SeriesEntry &entry = m_app.current.series[size_t(index)];
+    PictureViewer *viewer = m_services.viewer;
+    if (!viewer)
+        return SeriesState::Idle;
+    if (CountElements(entry.file, u';') == 1) {
+        viewer->showPicture(path, entry.arguments);
+    } else {
+        QStringList paths;
+        for (const QString &stored : SplitList(entry.file, u';', Limits::kMaxListFiles))
+            paths.append(LocalSeriesPath(m_app.current, stored));
+        viewer->showPictureList(paths, entry.arguments);
+    }
+    entry.state = SeriesState::Viewer;
+    return entry.state;
+}
+
+SeriesState SeriesPlayer::playAudio(int index, const QString &path)
+{
+    AudioEngine &audio = m_services.audio;
+    SeriesEntry &entry = m_app.current.series[size_t(index)];
+    const VorlentDataset &project = m_app.current;
+    if (audio.hasSound() && !audio.isFinished())
+        audio.stop();
+    m_app.audio.clear();
+    const bool looped = startsWithLetter(entry.arguments, u'l');
+    if (!audio.play(path, looped, true))
+        return SeriesState::Idle;
+    m_app.audio.listLength = CountElements(entry.file, u';');
+    m_app.audio.series = index;
+    if (project.AdvancedOptions && project.VolumeVeranderenPerSerie) {
+        const int percent = VolumePercent(entry.volume, project.VolumeStandaardWaarde);
+        m_app.audio.volume = float(percent) / 100.0f;
+        audio.setVolume(m_app.audio.volume);
+    }
+    audio.setPaused(false);
+    entry.state = SeriesState::Audio;
+    return entry.state;
+}
+
+void SeriesPlayer::openProject(const QString &path, const QString &arguments)
+{
+    if (!FileExists(path))
+        return;
+    pushHistory();
+    if (startsWithLetter(arguments, u'r')) {
+        if (loadInPlace(path, false))
+            projectReplaced();
+    } else {
+        OpenNested(path);
+    }
+}
+
+void SeriesPlayer::openFromCommand(const QString &arguments)
+{
+    if (!m_app.current.AdvancedOptions || arguments.isEmpty())
+        return;
+    const QString path = LocalSeriesPath(m_app.current, arguments);
+    // Only a project: whatever is opened here is where the editor saves to.
+    if (!FileExists(path) || !IsProjectFile(path))
+        return;
+    pushHistory();
+    if (loadInPlace(path, false))
+        projectReplaced();
+}
+
+void SeriesPlayer::finishStart(int index, SeriesState state)
+{
+    VorlentDataset &project = m_app.current;
+    SeriesEntry &entry = project.series[size_t(index)];
+    if (state != SeriesState::Idle) {
+        project.LastStarted = index;
+        entry.StartTime = m_services.clock.now().toSecsSinceEpoch();
+        entry.DurationText = DurationText(0);
+    }
+    if (EditorHost *editor = project.MainDialog) {
+        editor->startWatchTimer();
+        editor->selectStartedSeries(index);
+    }
+    PresentationHost *presentation = project.PresentationWindow;
+    if (!presentation)
+        return;
+    presentation->startWatchTimer();
+    if (project.CaptureMode) {
+        const int interval = project.CaptureSoort != 0 ? 1 : project.CaptureDelay;
+        project.CaptureInterval = interval;
+        project.CaptureElapsed = interval;
+        project.CaptureFile = entry.file;
+        project.CaptureRow = index;
+        presentation->startCaptureTimer(interval * kMillisecondsPerSecond);
+    }
+    if (project.PresentatieschermVerbergen)
+        presentation->startHideTimer();
+}
+
+bool SeriesPlayer::OpenNested(const QString &path)
+{
+    m_app.backStack.prepend(m_app.current.ProjectPath);
+    if (loadInPlace(path, false))
+        projectReplaced();
+    else
+        m_app.backStack.removeFirst(); // still in the project we were in
+    return true;
+}
+
+bool SeriesPlayer::GoBack()
+{
+    if (m_app.backStack.isEmpty())
+        return true;
+    // A level whose project can no longer be read is dropped; we stay where we are.
+    if (loadInPlace(m_app.backStack.takeFirst(), true))
+        projectReplaced();
+    return true;
+}
+
+bool SeriesPlayer::LeaveLevels(int count)
+{
+    if (count == 0)
+        count = 1;
+    if (count < 0 || m_app.backStack.isEmpty())
+        return true;
+    for (int level = 0; level < count && !m_app.backStack.isEmpty(); ++level)
+        GoBack();
+    return false;
+}
+
+int SeriesPlayer::NextPlayable()
+{
+    const VorlentDataset &project = m_app.current;
+    for (int i = project.LastStarted + 1; i < Limits::kSeriesCount; ++i) {
+        const QString &file = project.series[size_t(i)].file;
+        if (!file.isEmpty() && !file.startsWith(u'@'))
+            return i;
+        if (!project.RowModeSkip) {
+            m_services.sounds.beep();
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// A failed load leaves the project as it was, and so its path: saving must never write the
+// project in hand over another project's file.
+bool SeriesPlayer::loadInPlace(const QString &path, bool topLevel)
+{
+    const QString previous = m_app.current.ProjectPath;
+    m_app.current.ProjectPath = path;
+    if (LoadProject(m_app.current, m_app.saved, topLevel, m_files))
+        return true;
+    m_app.current.ProjectPath = previous;
+    return false;
+}
+
+void SeriesPlayer::pushHistory()
+{
+    const QString &path = m_app.current.ProjectPath;
+    if (m_app.history.isEmpty() || m_app.history.first() != path)
+        m_app.history.prepend(path);
+}
+
+void SeriesPlayer::projectReplaced()
+{
+    if (EditorHost *editor = m_app.current.MainDialog)
+        editor->reloadFromProject();
+    PresentationHost *presentation = m_app.current.PresentationWindow;
+    if (presentation && presentation->isVisible())
+        presentation->repaint();
+}

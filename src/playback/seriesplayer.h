@@ -1,0 +1,62 @@
+#pragma once
+
+#include "project/seriesentry.h"
+
+#include <QString>
+
+struct AppState;
+class ExternalLauncher;
+class Gong;
+struct PlaybackServices;
+struct ProjectFileEnvironment;
+class SeriesWatch;
+class SystemVolume;
+
+/**
+ * The one road by which a series is played: StartSeries stops whatever still plays, carries
+ * out a command ("@back", "@exit", "@gong", "@open"), opens a nested project, hands pictures
+ * to the image viewer, plays audio inside the program or starts the file outside, and then
+ * arms the watch. Nested projects keep the back stack and the history of AppState.
+ */
+class SeriesPlayer
+{
+public:
+    SeriesPlayer(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services,
+                 SeriesWatch &watch, SystemVolume &volume, Gong &gong,
+                 ExternalLauncher &launcher);
+
+    // index -1 sounds the gong. Returns the series' state afterwards: Idle when nothing keeps
+    // running (a command, a project opened inside the program, an empty or failed series).
+    SeriesState StartSeries(int index);
+
+    // Opens path as a nested project, remembering the project in hand on the back stack.
+    bool OpenNested(const QString &path);
+    // Back to the project the back stack remembers last; nothing when it is empty.
+    bool GoBack();
+    // Goes back count levels (0 counts as 1), stopping when the back stack is empty. True when
+    // the presentation must close instead: a negative count, or no level to go back to.
+    bool LeaveLevels(int count);
+    // The next series after LastStarted that can be started, or -1. Without RowModeSkip an
+    // empty row or a command stops the search with a beep.
+    int NextPlayable();
+
+private:
+    bool runCommand(int index);
+    SeriesState startByKind(int index);
+    SeriesState showPictures(int index, const QString &path);
+    SeriesState playAudio(int index, const QString &path);
+    void openProject(const QString &path, const QString &arguments);
+    void openFromCommand(const QString &arguments);
+    void finishStart(int index, SeriesState state);
+    bool loadInPlace(const QString &path, bool topLevel);
+    void pushHistory();
+    void projectReplaced();
+
+    AppState &m_app;
+    ProjectFileEnvironment &m_files;
+    const PlaybackServices &m_services;
+    SeriesWatch &m_watch;
+    SystemVolume &m_volume;
+    Gong &m_gong;
+    ExternalLauncher &m_launcher;
+};

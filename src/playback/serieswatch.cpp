@@ -1,0 +1,165 @@
+#include "playback/serieswatch.h"
+
+#include "app/appstate.h"
+#include "platform/processlauncher.h"
+#include "playback/audioengine.h"
+#include "playback/durationtext.h"
+#include "playback/filekinds.h"
+#include "playback/pictureviewer.h"
+#include "playback/playbackservices.h"
+#include "playback/serieshosts.h"
+#include "playback/seriespaths.h"
+#include "playback/systemvolume.h"
+#include "project/clock.h"
+
+SeriesWatch::SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume)
+    : m_app(app), m_services(services), m_volume(volume)
+{
+}
+
+qint64 SeriesWatch::elapsedSeconds(const SeriesEntry &entry) const
+{
+    return m_services.clock.now().toSecsSinceEpoch() - entry.StartTime;
+}
+
+bool SeriesWatch::StopSeries(int index)
+{
+    if (index < 0 || index >= Limits::kSeriesCount)
+        return false;
+    SeriesEntry &entry = m_app.current.series[size_t(index)];
+    switch (entry.state) {
+    case SeriesState::Idle:
+        return false;
+    case SeriesState::Viewer:
+    case SeriesState::Audio:
+        if (m_services.viewer)
+            m_services.viewer->closePictures();
+        if (m_services.audio.isAvailable() && m_services.audio.hasSound()) {
+            m_services.audio.stop();
+            m_app.audio.clear();
+        }
+        break;
+    case SeriesState::Process:
+        m_services.processes.terminate(entry.processId);
+        break;
+    }
+    entry.DurationText = DurationText(elapsedSeconds(entry), true);
+    entry.state = SeriesState::Idle;
+    entry.processId = 0;
+    return true;
+}
+
+void SeriesWatch::StopAll()
+{
+    for (int i = 0; i < Limits::kSeriesCount; ++i)
+        StopSeries(i);
+}
+
+bool SeriesWatch::UpdateRunningDurations()
+{
+    bool changed = false;
+    const int watched = m_app.current.shownSeriesCount();
+    for (int i = 0; i < watched; ++i) {
+        SeriesEntry &entry = m_app.current.series[size_t(i)];
+        if (!entry.isRunning())
+            continue;
+        const QString text = DurationText(elapsedSeconds(entry));
+        if (text != entry.DurationText) {
+            entry.DurationText = text;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The audio series runs on while its sound plays, or while its list has a next file.
+bool SeriesWatch::audioRuns(int index)
+{
+    AudioEngine &audio = m_services.audio;
+    if (audio.isAvailable() && audio.hasSound() && !audio.isFinished())
+        return true;
+    AudioPlayState &state = m_app.audio;
+    const bool advance = audio.isAvailable() && audio.hasSound() && state.series == index &&
+                         state.listLength > 1 && state.listPosition < state.listLength - 1;
+    if (!advance)
+        return false;
+    ++state.listPosition;
+    const SeriesEntry &entry = m_app.current.series[size_t(index)];
+    const QString next =
+        LocalSeriesPath(m_app.current, ElementAt(entry.file, state.listPosition, u';'));
+    if (audio.play(next, false, false) && state.volume < 1.0f)
+        audio.setVolume(state.volume);
+    return true;
+}
+
+bool SeriesWatch::PollSeries()
+{
+    bool anyRuns = false;
+    const int watched = m_app.current.shownSeriesCount();
+    for (int i = 0; i < watched; ++i) {
+        SeriesEntry &entry = m_app.current.series[size_t(i)];
+        bool runs = false;
+        switch (entry.state) {
+        case SeriesState::Idle:
+            continue;
+        case SeriesState::Viewer:
+            runs = m_services.viewer && m_services.viewer->isShowing();
+            break;
+        case SeriesState::Audio:
+            runs = audioRuns(i);
+            if (!runs)
+                m_app.audio.clear();
+            break;
+        case SeriesState::Process:
+            runs = !m_services.processes.hasEnded(entry.processId);
+            break;
+        }
+        if (runs) {
+            anyRuns = true;
+            continue;
+        }
+        entry.DurationText = EndedDurationText(entry.DurationText);
+        entry.state = SeriesState::Idle;
+        entry.processId = 0;
+    }
+    return anyRuns;
+}
+
+bool SeriesWatch::anyWatchedRunning() const
+{
+    const int watched = m_app.current.shownSeriesCount();
+    for (int i = 0; i < watched; ++i) {
+        if (m_app.current.series[size_t(i)].isRunning())
+            return true;
+    }
+    return false;
+}
+
+bool SeriesWatch::AnyRunning()
+{
+    if (anyWatchedRunning())
+        return true;
+    m_volume.set(0);
+    return false;
+}
+
+bool SeriesWatch::tick()
+{
+    VorlentDataset &project = m_app.current;
+    if (UpdateRunningDurations() && project.MainDialog)
+        project.MainDialog->showRunState();
+    const bool ranBefore = anyWatchedRunning();
+    if (!ranBefore)
+        m_volume.set(0);
+    if (PollSeries())
+        return true;
+    if (ranBefore) {
+        if (project.MainDialog)
+            project.MainDialog->showRunState();
+        // Unless it was just done above, in this same tick.
+        m_volume.set(0);
+    }
+    if (project.PresentatieschermVerbergen && project.PresentationWindow)
+        project.PresentationWindow->showAgain();
+    return false;
+}
