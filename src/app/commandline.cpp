@@ -1,7 +1,8 @@
 #include "app/commandline.h"
 
+#include "presentation/pngexport.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -41,20 +42,6 @@ void applySwitch(QChar letter, CommandLine &line)
     // 's' is accepted and changes nothing; any other letter is ignored.
 }
 
-bool parseSize(const QString &text, QSize &size)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    const int width = match.captured(1).toInt();
-    const int height = match.captured(2).toInt();
-    if (width < 1 || height < 1 || width > 16384 || height > 16384)
-        return false;
-    size = QSize(width, height);
-    return true;
-}
-
 CommandLine failure(const QString &message)
 {
     CommandLine line;
@@ -74,7 +61,7 @@ CommandLine parseRenderPng(QStringList rest)
     line.outputPath = rest.takeFirst();
     if (!rest.isEmpty() && rest.first() == QLatin1String("--size")) {
         rest.removeFirst();
-        if (rest.isEmpty() || !parseSize(rest.takeFirst(), line.size))
+        if (rest.isEmpty() || !ParseExportSize(rest.takeFirst(), &line.size))
             return failure(tr("--size needs WIDTHxHEIGHT, for example 1920x1080."));
     }
     line.file = fileFrom(rest);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/pngexport.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ struct CommandLine
     bool openInEditor = false; // switch e
     bool empty = true;         // no arguments at all: the Shift key is not tested
     QString outputPath;        // --render-png
-    QSize size{1920, 1080};    // --size
+    QSize size = kDefaultExportSize; // --size
     QString error;
 
     // Presentation only: a project and no switch that asks for the editor.

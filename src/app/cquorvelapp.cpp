@@ -2,8 +2,12 @@
 
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
+#include "app/messageboxsink.h"
+#include "media/cmonitors.h"
 #include "app/preflightcheck.h"
 #include "playback/version.h"
+#include "presentation/pngexport.h"
+#include "presentation/presentationonly.h"
 #include "project/projectfile.h"
 #include "project/uitranslation.h"
 
@@ -124,12 +128,43 @@ int CQuorvelApp::main(int argc, char *argv[])
         break;
     }
 
-    CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
+    CQuorvelApp app(QCoreApplication::applicationFilePath(), CMonitors().rects());
+    if (line.action == CommandLine::Action::RenderPng)
+        return app.runRenderPng(line, err);
+    return app.runInteractive(line, err);
+}
+
+int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
+{
     ConsoleMessageSink messages(err);
-    if (!app.loadProject(line.file, messages, primaryScreenWidth())) {
+    if (!loadProject(line.file, messages, primaryScreenWidth())) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
+        return 2;
+    }
+    QString error;
+    if (!ExportPresentationPng(m_state.current, line.outputPath, line.size, &error)) {
+        err << "vorlent: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
+{
+    // Shift held at start asks for the editor, as switch x does.
+    const bool shiftHeld =
+        !line.empty && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    if (!line.presentationOnly() || shiftHeld) {
+        err << tr("vorlent: the editor is not available in this version; start Vorlent with a "
+                  "project file to present it.")
+            << '\n';
+        return 1;
+    }
+    // What the load must tell (old pixel margins) appears as a message box before the screen.
+    MessageBoxSink messages;
+    if (!loadProject(line.file, messages, primaryScreenWidth())) {
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 1;
     }
-    err << tr("vorlent: the presentation screen is not available yet.") << '\n';
-    return 1;
+    return RunPresentationOnly(m_state.current, m_state.current.ProjectPath);
 }

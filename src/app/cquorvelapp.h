@@ -28,6 +28,9 @@ public:
     bool loadProject(const QString &path, MessageSink &messages, int primaryScreenWidth);
 
     int runCheck(const QString &projectPath, QTextStream &out, QTextStream &err);
+    int runRenderPng(const CommandLine &line, QTextStream &err);
+    // The ways of working with windows: presentation only, or the editor.
+    int runInteractive(const CommandLine &line, QTextStream &err);
 
 private:
     AppState m_state;
