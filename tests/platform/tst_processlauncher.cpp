@@ -1,0 +1,262 @@
+#include "platform/processreaper.h"
+#include "platform/systemprocesslauncher.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VORLENT_FIXTURES "/playback/");
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList recordedArguments(const QString &record)
+{
+    QStringList arguments;
+    const QList<QByteArray> parts = readWhole(record).split('\0');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        arguments.append(QString::fromUtf8(parts[i]));
+    return arguments;
+}
+
+// Gone, or a zombie waiting for a parent that is not us.
+bool processGone(qint64 pid)
+{
+    if (kill(pid_t(pid), 0) != 0)
+        return true;
+    const QByteArray stat = readWhole(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype end = stat.lastIndexOf(')');
+    return end > 0 && stat.mid(end + 2, 1) == "Z";
+}
+
+bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return true;
+}
+
+} // namespace
+
+class TestProcessLauncher : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runsProgramWithArgumentList();
+    void shellCharactersInNameAndArgumentsAreData();
+    void noticesWhenChildEnds();
+    void terminateEndsWholeProcessGroup();
+    void ignoredSigtermIsFollowedBySigkill();
+    void releasedHelperIsReaped();
+    void missingFileIsNotFound();
+    void brokenInterpreterCannotStart();
+    void documentOpensWithDefaultApplication();
+    void executableBitAloneDoesNotRunADocument();
+    void typeWithoutApplicationIsReported();
+
+private:
+    QString record() const { return m_work.filePath(QStringLiteral("record")); }
+
+    QTemporaryDir m_xdg;
+    QTemporaryDir m_work;
+    SystemProcessLauncher *m_launcher = nullptr;
+    QList<qint64> m_started;
+};
+
+void TestProcessLauncher::initTestCase()
+{
+    QVERIFY(m_xdg.isValid());
+    // A desktop of our own: one application, the default for plain text. Set before GIO reads
+    // its desktop files for the first time.
+    const QString applications = m_xdg.filePath(QStringLiteral("data/applications"));
+    QVERIFY(QDir().mkpath(applications));
+    QVERIFY(QDir().mkpath(m_xdg.filePath(QStringLiteral("config"))));
+    QVERIFY(writeFile(applications + QStringLiteral("/vorlent-test-viewer.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Test viewer\nExec=" +
+                          QFile::encodeName(kFixtures) +
+                          "record_args.sh %f\nMimeType=text/plain;\n"));
+    QVERIFY(writeFile(m_xdg.filePath(QStringLiteral("config/mimeapps.list")),
+                      "[Default Applications]\ntext/plain=vorlent-test-viewer.desktop\n"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))) +
+                                 ":/usr/share");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+}
+
+void TestProcessLauncher::init()
+{
+    QVERIFY(m_work.isValid());
+    QFile::remove(record());
+    qputenv("VORLENT_TEST_RECORD", QFile::encodeName(record()));
+    m_launcher = new SystemProcessLauncher;
+    m_started.clear();
+}
+
+void TestProcessLauncher::cleanup()
+{
+    for (qint64 pid : std::as_const(m_started))
+        m_launcher->terminate(pid);
+    delete m_launcher; // kills what is still being ended
+    m_launcher = nullptr;
+}
+
+void TestProcessLauncher::runsProgramWithArgumentList()
+{
+    const auto result = m_launcher->launch(kFixtures + QStringLiteral("record_args.sh"),
+                                           {QStringLiteral("two words"), QString(), QStringLiteral("x")});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QVERIFY(result.pid > 1);
+    m_started << result.pid;
+    QTRY_VERIFY(QFile::exists(record()));
+    QCOMPARE(recordedArguments(record()),
+             (QStringList{QStringLiteral("two words"), QString(), QStringLiteral("x")}));
+    QVERIFY(!m_launcher->hasEnded(result.pid));
+    // Its own process group, so that ending it ends what it started.
+    QCOMPARE(qint64(getpgid(pid_t(result.pid))), result.pid);
+}
+
+void TestProcessLauncher::shellCharactersInNameAndArgumentsAreData()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString trap = QStringLiteral("; touch pwned1 $(touch pwned2) `touch pwned3` '\"\n");
+    const QString script = folder.filePath(QStringLiteral("show") + trap + QStringLiteral(".sh"));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), script));
+    const QStringList arguments{QStringLiteral("a;touch pwned4"), QStringLiteral("$(touch pwned5)"),
+                                QStringLiteral("`touch pwned6`"), QStringLiteral("x\ntouch pwned7")};
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto result = m_launcher->launch(script, arguments);
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    m_started << result.pid;
+    QTRY_VERIFY(QFile::exists(record()));
+    QDir::setCurrent(previous);
+
+    QCOMPARE(recordedArguments(record()), arguments);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(left, QStringList{QFileInfo(script).fileName()});
+}
+
+void TestProcessLauncher::noticesWhenChildEnds()
+{
+    const auto result = m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QVERIFY(!m_launcher->hasEnded(result.pid));
+    QTRY_VERIFY(m_launcher->hasEnded(result.pid));
+    // Reaped: no zombie stays behind.
+    QVERIFY(waitpid(pid_t(result.pid), nullptr, WNOHANG) == -1 && errno == ECHILD);
+}
+
+void TestProcessLauncher::terminateEndsWholeProcessGroup()
+{
+    const auto result = m_launcher->launch(kFixtures + QStringLiteral("with_child.sh"), {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QTRY_VERIFY(QFile::exists(record()));
+    const qint64 grandchild = readWhole(record()).trimmed().toLongLong();
+    QVERIFY(grandchild > 1);
+    QVERIFY(!processGone(grandchild));
+
+    m_launcher->terminate(result.pid);
+    QTRY_VERIFY(processGone(result.pid));
+    QTRY_VERIFY(processGone(grandchild));
+}
+
+void TestProcessLauncher::ignoredSigtermIsFollowedBySigkill()
+{
+    const auto result = m_launcher->launch(kFixtures + QStringLiteral("ignore_term.sh"), {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QTRY_VERIFY(QFile::exists(record())); // the trap is set
+
+    QElapsedTimer clock;
+    clock.start();
+    m_launcher->terminate(result.pid);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(result.pid), 10000);
+    QVERIFY2(clock.elapsed() >= ProcessReaper::kGraceMs - 100,
+             "the show ended before the grace, so SIGTERM was not ignored");
+}
+
+void TestProcessLauncher::releasedHelperIsReaped()
+{
+    const auto result = m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    m_launcher->release(result.pid);
+    QTRY_VERIFY(waitpid(pid_t(result.pid), nullptr, WNOHANG) == -1 && errno == ECHILD);
+}
+
+void TestProcessLauncher::missingFileIsNotFound()
+{
+    const auto result = m_launcher->launch(m_work.filePath(QStringLiteral("nothing.pps")), {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::NotFound);
+    QCOMPARE(result.pid, 0);
+}
+
+void TestProcessLauncher::brokenInterpreterCannotStart()
+{
+    const QString script = m_work.filePath(QStringLiteral("broken.sh"));
+    QVERIFY(writeFile(script, "#!/nonexistent/interpreter\n", true));
+    const auto result = m_launcher->launch(script, {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::CannotStart);
+    QCOMPARE(result.pid, 0);
+    QVERIFY(!result.detail.isEmpty());
+}
+
+void TestProcessLauncher::documentOpensWithDefaultApplication()
+{
+    const QString document = m_work.filePath(QStringLiteral("notes; $(touch pwned).txt"));
+    QVERIFY(writeFile(document, "Programme of the evening\n"));
+    const auto result = m_launcher->launch(document, {QStringLiteral("--ignored")});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QVERIFY(result.pid > 1);
+    m_started << result.pid;
+    QTRY_VERIFY(QFile::exists(record()));
+    QCOMPARE(recordedArguments(record()), QStringList{document});
+    QCOMPARE(qint64(getpgid(pid_t(result.pid))), result.pid);
+    QVERIFY(!m_launcher->hasEnded(result.pid));
+    QVERIFY(!QFile::exists(m_work.filePath(QStringLiteral("pwned"))));
+}
+
+void TestProcessLauncher::executableBitAloneDoesNotRunADocument()
+{
+    // As on a FAT stick, where every file has the bit.
+    const QString document = m_work.filePath(QStringLiteral("readme.txt"));
+    QVERIFY(writeFile(document, "echo this must not run as a script\n", true));
+    const auto result = m_launcher->launch(document, {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    m_started << result.pid;
+    QTRY_VERIFY(QFile::exists(record()));
+    QCOMPARE(recordedArguments(record()), QStringList{document});
+}
+
+void TestProcessLauncher::typeWithoutApplicationIsReported()
+{
+    const QString file = m_work.filePath(QStringLiteral("data.vorlent-unknown"));
+    QVERIFY(writeFile(file, QByteArray("\x00\x01\x02\x03\xff\xfe", 6)));
+    const auto result = m_launcher->launch(file, {});
+    QCOMPARE(result.failure, ProcessLauncher::Failure::NoApplication);
+    QCOMPARE(result.pid, 0);
+}
+
+QTEST_GUILESS_MAIN(TestProcessLauncher)
+#include "tst_processlauncher.moc"

@@ -1,0 +1,128 @@
+#include "platform/systemprocesslauncher.h"
+#include "playback/systemvolume.h"
+#include "project/vorlentdataset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <climits>
+
+namespace {
+
+/** Remembers what it was asked to start, and starts nothing. */
+class RecordingLauncher : public ProcessLauncher
+{
+public:
+    Result launch(const QString &path, const QStringList &arguments) override
+    {
+        launches.append(path + u' ' + arguments.join(u' '));
+        return {0, Failure::None, {}};
+    }
+    bool hasEnded(qint64) override { return true; }
+    void terminate(qint64) override {}
+    void release(qint64) override {}
+
+    QStringList launches;
+};
+
+} // namespace
+
+class TestSystemVolume : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void figures_data();
+    void figures();
+    void setsOnlyWhenSwitchedOnAndFound_data();
+    void setsOnlyWhenSwitchedOnAndFound();
+    void helperReallyRunsWithItsCommand();
+
+private:
+    static void switchOn(VorlentDataset &project, const QString &helper)
+    {
+        project.AdvancedOptions = 1;
+        project.VolumeVeranderenPerSerie = 1;
+        project.NirCmdFound = 1;
+        project.NirCmdPath = helper;
+        project.VolumeStandaardWaarde = -6;
+    }
+};
+
+void TestSystemVolume::figures_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("base volume") << 0 << -6 << 50 << 32845;
+    QTest::newRow("-14 dB series") << -14 << -6 << 10 << 6554;
+    QTest::newRow("+10 dB is capped at full") << 10 << -6 << 100 << 65535;
+    QTest::newRow("-200 dB is silence") << -200 << -6 << 0 << 0;
+    QTest::newRow("no overflow upwards") << INT_MAX << INT_MAX << 100 << 65535;
+    QTest::newRow("no overflow downwards") << INT_MIN << INT_MIN << 0 << 0;
+}
+
+void TestSystemVolume::figures()
+{
+    QFETCH(int, volume);
+    QFETCH(int, base);
+    QFETCH(int, percent);
+    QFETCH(int, level);
+    QCOMPARE(VolumePercent(volume, base), percent);
+    QCOMPARE(SystemVolumeLevel(volume, base), level);
+}
+
+void TestSystemVolume::setsOnlyWhenSwitchedOnAndFound_data()
+{
+    QTest::addColumn<int>("advanced");
+    QTest::addColumn<int>("perSeries");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList ran{QStringLiteral("/opt/vorlent/vorlent-volume setsysvolume 6554")};
+    QTest::newRow("all on") << 1 << 1 << 1 << ran;
+    QTest::newRow("no advanced options") << 0 << 1 << 1 << QStringList();
+    QTest::newRow("no volume per series") << 1 << 0 << 1 << QStringList();
+    QTest::newRow("no helper") << 1 << 1 << 0 << QStringList();
+}
+
+void TestSystemVolume::setsOnlyWhenSwitchedOnAndFound()
+{
+    QFETCH(int, advanced);
+    QFETCH(int, perSeries);
+    QFETCH(int, found);
+    QFETCH(QStringList, expected);
+
+    VorlentDataset project;
+    switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
+    project.AdvancedOptions = advanced;
+    project.VolumeVeranderenPerSerie = perSeries;
+    project.NirCmdFound = found;
+    RecordingLauncher launcher;
+    SystemVolume(project, launcher).set(-14);
+    QCOMPARE(launcher.launches, expected);
+}
+
+void TestSystemVolume::helperReallyRunsWithItsCommand()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("record"));
+    qputenv("VORLENT_TEST_RECORD", QFile::encodeName(record));
+    qputenv("VORLENT_TEST_LINGER", "0");
+
+    VorlentDataset project;
+    switchOn(project, QStringLiteral(VORLENT_FIXTURES "/playback/record_args.sh"));
+    SystemProcessLauncher launcher;
+    SystemVolume(project, launcher).set(0);
+    QTRY_VERIFY(QFile::exists(record));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("setsysvolume\0" "32845\0", 19));
+}
+
+QTEST_GUILESS_MAIN(TestSystemVolume)
+#include "tst_systemvolume.moc"
