@@ -22,16 +22,16 @@ struct Partial
 // the slight mistuning that makes a real bell shimmer.
 constexpr double kPrimeHz = 220.0;
 constexpr std::array<Partial, 10> kPartials{{
-    {0.500, 0.40, 5.5},
-    {1.000, 0.45, 4.0},
-    {1.183, 0.32, 3.2},
-    {1.506, 0.12, 2.3},
-    {2.000, 0.55, 2.8},
-    {2.514, 0.20, 1.6},
-    {2.662, 0.16, 1.3},
-    {3.011, 0.12, 1.0},
-    {4.166, 0.08, 0.7},
-    {5.433, 0.05, 0.5},
+    {0.500, 0.40, 4.0},
+    {1.000, 0.45, 3.0},
+    {1.183, 0.32, 2.5},
+    {1.506, 0.12, 1.8},
+    {2.000, 0.55, 2.2},
+    {2.514, 0.20, 1.3},
+    {2.662, 0.16, 1.1},
+    {3.011, 0.12, 0.9},
+    {4.166, 0.08, 0.6},
+    {5.433, 0.05, 0.4},
 }};
 constexpr double kBeatHz = 0.7;       // the two halves of each partial beat against each other
 constexpr double kAttackSeconds = 0.004;
