@@ -1,0 +1,588 @@
+#include "app/appstate.h"
+#include "platform/keyboardstate.h"
+#include "platform/systemprocesslauncher.h"
+#include "playback/pictureviewer.h"
+#include "playback/playback.h"
+#include "playback/sdlaudiodevice.h"
+#include "playback/sdlmusicengine.h"
+#include "playback/serieshosts.h"
+#include "playback/soundeffects.h"
+#include "presentation/fixedclock.h"
+#include "project/machinesettings.h"
+#include "project/projectfile.h"
+#include "support/isolatedsettings.h"
+#include "support/recordingmessagesink.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VORLENT_FIXTURES "/playback/");
+
+class RecordingEffects : public SoundEffects
+{
+public:
+    bool playFile(const QString &path) override
+    {
+        played.append(path);
+        return true;
+    }
+    void playBell() override { played.append(QStringLiteral("bell")); }
+    void beep() override { played.append(QStringLiteral("beep")); }
+    QStringList played;
+};
+
+class NoShift : public KeyboardState
+{
+public:
+    bool leftShiftHeld() const override { return false; }
+};
+
+class FakeViewer : public PictureViewer
+{
+public:
+    void showPicture(const QString &path, const QString &arguments) override
+    {
+        shown = {path};
+        this->arguments = arguments;
+        showing = true;
+    }
+    void showPictureList(const QStringList &paths, const QString &arguments) override
+    {
+        shown = paths;
+        this->arguments = arguments;
+        showing = true;
+    }
+    void closePictures() override { showing = false; }
+    bool isShowing() const override { return showing; }
+
+    QStringList shown;
+    QString arguments;
+    bool showing = false;
+};
+
+class FakeEditor : public EditorHost
+{
+public:
+    void reloadFromProject() override { ++reloads; }
+    void showRunState() override { ++runStates; }
+    void selectStartedSeries(int index) override { selected.append(index); }
+    void startWatchTimer() override { ++watchTimers; }
+
+    int reloads = 0;
+    int runStates = 0;
+    int watchTimers = 0;
+    QList<int> selected;
+};
+
+// Leaves levels as the presentation window does: through the player, closing when told.
+class FakePresentation : public PresentationHost
+{
+public:
+    void leaveLevels(int count) override
+    {
+        levels.append(count);
+        if (player->LeaveLevels(count))
+            closed = true;
+    }
+    void startWatchTimer() override { ++watchTimers; }
+    void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
+    void startHideTimer() override { ++hideTimers; }
+    bool isVisible() const override { return true; }
+    void repaint() override { ++repaints; }
+    void showAgain() override { ++shownAgain; }
+
+    SeriesPlayer *player = nullptr;
+    QList<int> levels;
+    bool closed = false;
+    int watchTimers = 0;
+    int captureMs = -1;
+    int hideTimers = 0;
+    int repaints = 0;
+    int shownAgain = 0;
+};
+
+bool processGone(qint64 pid)
+{
+    return kill(pid_t(pid), 0) != 0;
+}
+
+} // namespace
+
+class TestSeriesPlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void evening();
+    void durationOfAShowThatEndsByItself();
+    void externalShowGetsItsVolumeAndBaseVolumeAfter();
+    void stopArmedTimersAndShowAgain();
+    void gongStopsRunningShowFirst();
+    void commandInOtherCaseGoesToTheShell();
+    void failedLaunchIsReportedAndStaysIdle();
+    void seriesBeyondTheShownRowsAreNotWatched();
+    void picturesGoToTheViewer();
+    void audioListAdvancesWhenASoundEnds();
+    void loopedFirstFileNeverAdvances();
+    void backLeavesLevels_data();
+    void backLeavesLevels();
+    void exitEmptiesBackStackAndCloses();
+    void replacingProjectLeavesBackStackAlone();
+    void openCommandOpensOnlyProjects();
+    void unreadableOuterProjectKeepsTheProjectInHand();
+    void nextPlayable_data();
+    void nextPlayable();
+
+private:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &content, bool executable = false);
+    void writeProject(const QString &name, const QByteArray &seriesLines);
+    void useProject(const QString &name);
+    void setSeries(int index, const QString &file, const QString &arguments = {}, int volume = 0);
+    SeriesEntry &series(int index) { return m_app.current.series[size_t(index)]; }
+    void advanceClock(qint64 seconds) { m_clock.set(m_clock.now().addSecs(seconds)); }
+    QString volumeLog() const;
+
+    IsolatedSettings m_isolation;
+    QTemporaryDir m_folder;
+    std::unique_ptr<SdlAudioDevice> m_device;
+    std::unique_ptr<SdlMusicEngine> m_audio;
+    std::unique_ptr<MachineSettings> m_settings;
+    std::unique_ptr<ProjectFileEnvironment> m_files;
+    std::unique_ptr<SystemProcessLauncher> m_launcher;
+    std::unique_ptr<Playback> m_playback;
+    AppState m_app;
+    FixedClock m_clock;
+    RecordingMessageSink m_messages;
+    RecordingEffects m_effects;
+    NoShift m_keyboard;
+    FakeViewer m_viewer;
+    FakeEditor m_editor;
+    FakePresentation m_presentation;
+};
+
+void TestSeriesPlayer::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_device = std::make_unique<SdlAudioDevice>();
+    QVERIFY(m_device->isOpen());
+    m_audio = std::make_unique<SdlMusicEngine>(*m_device);
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("show.sh"))));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("exit_soon.sh"), path(QStringLiteral("short.sh"))));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.wav"), path(QStringLiteral("half.wav"))));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.ogg"), path(QStringLiteral("half.ogg"))));
+    writeFile(QStringLiteral("volume.sh"),
+              "#!/bin/sh\necho \"$*\" >> \"$VORLENT_TEST_VOLUME_LOG\"\n", true);
+    qputenv("VORLENT_TEST_VOLUME_LOG", QFile::encodeName(path(QStringLiteral("volume.log"))));
+}
+
+void TestSeriesPlayer::cleanupTestCase()
+{
+    m_audio.reset();
+    m_device.reset();
+}
+
+void TestSeriesPlayer::init()
+{
+    QFile::remove(path(QStringLiteral("record")));
+    QFile::remove(path(QStringLiteral("volume.log")));
+    qputenv("VORLENT_TEST_RECORD", QFile::encodeName(path(QStringLiteral("record"))));
+    m_settings = std::make_unique<MachineSettings>(QStringLiteral("tst_seriesplayer"));
+    m_files = std::make_unique<ProjectFileEnvironment>(
+        ProjectFileEnvironment{*m_settings, m_messages, 1920, QString()});
+    m_launcher = std::make_unique<SystemProcessLauncher>();
+    m_app.current = VorlentDataset();
+    m_app.current.ResetDefaults({});
+    m_app.backStack.clear();
+    m_app.history.clear();
+    m_app.audio.clear();
+    m_messages.messages.clear();
+    m_effects.played.clear();
+    m_viewer = FakeViewer();
+    m_editor = FakeEditor();
+    m_presentation = FakePresentation();
+    const PlaybackServices services{m_clock, *m_launcher, *m_audio, m_effects,
+                                    m_keyboard, m_messages, &m_viewer};
+    m_playback = std::make_unique<Playback>(m_app, *m_files, services);
+    m_presentation.player = &m_playback->player;
+    m_app.current.MainDialog = &m_editor;
+    m_app.current.PresentationWindow = &m_presentation;
+    m_app.current.ProjectPath = path(QStringLiteral("evening.vrl"));
+}
+
+void TestSeriesPlayer::cleanup()
+{
+    m_playback->watch.StopAll();
+    m_playback.reset();
+    m_launcher.reset(); // ends what is still being stopped
+}
+
+void TestSeriesPlayer::writeFile(const QString &name, const QByteArray &content, bool executable)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+void TestSeriesPlayer::writeProject(const QString &name, const QByteArray &seriesLines)
+{
+    writeFile(name, "BestandSoort\tVRL\nAantalRijen\t12\nInterneVRL\t1\n" + seriesLines);
+}
+
+void TestSeriesPlayer::useProject(const QString &name)
+{
+    m_app.current.ProjectPath = path(name);
+    QVERIFY(LoadProject(m_app.current, m_app.saved, true, *m_files));
+}
+
+void TestSeriesPlayer::setSeries(int index, const QString &file, const QString &arguments,
+                                 int volume)
+{
+    series(index).title = QStringLiteral("Series %1").arg(index);
+    series(index).file = file;
+    series(index).arguments = arguments;
+    series(index).volume = volume;
+}
+
+QString TestSeriesPlayer::volumeLog() const
+{
+    QFile file(path(QStringLiteral("volume.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A script show, an audio file, the gong, a nested project and back again.
+void TestSeriesPlayer::evening()
+{
+    writeProject(QStringLiteral("inner.vrl"), "0\tBack\t@back\t\t0\n");
+    m_app.current.InterneAudio = 1;
+    m_app.current.InterneVRL = 1;
+    setSeries(0, QStringLiteral("show.sh"), QStringLiteral("\"first show\" /s"));
+    setSeries(1, QStringLiteral("half.wav"));
+    setSeries(2, QStringLiteral("@gong"));
+    setSeries(3, QStringLiteral("inner.vrl"));
+    SeriesPlayer &player = m_playback->player;
+    SeriesWatch &watch = m_playback->watch;
+
+    QCOMPARE(player.StartSeries(0), SeriesState::Process);
+    const qint64 pid = series(0).processId;
+    QTRY_VERIFY(QFile::exists(path(QStringLiteral("record"))));
+    QCOMPARE(m_app.current.LastStarted, 0);
+    QCOMPARE(series(0).DurationText, QStringLiteral("00:00"));
+    QCOMPARE(m_editor.selected, QList<int>{0});
+    QVERIFY(m_editor.watchTimers == 1 && m_presentation.watchTimers == 1);
+    QVERIFY(watch.tick());
+
+    advanceClock(90);
+    QCOMPARE(player.StartSeries(1), SeriesState::Audio);
+    QCOMPARE(series(0).state, SeriesState::Idle);
+    QCOMPARE(series(0).DurationText, QStringLiteral("01:30 *"));
+    QTRY_VERIFY(processGone(pid));
+    QCOMPARE(m_app.audio.series, 1);
+    QCOMPARE(m_app.current.LastStarted, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.tick(), 5000);
+    QCOMPARE(series(1).state, SeriesState::Idle);
+    QCOMPARE(series(1).DurationText, QStringLiteral("00:00 *"));
+    QCOMPARE(m_app.audio.series, -1);
+
+    QCOMPARE(player.StartSeries(2), SeriesState::Idle);
+    QCOMPARE(m_effects.played, QStringList{QStringLiteral("bell")});
+    QCOMPARE(m_app.current.LastStarted, 1); // a command is no started series
+
+    QCOMPARE(player.StartSeries(3), SeriesState::Idle);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("inner.vrl")));
+    QCOMPARE(m_app.backStack, QStringList{path(QStringLiteral("evening.vrl"))});
+    QCOMPARE(m_app.history, QStringList{path(QStringLiteral("evening.vrl"))});
+    QCOMPARE(series(0).file, QStringLiteral("@back"));
+    QVERIFY(m_editor.reloads >= 1);
+
+    writeProject(QStringLiteral("evening.vrl"), "0\tShow\tshow.sh\t\t0\n");
+    QCOMPARE(player.StartSeries(0), SeriesState::Idle);
+    QCOMPARE(m_presentation.levels, QList<int>{0});
+    QVERIFY(!m_presentation.closed);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("evening.vrl")));
+    QVERIFY(m_app.backStack.isEmpty());
+    QCOMPARE(series(0).file, QStringLiteral("show.sh"));
+}
+
+void TestSeriesPlayer::durationOfAShowThatEndsByItself()
+{
+    setSeries(0, QStringLiteral("short.sh"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
+    advanceClock(59 * 60 + 59);
+    QVERIFY(m_playback->watch.UpdateRunningDurations());
+    QCOMPARE(series(0).DurationText, QStringLiteral("59:59"));
+    QVERIFY(!m_playback->watch.UpdateRunningDurations());
+    QTRY_VERIFY(!m_playback->watch.PollSeries());
+    QCOMPARE(series(0).state, SeriesState::Idle);
+    QCOMPARE(series(0).DurationText, QStringLiteral("59:59 *"));
+}
+
+void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
+{
+    VorlentDataset &project = m_app.current;
+    project.AdvancedOptions = 1;
+    project.VolumeVeranderenPerSerie = 1;
+    project.NirCmdFound = 1;
+    project.NirCmdPath = path(QStringLiteral("volume.sh"));
+    setSeries(0, QStringLiteral("short.sh"), {}, -14);
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
+    QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\n"));
+    QTRY_VERIFY(!m_playback->watch.tick());
+    QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\nsetsysvolume 32845\n"));
+    QCOMPARE(m_editor.runStates > 0, true);
+}
+
+void TestSeriesPlayer::stopArmedTimersAndShowAgain()
+{
+    VorlentDataset &project = m_app.current;
+    project.CaptureMode = 1;
+    project.CaptureSoort = 0;
+    project.CaptureDelay = 5;
+    project.PresentatieschermVerbergen = 1;
+    setSeries(4, QStringLiteral("show.sh"));
+    QCOMPARE(m_playback->player.StartSeries(4), SeriesState::Process);
+    QCOMPARE(m_presentation.captureMs, 5000);
+    QCOMPARE(project.CaptureInterval, 5);
+    QCOMPARE(project.CaptureRow, 4);
+    QCOMPARE(project.CaptureFile, QStringLiteral("show.sh"));
+    QCOMPARE(m_presentation.hideTimers, 1);
+
+    advanceClock(3700);
+    QVERIFY(m_playback->watch.StopSeries(4));
+    QVERIFY(!m_playback->watch.StopSeries(4));
+    QCOMPARE(series(4).DurationText, QStringLiteral("01:01:40 *"));
+    QVERIFY(!m_playback->watch.tick());
+    QCOMPARE(m_presentation.shownAgain, 1);
+}
+
+void TestSeriesPlayer::gongStopsRunningShowFirst()
+{
+    setSeries(0, QStringLiteral("show.sh"));
+    m_playback->player.StartSeries(0);
+    const qint64 pid = series(0).processId;
+    advanceClock(5);
+    QCOMPARE(m_playback->player.StartSeries(-1), SeriesState::Idle);
+    QCOMPARE(series(0).state, SeriesState::Idle);
+    QCOMPARE(series(0).DurationText, QStringLiteral("00:05 *"));
+    QCOMPARE(m_effects.played, QStringList{QStringLiteral("bell")});
+    QTRY_VERIFY(processGone(pid));
+}
+
+void TestSeriesPlayer::commandInOtherCaseGoesToTheShell()
+{
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("@Gong"))));
+    setSeries(0, QStringLiteral("@Gong"), QStringLiteral("loud"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
+    QTRY_VERIFY(QFile::exists(path(QStringLiteral("record"))));
+    QVERIFY(m_effects.played.isEmpty());
+    QVERIFY(QFile::remove(path(QStringLiteral("@Gong"))));
+}
+
+void TestSeriesPlayer::failedLaunchIsReportedAndStaysIdle()
+{
+    setSeries(0, QStringLiteral("missing show.pps"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Idle);
+    QCOMPARE(m_messages.messages.size(), 1);
+    QVERIFY(m_messages.messages.first().contains(path(QStringLiteral("missing show.pps"))));
+    QCOMPARE(m_app.current.LastStarted, -1);
+    QCOMPARE(m_editor.selected, QList<int>{0}); // the editor still follows the row
+}
+
+void TestSeriesPlayer::seriesBeyondTheShownRowsAreNotWatched()
+{
+    m_app.current.AantalRijen = 5; // rows 0 to 2 are shown
+    setSeries(3, QStringLiteral("show.sh"));
+    QCOMPARE(m_playback->player.StartSeries(3), SeriesState::Process);
+    QVERIFY(!m_playback->watch.PollSeries());
+    QVERIFY(!m_playback->watch.AnyRunning());
+    QCOMPARE(series(3).state, SeriesState::Process);
+}
+
+void TestSeriesPlayer::picturesGoToTheViewer()
+{
+    m_app.current.InternAfbeeldingen = 1;
+    writeFile(QStringLiteral("a.jpg"), "x");
+    writeFile(QStringLiteral("b.bmp"), "x");
+    setSeries(0, QStringLiteral("a.jpg;b.bmp"), QStringLiteral("Z"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Viewer);
+    QCOMPARE(m_viewer.shown, (QStringList{path(QStringLiteral("a.jpg")), path(QStringLiteral("b.bmp"))}));
+    QCOMPARE(m_viewer.arguments, QStringLiteral("Z"));
+    QVERIFY(m_playback->watch.PollSeries());
+    m_viewer.showing = false; // the presenter closed the viewer
+    QVERIFY(!m_playback->watch.PollSeries());
+    QCOMPARE(series(0).DurationText, QStringLiteral("00:00 *"));
+}
+
+void TestSeriesPlayer::audioListAdvancesWhenASoundEnds()
+{
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.wav;half.ogg"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
+    QCOMPARE(m_app.audio.listLength, 2);
+    SeriesWatch &watch = m_playback->watch;
+    QTRY_VERIFY_WITH_TIMEOUT((watch.tick(), m_app.audio.listPosition == 1), 5000);
+    QCOMPARE(series(0).state, SeriesState::Audio);
+    QVERIFY(!m_audio->isFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.tick(), 5000);
+    QCOMPARE(series(0).state, SeriesState::Idle);
+    QCOMPARE(m_app.audio.series, -1);
+}
+
+void TestSeriesPlayer::loopedFirstFileNeverAdvances()
+{
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.ogg;half.wav"), QStringLiteral("loop"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
+    QVERIFY(m_audio->isLooped());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        QVERIFY(m_playback->watch.tick());
+        QTest::qWait(50);
+    }
+    QCOMPARE(m_app.audio.listPosition, 0);
+}
+
+void TestSeriesPlayer::backLeavesLevels_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("landsIn");
+    QTest::addColumn<int>("stackLeft");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("empty is one level") << QString() << "b.vrl" << 1 << false;
+    QTest::newRow("2 from two levels deep") << "2" << "a.vrl" << 0 << false;
+    QTest::newRow("5 stops at the outermost") << "5 levels" << "a.vrl" << 0 << false;
+    QTest::newRow("negative closes at once") << "-1" << "c.vrl" << 2 << true;
+}
+
+void TestSeriesPlayer::backLeavesLevels()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, landsIn);
+    QFETCH(int, stackLeft);
+    QFETCH(bool, closed);
+
+    writeProject(QStringLiteral("a.vrl"), "0\tB\tb.vrl\t\t0\n");
+    writeProject(QStringLiteral("b.vrl"), "0\tC\tc.vrl\t\t0\n");
+    writeProject(QStringLiteral("c.vrl"), "0\tBack\t@back\t" + arguments.toUtf8() + "\t0\n");
+    useProject(QStringLiteral("a.vrl"));
+    SeriesPlayer &player = m_playback->player;
+    player.StartSeries(0);
+    player.StartSeries(0);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("c.vrl")));
+    QCOMPARE(m_app.backStack, (QStringList{path(QStringLiteral("b.vrl")), path(QStringLiteral("a.vrl"))}));
+
+    QCOMPARE(player.StartSeries(0), SeriesState::Idle);
+    QCOMPARE(m_app.current.ProjectPath, path(landsIn));
+    QCOMPARE(m_app.backStack.size(), stackLeft);
+    QCOMPARE(m_presentation.closed, closed);
+}
+
+void TestSeriesPlayer::exitEmptiesBackStackAndCloses()
+{
+    writeProject(QStringLiteral("a.vrl"), "0\tB\tb.vrl\t\t0\n");
+    writeProject(QStringLiteral("b.vrl"), "0\tExit\t@exit\t\t0\n");
+    useProject(QStringLiteral("a.vrl"));
+    m_playback->player.StartSeries(0);
+    QCOMPARE(m_app.backStack.size(), 1);
+    m_playback->player.StartSeries(0);
+    QVERIFY(m_app.backStack.isEmpty());
+    QVERIFY(m_presentation.closed);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+}
+
+void TestSeriesPlayer::replacingProjectLeavesBackStackAlone()
+{
+    writeProject(QStringLiteral("a.vrl"), "0\tB\tb.vrl\tR\t0\n");
+    writeProject(QStringLiteral("b.vrl"), "0\tBack\t@back\t\t0\n");
+    useProject(QStringLiteral("a.vrl"));
+    m_playback->player.StartSeries(0);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+    QVERIFY(m_app.backStack.isEmpty());
+    QCOMPARE(m_app.history, QStringList{path(QStringLiteral("a.vrl"))});
+    m_playback->player.StartSeries(0);
+    QVERIFY(m_presentation.closed); // no level to go back to
+}
+
+void TestSeriesPlayer::openCommandOpensOnlyProjects()
+{
+    writeProject(QStringLiteral("b.vrl"), "0\tInside\tshow.sh\t\t0\n");
+    writeFile(QStringLiteral("notes.txt"), "not a project\n");
+    m_app.current.AdvancedOptions = 1;
+    setSeries(0, QStringLiteral("@open"), QStringLiteral("notes.txt"));
+    m_playback->player.StartSeries(0);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("evening.vrl")));
+
+    setSeries(0, QStringLiteral("@open"), QStringLiteral("b.vrl"));
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Idle);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+    QCOMPARE(m_app.history, QStringList{path(QStringLiteral("evening.vrl"))});
+    QVERIFY(m_app.backStack.isEmpty());
+    QCOMPARE(series(0).title, QStringLiteral("Inside"));
+}
+
+void TestSeriesPlayer::unreadableOuterProjectKeepsTheProjectInHand()
+{
+    writeProject(QStringLiteral("a.vrl"), "0\tB\tb.vrl\t\t0\n");
+    writeProject(QStringLiteral("b.vrl"), "0\tInside\tshow.sh\t\t0\n");
+    useProject(QStringLiteral("a.vrl"));
+    m_playback->player.StartSeries(0);
+    QVERIFY(QFile::remove(path(QStringLiteral("a.vrl"))));
+    m_playback->player.GoBack();
+    // Saving now writes b.vrl with b's content, never a's path with b's content.
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+    QCOMPARE(series(0).title, QStringLiteral("Inside"));
+    QVERIFY(m_app.backStack.isEmpty());
+}
+
+void TestSeriesPlayer::nextPlayable_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("lastStarted");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("beeps");
+
+    const QStringList files{"a.pps", "", "@gong", "d.pps"};
+    QTest::newRow("next row") << files << -1 << 0 << 0 << 0;
+    QTest::newRow("empty row beeps") << files << 0 << 0 << -1 << 1;
+    QTest::newRow("skip empty and command") << files << 0 << 1 << 3 << 0;
+    QTest::newRow("after the last beeps once") << files << 3 << 0 << -1 << 1;
+    QTest::newRow("after the last with skip") << files << 3 << 1 << -1 << 0;
+    QTest::newRow("last row of all") << files << 19 << 0 << -1 << 0;
+}
+
+void TestSeriesPlayer::nextPlayable()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, lastStarted);
+    QFETCH(int, skip);
+    QFETCH(int, expected);
+    QFETCH(int, beeps);
+    for (int i = 0; i < files.size(); ++i)
+        setSeries(i, files[i]);
+    m_app.current.LastStarted = lastStarted;
+    m_app.current.RowModeSkip = skip;
+    QCOMPARE(m_playback->player.NextPlayable(), expected);
+    QCOMPARE(m_effects.played.count(QStringLiteral("beep")), beeps);
+}
+
+QTEST_GUILESS_MAIN(TestSeriesPlayer)
+#include "tst_seriesplayer.moc"
