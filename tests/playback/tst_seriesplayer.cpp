@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -155,6 +156,9 @@ private:
     SeriesEntry &series(int index) { return m_app.current.series[size_t(index)]; }
     void advanceClock(qint64 seconds) { m_clock.set(m_clock.now().addSecs(seconds)); }
     QString volumeLog() const;
+    // Runs the watch as its timer would, until the watch says to stop.
+    bool watchUntilStopped(int timeoutMs = 5000);
+    bool watchUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
     IsolatedSettings m_isolation;
     QTemporaryDir m_folder;
@@ -266,6 +270,30 @@ QString TestSeriesPlayer::volumeLog() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+bool TestSeriesPlayer::watchUntilStopped(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_playback->watch.tick()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool TestSeriesPlayer::watchUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_playback->watch.tick() && !condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
 // A script show, an audio file, the gong, a nested project and back again.
 void TestSeriesPlayer::evening()
 {
@@ -295,7 +323,7 @@ void TestSeriesPlayer::evening()
     QTRY_VERIFY(processGone(pid));
     QCOMPARE(m_app.audio.series, 1);
     QCOMPARE(m_app.current.LastStarted, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!watch.tick(), 5000);
+    QVERIFY(watchUntilStopped());
     QCOMPARE(series(1).state, SeriesState::Idle);
     QCOMPARE(series(1).DurationText, QStringLiteral("00:00 *"));
     QCOMPARE(m_app.audio.series, -1);
@@ -328,7 +356,7 @@ void TestSeriesPlayer::durationOfAShowThatEndsByItself()
     QVERIFY(m_playback->watch.UpdateRunningDurations());
     QCOMPARE(series(0).DurationText, QStringLiteral("59:59"));
     QVERIFY(!m_playback->watch.UpdateRunningDurations());
-    QTRY_VERIFY(!m_playback->watch.PollSeries());
+    QTRY_VERIFY(!m_playback->watch.PollSeries()); // no side effect once ended
     QCOMPARE(series(0).state, SeriesState::Idle);
     QCOMPARE(series(0).DurationText, QStringLiteral("59:59 *"));
 }
@@ -343,7 +371,7 @@ void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
     setSeries(0, QStringLiteral("short.sh"), {}, -14);
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
     QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\n"));
-    QTRY_VERIFY(!m_playback->watch.tick());
+    QVERIFY(watchUntilStopped());
     QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\nsetsysvolume 32845\n"));
     QCOMPARE(m_editor.runStates > 0, true);
 }
@@ -435,11 +463,10 @@ void TestSeriesPlayer::audioListAdvancesWhenASoundEnds()
     setSeries(0, QStringLiteral("half.wav;half.ogg"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
     QCOMPARE(m_app.audio.listLength, 2);
-    SeriesWatch &watch = m_playback->watch;
-    QTRY_VERIFY_WITH_TIMEOUT((watch.tick(), m_app.audio.listPosition == 1), 5000);
+    QVERIFY(watchUntil([this] { return m_app.audio.listPosition == 1; }));
     QCOMPARE(series(0).state, SeriesState::Audio);
     QVERIFY(!m_audio->isFinished());
-    QTRY_VERIFY_WITH_TIMEOUT(!watch.tick(), 5000);
+    QVERIFY(watchUntilStopped());
     QCOMPARE(series(0).state, SeriesState::Idle);
     QCOMPARE(m_app.audio.series, -1);
 }
