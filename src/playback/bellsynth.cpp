@@ -36,6 +36,7 @@ constexpr std::array<Partial, 10> kPartials{{
 constexpr double kBeatHz = 0.7;       // the two halves of each partial beat against each other
 constexpr double kAttackSeconds = 0.004;
 constexpr double kStrikeSeconds = 0.03; // the clapper's knock
+constexpr double kStrikeLevel = 0.6;
 constexpr double kTailSeconds = 0.4;    // fade to silence at the very end
 constexpr double kBellPeak = 0.8;
 constexpr double kBeepPeak = 0.5;
@@ -58,6 +59,17 @@ QByteArray toPcm(const std::vector<double> &left, const std::vector<double> &rig
     for (size_t i = 0; i < left.size(); ++i)
         putFrame(pcm, qsizetype(i), left[i] * gain, right[i] * gain);
     return pcm;
+}
+
+// Rises over the first frames and falls over the last ones, so that the sound neither starts
+// nor ends with a click.
+double fadeShape(size_t frame, size_t frames, size_t riseFrames, size_t fallFrames)
+{
+    if (frame < riseFrames)
+        return double(frame) / double(riseFrames);
+    if (frame >= frames - fallFrames)
+        return double(frames - 1 - frame) / double(fallFrames);
+    return 1.0;
 }
 
 } // namespace
@@ -96,19 +108,15 @@ QByteArray bellPcm()
     const auto strikeFrames = size_t(kStrikeSeconds * kSampleRate);
     for (size_t i = 0; i < strikeFrames; ++i) {
         noise = noise * 1664525u + 1013904223u;
-        const double sample = (double(noise >> 8) / double(1u << 24) - 0.5) * 0.6 *
-                              std::exp(-double(i) / (strikeFrames / 5.0));
+        const double sample = (double(noise >> 8) / double(1u << 24) - 0.5) * kStrikeLevel *
+                              std::exp(-5.0 * double(i) / double(strikeFrames));
         left[i] += sample;
         right[i] += sample;
     }
     const auto attackFrames = size_t(kAttackSeconds * kSampleRate);
     const auto tailFrames = size_t(kTailSeconds * kSampleRate);
     for (size_t i = 0; i < frames; ++i) {
-        double shape = 1.0;
-        if (i < attackFrames)
-            shape = double(i) / attackFrames;
-        else if (i >= frames - tailFrames)
-            shape = double(frames - 1 - i) / tailFrames;
+        const double shape = fadeShape(i, frames, attackFrames, tailFrames);
         left[i] *= shape;
         right[i] *= shape;
     }
@@ -121,12 +129,8 @@ QByteArray beepPcm()
     const auto fadeFrames = size_t(kSampleRate / 200); // 5 ms
     std::vector<double> wave(frames);
     for (size_t i = 0; i < frames; ++i) {
-        double shape = 1.0;
-        if (i < fadeFrames)
-            shape = double(i) / fadeFrames;
-        else if (i >= frames - fadeFrames)
-            shape = double(frames - 1 - i) / fadeFrames;
-        wave[i] = shape * std::sin(2.0 * M_PI * kBeepHz * double(i) / kSampleRate);
+        wave[i] = fadeShape(i, frames, fadeFrames, fadeFrames) *
+                  std::sin(2.0 * M_PI * kBeepHz * double(i) / kSampleRate);
     }
     return toPcm(wave, wave, kBeepPeak);
 }

@@ -1,7 +1,6 @@
-#include "platform/keyboardstate.h"
 #include "playback/bellsynth.h"
 #include "playback/gong.h"
-#include "playback/soundeffects.h"
+#include "playback/playbackfakes.h"
 #include "project/vorlentdataset.h"
 
 #include <QFile>
@@ -12,26 +11,6 @@
 #include <cmath>
 
 namespace {
-
-class RecordingEffects : public SoundEffects
-{
-public:
-    bool playFile(const QString &path) override
-    {
-        played.append(path);
-        return true;
-    }
-    void playBell() override { played.append(QStringLiteral("<bell>")); }
-    void beep() override { played.append(QStringLiteral("<beep>")); }
-    QStringList played;
-};
-
-class FakeKeyboard : public KeyboardState
-{
-public:
-    bool leftShiftHeld() const override { return shift; }
-    bool shift = false;
-};
 
 double sampleAt(const QByteArray &pcm, qsizetype frame, int channel)
 {
@@ -110,7 +89,7 @@ void TestGong::choosesSound()
     keyboard.shift = shift;
     Gong(project, effects, keyboard).play(force);
     QCOMPARE(effects.played,
-             QStringList{expectOwn ? project.GongWavPath : QStringLiteral("<bell>")});
+             QStringList{expectOwn ? project.GongWavPath : QStringLiteral("bell")});
 }
 
 void TestGong::bellIsTenAndAHalfSecondsOfDecayingInharmonicSound()

@@ -1,12 +1,11 @@
 #include "app/appstate.h"
-#include "platform/keyboardstate.h"
 #include "platform/systemprocesslauncher.h"
 #include "playback/pictureviewer.h"
 #include "playback/playback.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/serieshosts.h"
-#include "playback/soundeffects.h"
+#include "playback/playbackfakes.h"
 #include "presentation/fixedclock.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
@@ -26,25 +25,6 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(VORLENT_FIXTURES "/playback/");
-
-class RecordingEffects : public SoundEffects
-{
-public:
-    bool playFile(const QString &path) override
-    {
-        played.append(path);
-        return true;
-    }
-    void playBell() override { played.append(QStringLiteral("bell")); }
-    void beep() override { played.append(QStringLiteral("beep")); }
-    QStringList played;
-};
-
-class NoShift : public KeyboardState
-{
-public:
-    bool leftShiftHeld() const override { return false; }
-};
 
 class FakeViewer : public PictureViewer
 {
@@ -172,7 +152,7 @@ private:
     FixedClock m_clock;
     RecordingMessageSink m_messages;
     RecordingEffects m_effects;
-    NoShift m_keyboard;
+    FakeKeyboard m_keyboard;
     FakeViewer m_viewer;
     FakeEditor m_editor;
     FakePresentation m_presentation;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/keyboardstate.h"
+#include "playback/soundeffects.h"
+
+#include <QStringList>
+
+/** Keeps what should have sounded: a file's path, "bell" or "beep". */
+class RecordingEffects : public SoundEffects
+{
+public:
+    bool playFile(const QString &path) override
+    {
+        played.append(path);
+        return true;
+    }
+    void playBell() override { played.append(QStringLiteral("bell")); }
+    void beep() override { played.append(QStringLiteral("beep")); }
+
+    QStringList played;
+};
+
+class FakeKeyboard : public KeyboardState
+{
+public:
+    bool leftShiftHeld() const override { return shift; }
+
+    bool shift = false;
+};
