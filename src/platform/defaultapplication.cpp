@@ -15,8 +15,7 @@ struct GObjectUnref
 {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
 struct GErrorFree
 {
@@ -50,8 +49,7 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path)
     GObjectPtr<GFile> file(g_file_new_for_path(encoded.constData()));
 
     GError *error = nullptr;
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(),
-                                                 G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                                  G_FILE_QUERY_INFO_NONE, nullptr, &error));
     if (!info)
         return {Outcome::Failed, 0, takeMessage(error)};
@@ -68,8 +66,8 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path)
     qint64 pid = 0;
     const gboolean started = g_desktop_app_info_launch_uris_as_manager(
         G_DESKTOP_APP_INFO(application.get()), &uris, nullptr,
-        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), setUpChild, nullptr,
-        notePid, &pid, &error);
+        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), setUpChild, nullptr, notePid,
+        &pid, &error);
     g_free(uri);
     if (!started)
         return {Outcome::Failed, 0, takeMessage(error)};

@@ -5,7 +5,12 @@
 
 struct DefaultApplicationLaunch
 {
-    enum class Outcome { Started, NoApplication, Failed };
+    enum class Outcome
+    {
+        Started,
+        NoApplication,
+        Failed
+    };
 
     Outcome outcome = Outcome::Failed;
     qint64 pid = 0; // 0 when the application was reached without a new process (D-Bus)

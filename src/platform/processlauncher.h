@@ -15,7 +15,8 @@
 class ProcessLauncher
 {
 public:
-    enum class Failure {
+    enum class Failure
+    {
         None,
         NotFound,      // the file does not exist
         NoApplication, // the desktop has no application for the file's type

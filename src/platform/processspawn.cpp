@@ -15,7 +15,7 @@ extern char **environ;
 namespace {
 
 // The signals a parent may have set to be ignored; exec keeps an ignored signal ignored.
-constexpr int kResetSignals[] = {SIGHUP, SIGINT,  SIGQUIT, SIGPIPE, SIGALRM, SIGTERM,
+constexpr int kResetSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE, SIGALRM, SIGTERM,
                                  SIGCHLD, SIGUSR1, SIGUSR2, SIGTSTP, SIGTTIN, SIGTTOU};
 
 } // namespace
@@ -48,8 +48,7 @@ SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments
                                               POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = 0;
-    const int error =
-        posix_spawn(&pid, argv.front(), nullptr, &attributes, argv.data(), environ);
+    const int error = posix_spawn(&pid, argv.front(), nullptr, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (error != 0)
         return {0, error};
@@ -75,5 +74,7 @@ bool IsDirectlyExecutable(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(4);
-    return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
+    return head == QByteArrayLiteral("\x7f"
+                                     "ELF") ||
+           head.startsWith("#!");
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct Partial
 {
-    double ratio;     // to the strike note's prime
+    double ratio; // to the strike note's prime
     double amplitude;
     double decaySeconds; // time to fall to 1/e
 };
@@ -33,11 +33,11 @@ constexpr std::array<Partial, 10> kPartials{{
     {4.166, 0.08, 0.6},
     {5.433, 0.05, 0.4},
 }};
-constexpr double kBeatHz = 0.7;       // the two halves of each partial beat against each other
+constexpr double kBeatHz = 0.7; // the two halves of each partial beat against each other
 constexpr double kAttackSeconds = 0.004;
 constexpr double kStrikeSeconds = 0.03; // the clapper's knock
 constexpr double kStrikeLevel = 0.6;
-constexpr double kTailSeconds = 0.4;    // fade to silence at the very end
+constexpr double kTailSeconds = 0.4; // fade to silence at the very end
 constexpr double kBellPeak = 0.8;
 constexpr double kBeepPeak = 0.5;
 

@@ -2,13 +2,11 @@
 
 #include "app/appstate.h"
 
-Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services)
-    : services(services),
-      volume(app.current, services.processes),
+Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &given)
+    : services(given), volume(app.current, services.processes),
       gong(app.current, services.sounds, services.keyboard),
-      launcher(services.processes, services.messages),
-      watch(app, this->services, volume),
-      player(app, files, this->services, watch, volume, gong, launcher),
+      launcher(services.processes, services.messages), watch(app, services, volume),
+      player(app, files, services, watch, volume, gong, launcher),
       audioControls(services.audio, app.audio)
 {
 }

@@ -13,16 +13,18 @@ struct ProjectFileEnvironment;
 
 /**
  * Everything that plays series, wired together once for the run: the application makes one
- * over its state and hands its parts to the windows.
+ * over its state and hands its parts to the windows. The editor's and the presentation's
+ * timer 111 call watch.tick(); the presentation's LeaveLevel calls player.LeaveLevels(); the
+ * Gong buttons call volume.set(0) and gong.play(); the audio keys use audioControls.
  */
 struct Playback
 {
-    Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services);
+    Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &given);
     Playback(const Playback &) = delete;
     Playback &operator=(const Playback &) = delete;
 
     PlaybackServices services;
-    SystemVolume volume;  // SetSystemVolume
+    SystemVolume volume; // SetSystemVolume
     Gong gong;
     ExternalLauncher launcher; // LaunchExternal
     SeriesWatch watch;

@@ -13,9 +13,7 @@ constexpr int kPlayForever = -1;
 constexpr int kPlayOnce = 1;
 } // namespace
 
-SdlMusicEngine::SdlMusicEngine(const SdlAudioDevice &device) : m_device(device)
-{
-}
+SdlMusicEngine::SdlMusicEngine(const SdlAudioDevice &device) : m_device(device) {}
 
 SdlMusicEngine::~SdlMusicEngine()
 {

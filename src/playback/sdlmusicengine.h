@@ -39,7 +39,7 @@ private:
 
     const SdlAudioDevice &m_device;
     _Mix_Music *m_music = nullptr;
-    bool m_started = false;         // false while a sound started paused waits for its start
+    bool m_started = false; // false while a sound started paused waits for its start
     bool m_stopped = false;
     bool m_looped = false;
     bool m_nativeLoop = false;      // the library loops it and can tell the position

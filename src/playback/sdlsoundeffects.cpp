@@ -18,9 +18,7 @@ Mix_Chunk *chunkFromPcm(const QByteArray &pcm)
 
 } // namespace
 
-SdlSoundEffects::SdlSoundEffects(const SdlAudioDevice &device) : m_device(device)
-{
-}
+SdlSoundEffects::SdlSoundEffects(const SdlAudioDevice &device) : m_device(device) {}
 
 SdlSoundEffects::~SdlSoundEffects()
 {

@@ -22,8 +22,7 @@ class SeriesPlayer
 {
 public:
     SeriesPlayer(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services,
-                 SeriesWatch &watch, SystemVolume &volume, Gong &gong,
-                 ExternalLauncher &launcher);
+                 SeriesWatch &watch, SystemVolume &volume, Gong &gong, ExternalLauncher &launcher);
 
     // index -1 sounds the gong. Returns the series' state afterwards: Idle when nothing keeps
     // running (a command, a project opened inside the program, an empty or failed series).

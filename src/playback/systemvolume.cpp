@@ -40,8 +40,7 @@ SystemVolume::SystemVolume(const VorlentDataset &project, ProcessLauncher &proce
 
 void SystemVolume::set(int volumeDb)
 {
-    if (!m_project.AdvancedOptions || !m_project.VolumeVeranderenPerSerie ||
-        !m_project.NirCmdFound)
+    if (!m_project.AdvancedOptions || !m_project.VolumeVeranderenPerSerie || !m_project.NirCmdFound)
         return;
     const int level = SystemVolumeLevel(volumeDb, m_project.VolumeStandaardWaarde);
     const ProcessLauncher::Result launched = m_processes.launch(

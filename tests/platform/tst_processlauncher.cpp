@@ -99,8 +99,8 @@ void TestProcessLauncher::initTestCase()
                       "[Default Applications]\ntext/plain=vorlent-test-viewer.desktop\n"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))) +
-                                 ":/usr/share");
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))) + ":/usr/share");
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
 }
@@ -124,8 +124,9 @@ void TestProcessLauncher::cleanup()
 
 void TestProcessLauncher::runsProgramWithArgumentList()
 {
-    const auto result = m_launcher->launch(kFixtures + QStringLiteral("record_args.sh"),
-                                           {QStringLiteral("two words"), QString(), QStringLiteral("x")});
+    const auto result =
+        m_launcher->launch(kFixtures + QStringLiteral("record_args.sh"),
+                           {QStringLiteral("two words"), QString(), QStringLiteral("x")});
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QVERIFY(result.pid > 1);
     m_started << result.pid;
@@ -145,7 +146,8 @@ void TestProcessLauncher::shellCharactersInNameAndArgumentsAreData()
     const QString script = folder.filePath(QStringLiteral("show") + trap + QStringLiteral(".sh"));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), script));
     const QStringList arguments{QStringLiteral("a;touch pwned4"), QStringLiteral("$(touch pwned5)"),
-                                QStringLiteral("`touch pwned6`"), QStringLiteral("x\ntouch pwned7")};
+                                QStringLiteral("`touch pwned6`"),
+                                QStringLiteral("x\ntouch pwned7")};
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
     const auto result = m_launcher->launch(script, arguments);

@@ -81,8 +81,8 @@ bool TestAudioEngine::keepsPlayingFor(int milliseconds)
 void TestAudioEngine::playsEveryFormatToTheEnd_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *name : {"half.wav", "half.mp3", "half.flac", "half.ogg", "half.mod",
-                             "half.xm", "half.s3m"})
+    for (const char *name :
+         {"half.wav", "half.mp3", "half.flac", "half.ogg", "half.mod", "half.xm", "half.s3m"})
         QTest::newRow(name) << fixture(QLatin1String(name));
 }
 

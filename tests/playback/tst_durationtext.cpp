@@ -21,16 +21,14 @@ void TestDurationText::formats_data()
     QTest::newRow("start") << qint64(0) << false << QStringLiteral("00:00");
     QTest::newRow("stopped after 90 s") << qint64(90) << true << QStringLiteral("01:30 *");
     QTest::newRow("59:59") << qint64(59 * 60 + 59) << false << QStringLiteral("59:59");
-    QTest::newRow("exactly an hour stays short") << qint64(3600) << false
-                                                 << QStringLiteral("60:00");
-    QTest::newRow("one second more is long") << qint64(3601) << false
-                                             << QStringLiteral("01:00:01");
+    QTest::newRow("exactly an hour stays short")
+        << qint64(3600) << false << QStringLiteral("60:00");
+    QTest::newRow("one second more is long") << qint64(3601) << false << QStringLiteral("01:00:01");
     QTest::newRow("01:01:40") << qint64(3700) << false << QStringLiteral("01:01:40");
     QTest::newRow("stopped long") << qint64(3700) << true << QStringLiteral("01:01:40 *");
-    QTest::newRow("over 99 hours") << qint64(100 * 3600) << false
-                                   << QStringLiteral("100:00:00");
-    QTest::newRow("clock set back stays short") << qint64(-4000) << false
-                                                << QStringLiteral("-66:-40");
+    QTest::newRow("over 99 hours") << qint64(100 * 3600) << false << QStringLiteral("100:00:00");
+    QTest::newRow("clock set back stays short")
+        << qint64(-4000) << false << QStringLiteral("-66:-40");
 }
 
 void TestDurationText::formats()

@@ -60,8 +60,9 @@ void TestExternalLauncher::failureIsExplainedInTheUsersLanguage_data()
     const QString shown = QStringLiteral("/shows/club.pps");
     QTest::newRow("en missing") << UiLanguage::English << F::NotFound
                                 << QStringLiteral("The file \"%1\" cannot be found.").arg(shown);
-    QTest::newRow("nl missing") << UiLanguage::Dutch << F::NotFound
-                                << QStringLiteral("Het bestand \"%1\" is niet gevonden.").arg(shown);
+    QTest::newRow("nl missing")
+        << UiLanguage::Dutch << F::NotFound
+        << QStringLiteral("Het bestand \"%1\" is niet gevonden.").arg(shown);
     QTest::newRow("de no application")
         << UiLanguage::German << F::NoApplication
         << QStringLiteral("Auf diesem Computer gibt es kein Programm, um \"%1\" zu öffnen.\n"

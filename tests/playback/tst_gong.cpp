@@ -88,8 +88,7 @@ void TestGong::choosesSound()
     FakeKeyboard keyboard;
     keyboard.shift = shift;
     Gong(project, effects, keyboard).play(force);
-    QCOMPARE(effects.played,
-             QStringList{expectOwn ? project.GongWavPath : QStringLiteral("bell")});
+    QCOMPARE(effects.played, QStringList{expectOwn ? project.GongWavPath : QStringLiteral("bell")});
 }
 
 void TestGong::bellIsTenAndAHalfSecondsOfDecayingInharmonicSound()

@@ -2,10 +2,10 @@
 #include "platform/systemprocesslauncher.h"
 #include "playback/pictureviewer.h"
 #include "playback/playback.h"
+#include "playback/playbackfakes.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/serieshosts.h"
-#include "playback/playbackfakes.h"
 #include "presentation/fixedclock.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
@@ -164,8 +164,10 @@ void TestSeriesPlayer::initTestCase()
     m_device = std::make_unique<SdlAudioDevice>();
     QVERIFY(m_device->isOpen());
     m_audio = std::make_unique<SdlMusicEngine>(*m_device);
-    QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("show.sh"))));
-    QVERIFY(QFile::copy(kFixtures + QStringLiteral("exit_soon.sh"), path(QStringLiteral("short.sh"))));
+    QVERIFY(
+        QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("show.sh"))));
+    QVERIFY(
+        QFile::copy(kFixtures + QStringLiteral("exit_soon.sh"), path(QStringLiteral("short.sh"))));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.wav"), path(QStringLiteral("half.wav"))));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.ogg"), path(QStringLiteral("half.ogg"))));
     writeFile(QStringLiteral("volume.sh"),
@@ -198,8 +200,8 @@ void TestSeriesPlayer::init()
     m_viewer = FakeViewer();
     m_editor = FakeEditor();
     m_presentation = FakePresentation();
-    const PlaybackServices services{m_clock, *m_launcher, *m_audio, m_effects,
-                                    m_keyboard, m_messages, &m_viewer};
+    const PlaybackServices services{m_clock,    *m_launcher, *m_audio, m_effects,
+                                    m_keyboard, m_messages,  &m_viewer};
     m_playback = std::make_unique<Playback>(m_app, *m_files, services);
     m_presentation.player = &m_playback->player;
     m_app.current.MainDialog = &m_editor;
@@ -394,7 +396,8 @@ void TestSeriesPlayer::gongStopsRunningShowFirst()
 
 void TestSeriesPlayer::commandInOtherCaseGoesToTheShell()
 {
-    QVERIFY(QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("@Gong"))));
+    QVERIFY(
+        QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("@Gong"))));
     setSeries(0, QStringLiteral("@Gong"), QStringLiteral("loud"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
     QTRY_VERIFY(QFile::exists(path(QStringLiteral("record"))));
@@ -429,7 +432,8 @@ void TestSeriesPlayer::picturesGoToTheViewer()
     writeFile(QStringLiteral("b.bmp"), "x");
     setSeries(0, QStringLiteral("a.jpg;b.bmp"), QStringLiteral("Z"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Viewer);
-    QCOMPARE(m_viewer.shown, (QStringList{path(QStringLiteral("a.jpg")), path(QStringLiteral("b.bmp"))}));
+    QCOMPARE(m_viewer.shown,
+             (QStringList{path(QStringLiteral("a.jpg")), path(QStringLiteral("b.bmp"))}));
     QCOMPARE(m_viewer.arguments, QStringLiteral("Z"));
     QVERIFY(m_playback->watch.PollSeries());
     m_viewer.showing = false; // the presenter closed the viewer
@@ -474,9 +478,12 @@ void TestSeriesPlayer::backLeavesLevels_data()
     QTest::addColumn<bool>("closed");
 
     QTest::newRow("empty is one level") << QString() << "b.vrl" << 1 << false;
-    QTest::newRow("2 from two levels deep") << "2" << "a.vrl" << 0 << false;
-    QTest::newRow("5 stops at the outermost") << "5 levels" << "a.vrl" << 0 << false;
-    QTest::newRow("negative closes at once") << "-1" << "c.vrl" << 2 << true;
+    QTest::newRow("2 from two levels deep") << "2"
+                                            << "a.vrl" << 0 << false;
+    QTest::newRow("5 stops at the outermost") << "5 levels"
+                                              << "a.vrl" << 0 << false;
+    QTest::newRow("negative closes at once") << "-1"
+                                             << "c.vrl" << 2 << true;
 }
 
 void TestSeriesPlayer::backLeavesLevels()
@@ -494,7 +501,8 @@ void TestSeriesPlayer::backLeavesLevels()
     player.StartSeries(0);
     player.StartSeries(0);
     QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("c.vrl")));
-    QCOMPARE(m_app.backStack, (QStringList{path(QStringLiteral("b.vrl")), path(QStringLiteral("a.vrl"))}));
+    QCOMPARE(m_app.backStack,
+             (QStringList{path(QStringLiteral("b.vrl")), path(QStringLiteral("a.vrl"))}));
 
     QCOMPARE(player.StartSeries(0), SeriesState::Idle);
     QCOMPARE(m_app.current.ProjectPath, path(landsIn));

@@ -121,7 +121,9 @@ void TestSystemVolume::helperReallyRunsWithItsCommand()
     QTRY_VERIFY(QFile::exists(record));
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("setsysvolume\0" "32845\0", 19));
+    QCOMPARE(file.readAll(), QByteArray("setsysvolume\0"
+                                        "32845\0",
+                                        19));
 }
 
 QTEST_GUILESS_MAIN(TestSystemVolume)

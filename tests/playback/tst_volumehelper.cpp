@@ -93,8 +93,8 @@ void TestVolumeHelper::setsVolumeThroughFirstWorkingTool_data()
         << all << QStringLiteral("wpctl") << "65535" << 0
         << QStringList{"wpctl set-volume @DEFAULT_AUDIO_SINK@ 1.0000",
                        "pactl set-sink-volume @DEFAULT_SINK@ 65535"};
-    QTest::newRow("every tool fails") << QStringList{"pactl"} << QStringLiteral("pactl") << "1"
-                                      << 1 << QStringList{"pactl set-sink-volume @DEFAULT_SINK@ 1"};
+    QTest::newRow("every tool fails") << QStringList{"pactl"} << QStringLiteral("pactl") << "1" << 1
+                                      << QStringList{"pactl set-sink-volume @DEFAULT_SINK@ 1"};
     QTest::newRow("no tool") << QStringList() << QString() << "100" << 1 << QStringList();
 }
 
