@@ -29,21 +29,6 @@ Qt::Alignment horizontalFlag(TextAlignment alignment)
     return Qt::AlignHCenter;
 }
 
-// The text as one line in rect, cut with an ellipsis where it is too long and not clipped to
-// the rectangle. Returns the size of what is drawn (or would be, when not visible).
-QSize drawLine(QPainter &painter, const QFont &font, const PixelRect &rect, Qt::Alignment flags,
-               const QString &text, bool visible = true)
-{
-    const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, rect.width()));
-    if (visible && !shown.isEmpty()) {
-        painter.setFont(font);
-        painter.drawText(rect.toQRect(), int(flags) | Qt::TextSingleLine | Qt::TextDontClip,
-                         shown);
-    }
-    return QSize(metrics.horizontalAdvance(shown), metrics.height());
-}
-
 void outline(QPainter &painter, const PixelRect &area)
 {
     if (area.isEmpty())
@@ -98,6 +83,7 @@ void PresentationRenderer::render(QPainter &painter, VorlentDataset &project, co
     drawStatusBar(painter, project, geometry);
     drawRows(painter, project, geometry);
     drawBars(painter, project);
+    m_sprites.endFrame();
 }
 
 void PresentationRenderer::renderInto(QImage &frame, VorlentDataset &project, const QSize &size)
@@ -108,6 +94,18 @@ void PresentationRenderer::renderInto(QImage &frame, VorlentDataset &project, co
         return;
     QPainter painter(&frame);
     render(painter, project, size);
+}
+
+QSize PresentationRenderer::drawLine(QPainter &painter, const QFont &font, int colorRef,
+                                     const PixelRect &rect, Qt::Alignment flags,
+                                     const QString &text, bool visible)
+{
+    // One line, cut with an ellipsis where it is too long, not clipped to its rectangle.
+    const QFontMetrics metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, rect.width()));
+    if (visible)
+        m_sprites.draw(painter, font, ColorRef::toQColor(colorRef), rect.toQRect(), flags, shown);
+    return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
 void PresentationRenderer::drawBackground(QPainter &painter, VorlentDataset &project,
@@ -132,9 +130,8 @@ void PresentationRenderer::drawTitle(QPainter &painter, const VorlentDataset &pr
 {
     if (project.TitelBalk != 0)
         fill(painter, geometry.titleBand(), project.Titel_RGB1);
-    painter.setPen(ColorRef::toQColor(project.Titel_RGB2));
     const TextAlignment alignment = AlignmentFromSetting(project.Titel_Uitlijning);
-    drawLine(painter, m_fonts.titleFont(),
+    drawLine(painter, m_fonts.titleFont(), project.Titel_RGB2,
              geometry.titleTextRect(alignment, project.TitleMarginPx),
              horizontalFlag(alignment) | Qt::AlignVCenter, m_tokens.ExpandTokens(project.Titel));
 }
@@ -144,7 +141,7 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &proj
 {
     if (project.StatusBalk != 0)
         fill(painter, geometry.statusBand(), project.Titel_RGB1);
-    const QColor textColor = ColorRef::toQColor(project.Titel_RGB2);
+    const int textColor = project.Titel_RGB2;
     const QFont &font = m_fonts.statusFont();
     const PixelRect textRect = geometry.statusTextRect();
     const bool showAreas = project.ToonKlikgebieden != 0;
@@ -152,20 +149,18 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &proj
     const QString left = LeftStatusText(m_tokens.ExpandTokens(project.StatusLinks), project);
     project.InfoArea = {};
     if (!left.isEmpty()) {
-        painter.setPen(textColor);
-        const QSize extent = drawLine(painter, font, textRect, Qt::AlignLeft | Qt::AlignBottom,
-                                      left);
+        const QSize extent =
+            drawLine(painter, font, textColor, textRect, Qt::AlignLeft | Qt::AlignBottom, left);
         project.InfoArea = geometry.infoArea(extent);
     }
     if (showAreas)
         outline(painter, project.InfoArea);
 
-    painter.setPen(textColor);
     const QString middle = project.Presentatiedatum != 0
                                ? PresentationDateText(m_clock.now().date())
                                : m_tokens.ExpandTokens(project.StatusMidden);
     const QSize middleExtent =
-        drawLine(painter, font, textRect, Qt::AlignHCenter | Qt::AlignBottom, middle);
+        drawLine(painter, font, textColor, textRect, Qt::AlignHCenter | Qt::AlignBottom, middle);
     project.GongArea = geometry.gongArea(middleExtent);
     if (showAreas)
         outline(painter, project.GongArea);
@@ -174,9 +169,9 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &proj
     const QString right = m_tokens.ExpandTokens(project.StatusRechts);
     project.CloseArea = {};
     if (!right.isEmpty()) {
-        painter.setPen(textColor);
-        const QSize extent = drawLine(painter, font, textRect, Qt::AlignRight | Qt::AlignBottom,
-                                      right, project.SluitknopVerbergen == 0);
+        const QSize extent = drawLine(painter, font, textColor, textRect,
+                                      Qt::AlignRight | Qt::AlignBottom, right,
+                                      project.SluitknopVerbergen == 0);
         project.CloseArea = geometry.closeArea(extent);
     }
     if (showAreas)
@@ -205,16 +200,13 @@ void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
             continue;
         }
         const SeriesEntry &entry = project.series[size_t(i)];
-        const QColor color =
-            ColorRef::toQColor(isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2);
+        const int color = isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2;
         const PixelRect textRect = geometry.rowTextRect(i, alignment, project.RowMarginPx);
-        painter.setPen(color);
-        const QSize extent = drawLine(painter, m_fonts.rowFont(), textRect,
+        const QSize extent = drawLine(painter, m_fonts.rowFont(), color, textRect,
                                       horizontal | Qt::AlignVCenter,
                                       m_tokens.ExpandTokens(entry.title));
         if (project.ToonBestandsnamen != 0 && !entry.file.isEmpty()) {
-            painter.setPen(color);
-            drawLine(painter, m_fonts.statusFont(), textRect, horizontal | Qt::AlignBottom,
+            drawLine(painter, m_fonts.statusFont(), color, textRect, horizontal | Qt::AlignBottom,
                      fileLine(project, i));
         }
 

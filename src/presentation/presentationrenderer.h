@@ -2,6 +2,7 @@
 
 #include "presentation/presentationbackground.h"
 #include "presentation/presentationfonts.h"
+#include "presentation/textsprites.h"
 #include "presentation/tokenexpander.h"
 
 #include <QSize>
@@ -51,6 +52,9 @@ public:
 
 private:
     void layout(VorlentDataset &project, const QSize &size);
+    // Returns the size of the line as drawn (or as it would be, when not visible).
+    QSize drawLine(QPainter &painter, const QFont &font, int colorRef, const PixelRect &rect,
+                   Qt::Alignment flags, const QString &text, bool visible = true);
     void drawBackground(QPainter &painter, VorlentDataset &project, const QSize &size);
     void drawTitle(QPainter &painter, const VorlentDataset &project,
                    const PresentationGeometry &geometry);
@@ -64,6 +68,7 @@ private:
     TokenExpander m_tokens;
     PresentationBackground m_background;
     PresentationFonts m_fonts;
+    TextSprites m_sprites;
     QString m_driveSource;
     int m_dpi = 96;
 };

@@ -1,0 +1,222 @@
+// The presentation screen repaints on every key press and once a second for a clock, so a
+// frame must stay far inside the 16.7 ms of a 60 Hz projector. Figures are medians of real time.
+#include "presentation/presentationrenderer.h"
+#include "project/clock.h"
+#include "project/vorlentdataset.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+QString g_photoPath;
+
+// A 24-megapixel photograph: gradients and detail, so the decoder and the scaler do real work.
+QString writePhoto(const QTemporaryDir &folder)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient gradient(0, 0, 6000, 4000);
+    gradient.setColorAt(0, QColor(20, 40, 90));
+    gradient.setColorAt(1, QColor(220, 150, 60));
+    painter.fillRect(photo.rect(), gradient);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 4000; ++i) {
+        painter.fillRect(int(random.bounded(6000)), int(random.bounded(4000)),
+                         int(random.bounded(120)), int(random.bounded(120)),
+                         QColor::fromRgb(random.generate()));
+    }
+    painter.end();
+    const QString path = folder.filePath(QStringLiteral("photo-24mp.jpg"));
+    photo.save(path, "JPG", 90);
+    return path;
+}
+
+VorlentDataset tenRowProject()
+{
+    VorlentDataset project;
+    project.ResetDefaults({});
+    project.Titel = QStringLiteral("Reisavond [D2]");
+    project.StatusLinks = QStringLiteral("Vorlent [T2]");
+    for (int i = 0; i < 10; ++i) {
+        project.series[size_t(i)].title = QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
+        project.series[size_t(i)].file = i % 3 == 0 ? QStringLiteral("@gong")
+                                                    : QStringLiteral("show%1.pdf").arg(i);
+    }
+    project.SelectionVisible = 1;
+    project.LastStarted = 2;
+    return project;
+}
+
+VorlentDataset photoProject()
+{
+    VorlentDataset project = tenRowProject();
+    project.Achtergrond = g_photoPath;
+    project.AchtergrondAfbeeldingUitvullen = FillZoom;
+    project.AchtergrondAfbeeldingDonker = 1;
+    project.AchtergrondHelderheid = 50;
+    return project;
+}
+
+QSize sizeOf(const benchmark::State &state)
+{
+    return QSize(int(state.range(0)), int(state.range(1)));
+}
+
+void BM_DefaultFrame(benchmark::State &state)
+{
+    const SystemClock clock;
+    VorlentDataset project = tenRowProject();
+    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
+    QImage frame;
+    renderer.place(project, sizeOf(state));
+    for (auto _ : state) {
+        renderer.renderInto(frame, project, sizeOf(state));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// After the first paint: the composed background is a copy, then the texts.
+void BM_PhotoFrameCached(benchmark::State &state)
+{
+    const SystemClock clock;
+    VorlentDataset project = photoProject();
+    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
+    QImage frame;
+    renderer.place(project, sizeOf(state));
+    renderer.renderInto(frame, project, sizeOf(state));
+    for (auto _ : state) {
+        renderer.renderInto(frame, project, sizeOf(state));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// The first paint after a change of the layer: scale and mask again.
+void BM_PhotoFirstPaintAfterChange(benchmark::State &state)
+{
+    const SystemClock clock;
+    VorlentDataset project = photoProject();
+    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
+    QImage frame;
+    renderer.place(project, sizeOf(state));
+    for (auto _ : state) {
+        project.AchtergrondHelderheid = project.AchtergrondHelderheid == 50 ? 51 : 50;
+        renderer.renderInto(frame, project, sizeOf(state));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// The straightforward way: scale and mask the picture at every paint.
+void BM_PhotoFrameUncached(benchmark::State &state)
+{
+    const SystemClock clock;
+    VorlentDataset project = photoProject();
+    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
+    renderer.setBackgroundCaching(false);
+    QImage frame;
+    renderer.place(project, sizeOf(state));
+    for (auto _ : state) {
+        renderer.renderInto(frame, project, sizeOf(state));
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void frameSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_DefaultFrame)->Apply(frameSizes);
+BENCHMARK(BM_PhotoFrameCached)->Apply(frameSizes);
+BENCHMARK(BM_PhotoFirstPaintAfterChange)->Apply(frameSizes);
+BENCHMARK(BM_PhotoFrameUncached)->Apply(frameSizes);
+
+/** Prints the usual table, then the medians against their targets and the cache's gain. */
+class TargetReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medianMs[run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedian frame times against their targets:\n");
+        for (const char *size : {"1920/1080", "3840/2160"}) {
+            const bool fullHd = std::string(size) == "1920/1080";
+            report("default project, ten rows", "BM_DefaultFrame", size, fullHd ? 3.0 : 10.0);
+            report("24 MP photo, zoom, 50 % layer", "BM_PhotoFrameCached", size,
+                   fullHd ? 5.0 : 14.0);
+            report("  first paint after a change", "BM_PhotoFirstPaintAfterChange", size, 0);
+            report("  straightforward (every paint)", "BM_PhotoFrameUncached", size, 0);
+            const double cached = median("BM_PhotoFrameCached", size);
+            const double plain = median("BM_PhotoFrameUncached", size);
+            if (cached > 0 && plain > 0)
+                std::printf("  %-32s %s: %.1f times faster with the cache\n", "ratio", size,
+                            plain / cached);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    double median(const std::string &name, const std::string &size) const
+    {
+        const auto it = m_medianMs.find(name + "/" + size);
+        return it == m_medianMs.end() ? -1.0 : it->second;
+    }
+
+    void report(const char *label, const std::string &name, const std::string &size,
+                double targetMs) const
+    {
+        const double value = median(name, size);
+        if (value < 0)
+            return;
+        if (targetMs > 0)
+            std::printf("  %-32s %s: %8.2f ms (target %.0f ms: %s)\n", label, size.c_str(), value,
+                        targetMs, value <= targetMs ? "met" : "MISSED");
+        else
+            std::printf("  %-32s %s: %8.2f ms\n", label, size.c_str(), value);
+    }
+
+    std::map<std::string, double> m_medianMs;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const QTemporaryDir folder;
+    g_photoPath = writePhoto(folder);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

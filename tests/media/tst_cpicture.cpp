@@ -1,0 +1,137 @@
+#include "media/cpicture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCPicture : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+    QString writePicture(const QString &name, int width, int height, int dotsPerMetre = 0,
+                         const char *format = "JPG")
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (dotsPerMetre > 0) {
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+        }
+        const QString path = m_folder.filePath(name);
+        if (!image.save(path, format))
+            qFatal("cannot write test picture");
+        return path;
+    }
+
+    QString writeBytes(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write test file");
+        file.write(bytes);
+        return path;
+    }
+
+private slots:
+    void himetricSizeFollowsTheResolution_data()
+    {
+        QTest::addColumn<int>("dotsPerMetre");
+        QTest::addColumn<QSize>("himetric");
+        QTest::addColumn<QSize>("pixelsAt96");
+
+        // 400 by 300 pixels: at 96 dpi 10583 by 7938 (7937.5 rounds up).
+        QTest::newRow("none stated counts as 96 dpi") << 0 << QSize(10583, 7938)
+                                                      << QSize(400, 300);
+        QTest::newRow("72 dpi") << 2835 << QSize(14111, 10583) << QSize(533, 400);
+        QTest::newRow("300 dpi") << 11811 << QSize(3387, 2540) << QSize(128, 96);
+    }
+
+    void himetricSizeFollowsTheResolution()
+    {
+        QFETCH(int, dotsPerMetre);
+        QFETCH(QSize, himetric);
+        QFETCH(QSize, pixelsAt96);
+        CPicture picture;
+        QVERIFY(picture.LoadFile(writePicture(QStringLiteral("dpi.jpg"), 400, 300, dotsPerMetre)));
+        QVERIFY(picture.IsLoaded());
+        QCOMPARE(picture.HimetricSize(), himetric);
+        QCOMPARE(picture.PixelSize(96, 96), pixelsAt96);
+    }
+
+    void badFilesLoadNothingAndDropThePreviousPicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QByteArray jpeg = [this] {
+            QFile file(writePicture(QStringLiteral("whole.jpg"), 64, 48));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        QTest::newRow("missing") << m_folder.filePath(QStringLiteral("missing.jpg"));
+        QTest::newRow("empty") << writeBytes(QStringLiteral("empty.jpg"), {});
+        QTest::newRow("text with a picture name")
+            << writeBytes(QStringLiteral("text.jpg"), "no picture here\n");
+        QTest::newRow("only the header of a jpeg")
+            << writeBytes(QStringLiteral("header.jpg"), jpeg.left(20));
+        QTest::newRow("a folder") << m_folder.path();
+    }
+
+    void badFilesLoadNothingAndDropThePreviousPicture()
+    {
+        QFETCH(QString, path);
+        CPicture picture;
+        QVERIFY(picture.LoadFile(writePicture(QStringLiteral("good.bmp"), 8, 8, 0, "BMP")));
+        QVERIFY(!picture.LoadFile(path));
+        QVERIFY(!picture.IsLoaded());
+        QCOMPARE(picture.HimetricSize(), QSize());
+        QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
+    }
+
+    void aTruncatedJpegNeverCrashes()
+    {
+        QFile file(writePicture(QStringLiteral("cut.jpg"), 320, 240));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray half = file.readAll().left(int(file.size() / 2));
+        CPicture picture;
+        // The decoder may give the part it has; either way the picture is whole or absent.
+        if (picture.LoadFile(writeBytes(QStringLiteral("half.jpg"), half)))
+            QCOMPARE(picture.image().size(), QSize(320, 240));
+        else
+            QVERIFY(!picture.IsLoaded());
+    }
+
+    void drawingWithoutAPictureDrawsNothing()
+    {
+        CPicture picture;
+        QImage frame(10, 10, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QPainter painter(&frame);
+        QVERIFY(!picture.DrawWhole(painter, {0, 0, 10, 10}));
+        QVERIFY(!picture.DrawPart(painter, {0, 0, 10, 10}, {0, 0, 100, 100}));
+        painter.end();
+        QCOMPARE(frame.pixelColor(5, 5), QColor(Qt::black));
+    }
+
+    void drawWholeStretchesIntoTheRectangle()
+    {
+        CPicture picture;
+        QVERIFY(picture.LoadFile(writePicture(QStringLiteral("fill.bmp"), 4, 4, 0, "BMP")));
+        QImage frame(20, 10, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        QPainter painter(&frame);
+        QVERIFY(picture.DrawWhole(painter, {5, 2, 15, 8}));
+        painter.end();
+        QCOMPARE(frame.pixelColor(5, 2), QColor(Qt::darkCyan));
+        QCOMPARE(frame.pixelColor(14, 7), QColor(Qt::darkCyan));
+        QCOMPARE(frame.pixelColor(15, 7), QColor(Qt::black));
+        QCOMPARE(frame.pixelColor(14, 8), QColor(Qt::black));
+        QCOMPARE(frame.pixelColor(4, 2), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestCPicture)
+#include "tst_cpicture.moc"

@@ -1,0 +1,483 @@
+#include "fixedclock.h"
+#include "presentation/presentationrenderer.h"
+#include "presentation/statustexts.h"
+#include "project/colorref.h"
+#include "project/vorlentdataset.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr QSize kFullHd(1920, 1080);
+
+QColor colorOf(int colorRef)
+{
+    return ColorRef::toQColor(colorRef);
+}
+
+// Pixels that differ from the colour: drawn text of any shade.
+int countOther(const QImage &frame, const PixelRect &area, const QColor &color)
+{
+    const QRect bounds = area.toQRect() & frame.rect();
+    return bounds.width() * bounds.height() - [&] {
+        int same = 0;
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+            for (int x = bounds.left(); x <= bounds.right(); ++x)
+                same += frame.pixelColor(x, y) == color ? 1 : 0;
+        return same;
+    }();
+}
+
+int countPixels(const QImage &frame, const PixelRect &area, const QColor &color)
+{
+    int count = 0;
+    const QRect bounds = area.toQRect() & frame.rect();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            count += frame.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestPresentationRenderer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    FixedClock m_clock;
+
+    VorlentDataset defaultProject() const
+    {
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.ProjectPath = m_folder.filePath(QStringLiteral("avond.vrl"));
+        return project;
+    }
+
+    QString writePicture(const QString &name, QSize size, QColor color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = m_folder.filePath(name);
+        if (!image.save(path, "PNG"))
+            qFatal("cannot write test picture");
+        return path;
+    }
+
+    QImage render(PresentationRenderer &renderer, VorlentDataset &project, QSize size = kFullHd)
+    {
+        QImage frame;
+        renderer.renderInto(frame, project, size);
+        return frame;
+    }
+
+    QImage render(VorlentDataset &project, QSize size = kFullHd)
+    {
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        renderer.place(project, size);
+        return render(renderer, project, size);
+    }
+
+private slots:
+    void defaultScreenOfTenEmptyRows()
+    {
+        VorlentDataset project = defaultProject();
+        project.Titel = QStringLiteral("Reisavond");
+        const QImage frame = render(project);
+
+        QCOMPARE(frame.size(), kFullHd);
+        QCOMPARE(project.ClientRect, (PixelRect{0, 0, 1920, 1080}));
+        QCOMPARE(project.ContentRect, project.ClientRect);
+        QCOMPARE(frame.pixelColor(3, 3), colorOf(project.Titel_RGB1));
+        QCOMPARE(frame.pixelColor(3, 500), colorOf(project.RGB1));
+        QCOMPARE(frame.pixelColor(3, 1037), colorOf(project.Titel_RGB1));
+        QVERIFY(countPixels(frame, {0, 0, 1920, 108}, colorOf(project.Titel_RGB2)) > 100);
+        // Product name left, date in the middle, close text right, all in the title colour.
+        QVERIFY(!project.InfoArea.isEmpty());
+        QVERIFY(!project.CloseArea.isEmpty());
+        QVERIFY(countOther(frame, project.InfoArea, colorOf(project.Titel_RGB1)) > 20);
+        QVERIFY(countOther(frame, project.GongArea, colorOf(project.Titel_RGB1)) > 20);
+        QVERIFY(countOther(frame, project.CloseArea, colorOf(project.Titel_RGB1)) > 20);
+        QCOMPARE(project.CloseArea.right, 1920);
+        // Fonts at 96 dots per inch.
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
+        QCOMPARE(renderer.fonts().rowFont().pixelSize(), 40);
+        QCOMPARE(renderer.fonts().statusFont().pixelSize(), 13);
+        QCOMPARE(renderer.fonts().FontFaceInUse(), QStringLiteral("Verdana"));
+        QVERIFY(!renderer.TokensUsed());
+    }
+
+    void rowColoursFollowTheirFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("accent");
+        QTest::newRow("a real file") << "zomer.pdf" << false;
+        QTest::newRow("a command") << "@gong" << true;
+        QTest::newRow("no file") << "" << true;
+    }
+
+    void rowColoursFollowTheirFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, accent);
+        VorlentDataset project = defaultProject();
+        project.series[2].title = QStringLiteral("Zomer in Noorwegen");
+        project.series[2].file = file;
+        const QImage frame = render(project);
+        const PixelRect row{0, 108 + 2 * 90, 1920, 108 + 3 * 90};
+        QVERIFY(countPixels(frame, row, colorOf(accent ? project.RGB3 : project.RGB2)) > 100);
+        // The darker accent can show in the soft edges of light text, never the other way.
+        if (accent)
+            QCOMPARE(countPixels(frame, row, colorOf(project.RGB2)), 0);
+        // The click area surrounds the centred title.
+        const PixelRect area = project.RowAreas[2];
+        QVERIFY(area.left > 100 && area.right < 1820);
+        QVERIFY(area.top >= row.top && area.bottom <= row.bottom);
+        QCOMPARE((area.left + area.right) / 2, 961);
+    }
+
+    void selectionMarkUnderTheSelectedRow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("real");
+        QTest::newRow("file") << "zomer.pdf" << true;
+        QTest::newRow("command") << "@gong" << true;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void selectionMarkUnderTheSelectedRow()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, real);
+        VorlentDataset project = defaultProject();
+        project.series[1].title = QStringLiteral("Zomer");
+        project.series[1].file = file;
+        project.SelectionVisible = 1;
+        project.LastStarted = 1;
+        const QImage frame = render(project);
+        const PixelRect area = project.RowAreas[1];
+        const QColor mark = colorOf(real ? project.RGB2 : project.RGB3);
+        QCOMPARE(frame.pixelColor(area.left + 1, area.bottom - 1), mark);
+        QCOMPARE(frame.pixelColor(area.right - 1, area.bottom), mark);
+        QCOMPARE(frame.pixelColor(area.left - 1, area.bottom), colorOf(project.RGB1));
+
+        project.SelectionVisible = 0;
+        const QImage hidden = render(project);
+        QCOMPARE(hidden.pixelColor(area.left + 1, area.bottom - 1), colorOf(project.RGB1));
+    }
+
+    void pictureBarsAndLayer()
+    {
+        VorlentDataset project = defaultProject();
+        writePicture(QStringLiteral("wit.png"), QSize(400, 300), Qt::white);
+        project.Achtergrond = QStringLiteral("wit.png"); // beside the project
+        project.RGB1 = ColorRef::fromRgb(0, 0, 80);
+        project.AchtergrondAfbeeldingDonker = 1;
+        project.AchtergrondHelderheid = 50;
+        const QImage frame = render(project);
+
+        QCOMPARE(project.ContentRect.left, 240);
+        QCOMPARE(project.ContentRect.right, 1679);
+        QCOMPARE(frame.pixelColor(245, 540), QColor(127, 127, 127));
+        QCOMPARE(frame.pixelColor(1673, 540), QColor(127, 127, 127));
+        QCOMPARE(frame.pixelColor(239, 540), colorOf(project.RGB1));
+        QCOMPARE(frame.pixelColor(1679, 540), colorOf(project.RGB1));
+        // The title band reaches one pixel past the picture; the bar covers it.
+        QCOMPARE(frame.pixelColor(1678, 5), colorOf(project.Titel_RGB1));
+        QCOMPARE(frame.pixelColor(1679, 5), colorOf(project.RGB1));
+    }
+
+    void zoomAndStretchCoverTheScreen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("zoom") << int(FillZoom);
+        QTest::newRow("stretch") << int(FillStretch);
+    }
+
+    void zoomAndStretchCoverTheScreen()
+    {
+        QFETCH(int, mode);
+        VorlentDataset project = defaultProject();
+        project.Achtergrond = writePicture(QStringLiteral("rood.png"), QSize(400, 300), Qt::red);
+        project.AchtergrondAfbeeldingUitvullen = mode;
+        const QImage frame = render(project);
+        QCOMPARE(project.ContentRect, project.ClientRect);
+        QCOMPARE(frame.pixelColor(2, 540), QColor(Qt::red));
+        QCOMPARE(frame.pixelColor(1917, 540), QColor(Qt::red));
+    }
+
+    void layerWithoutPictureIsNotDrawn()
+    {
+        VorlentDataset project = defaultProject();
+        project.RGB1 = ColorRef::fromRgb(200, 100, 0);
+        project.AchtergrondAfbeeldingDonker = 1;
+        project.AchtergrondMaskeren_RGB = 0;
+        const QImage frame = render(project);
+        QCOMPARE(frame.pixelColor(960, 540), colorOf(project.RGB1));
+    }
+
+    void closeAreaAndOutlines()
+    {
+        VorlentDataset project = defaultProject();
+        project.SluitknopVerbergen = 1;
+        project.ToonKlikgebieden = 1;
+        project.StatusBalk = 0;
+        const QImage frame = render(project);
+        const PixelRect close = project.CloseArea;
+        QVERIFY(!close.isEmpty());
+        // Hidden text: inside the outline only the background shows.
+        QCOMPARE(countPixels(frame, {close.left + 1, close.top + 1, close.right - 1,
+                                     close.bottom - 1},
+                             colorOf(project.RGB1)),
+                 (close.width() - 2) * (close.height() - 2));
+        QCOMPARE(frame.pixelColor(close.left, close.top + 2), QColor(Qt::white));
+        QCOMPARE(frame.pixelColor(project.InfoArea.left, project.InfoArea.top), QColor(Qt::white));
+
+        project.StatusRechts.clear();
+        project.StatusLinks.clear();
+        render(project);
+        QCOMPARE(project.CloseArea, PixelRect{});
+        QCOMPARE(project.InfoArea, PixelRect{});
+        QVERIFY(!project.GongArea.isEmpty()); // the middle text always has its area
+    }
+
+    void leftStatusMarks_data()
+    {
+        QTest::addColumn<int>("capture");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rowMode");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << 0 << 1 << 0 << 1 << "Vorlent";
+        QTest::newRow("capture once") << 1 << 0 << 0 << 0 << "Vorlent (*)";
+        QTest::newRow("capture several, rows skipping") << 1 << 1 << 1 << 1
+                                                        << "Vorlent (**) (>>)";
+        QTest::newRow("row mode") << 0 << 0 << 1 << 0 << "Vorlent (>)";
+    }
+
+    void leftStatusMarks()
+    {
+        QFETCH(int, capture);
+        QFETCH(int, kind);
+        QFETCH(int, rowMode);
+        QFETCH(int, skip);
+        QFETCH(QString, expected);
+        VorlentDataset project = defaultProject();
+        project.CaptureMode = capture;
+        project.CaptureSoort = kind;
+        project.RowMode = rowMode;
+        project.RowModeSkip = skip;
+        QCOMPARE(LeftStatusText(QStringLiteral("Vorlent"), project), expected);
+    }
+
+    void dateText()
+    {
+        QCOMPARE(PresentationDateText(QDate(2024, 3, 5)), QStringLiteral("05-03-2024"));
+        QCOMPARE(PresentationDateText(QDate(812, 12, 25)), QStringLiteral("25-12-0812"));
+    }
+
+    void tokensOnScreenAreReported_data()
+    {
+        QTest::addColumn<QString>("statusLeft");
+        QTest::addColumn<QString>("rowTitle");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("clock in the status bar") << "[T2]" << "" << true;
+        QTest::newRow("date in a row title") << "" << "Vandaag [D0]" << true;
+        QTest::newRow("no tokens") << "Vorlent" << "Zomer" << false;
+    }
+
+    void tokensOnScreenAreReported()
+    {
+        QFETCH(QString, statusLeft);
+        QFETCH(QString, rowTitle);
+        QFETCH(bool, used);
+        VorlentDataset project = defaultProject();
+        project.StatusLinks = statusLeft;
+        project.series[0].title = rowTitle;
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        render(renderer, project);
+        QCOMPARE(renderer.TokensUsed(), used);
+        project.StatusLinks = QStringLiteral("Vorlent");
+        project.series[0].title.clear();
+        render(renderer, project);
+        QVERIFY(!renderer.TokensUsed());
+    }
+
+    void fontsAreMadeAgainOnlyWhenAsked()
+    {
+        VorlentDataset project = defaultProject();
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
+
+        project.FontXL = 1; // without LayoutStale the fonts stay
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
+
+        project.LayoutStale = 1;
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 80);
+        QCOMPARE(project.LayoutStale, 0);
+
+        project.FontXL = 0;
+        project.TitelVet = 1;
+        project.Font = QStringLiteral("DejaVu Serif"); // a new face makes all three anew
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
+        QCOMPARE(renderer.fonts().titleFont().weight(), QFont::ExtraBold);
+        QCOMPARE(renderer.fonts().FontFaceInUse(), QStringLiteral("DejaVu Serif"));
+    }
+
+    void badPicturesShowTheBackgroundColourAndAreTriedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not a picture") << QByteArray("geen afbeelding") << true;
+        QTest::newRow("cut short") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
+    }
+
+    void badPicturesShowTheBackgroundColourAndAreTriedAgain()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        const QString path = m_folder.filePath(QStringLiteral("kapot.png"));
+        QFile::remove(path);
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        VorlentDataset project = defaultProject();
+        project.RGB1 = ColorRef::fromRgb(10, 20, 30);
+        project.Achtergrond = path;
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        renderer.place(project, kFullHd);
+        QImage frame = render(renderer, project);
+        QVERIFY(renderer.background().LoadedBackground().isEmpty());
+        QCOMPARE(frame.pixelColor(960, 540), colorOf(project.RGB1));
+        QCOMPARE(project.ContentRect, project.ClientRect);
+
+        // Once the file is right, the next paint shows it.
+        QFile::remove(path);
+        writePicture(QStringLiteral("kapot.png"), QSize(16, 9), Qt::green);
+        frame = render(renderer, project);
+        QCOMPARE(renderer.background().LoadedBackground(), path);
+        QCOMPARE(frame.pixelColor(960, 540), QColor(Qt::green));
+    }
+
+    void handEditedValuesStillPaint_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("fillMode");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("titleLength");
+        QTest::newRow("no rows") << 0 << 0 << "Verdana" << 10;
+        QTest::newRow("forty rows") << 40 << 0 << "Verdana" << 10;
+        QTest::newRow("unknown fill mode") << 12 << 9 << "Verdana" << 10;
+        QTest::newRow("font not installed") << 12 << 0 << "Geen Lettertype 123" << 10;
+        QTest::newRow("titles of 2000 characters") << 12 << 0 << "Verdana" << 2000;
+    }
+
+    void handEditedValuesStillPaint()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, fillMode);
+        QFETCH(QString, font);
+        QFETCH(int, titleLength);
+        VorlentDataset project = defaultProject();
+        project.Achtergrond = writePicture(QStringLiteral("blauw.png"), QSize(400, 300), Qt::blue);
+        project.AantalRijen = rows;
+        project.AchtergrondAfbeeldingUitvullen = fillMode;
+        project.Font = font;
+        project.Uitlijning = 0;
+        project.Titel = QString(titleLength, u'W');
+        for (SeriesEntry &entry : project.series) {
+            entry.title = QString(titleLength, u'M');
+            entry.file = QStringLiteral("x.pdf");
+        }
+        const QImage frame = render(project);
+        QVERIFY(!frame.isNull());
+        QVERIFY(!project.ContentRect.isEmpty());
+        QVERIFY(countPixels(frame, {0, 0, 1920, 1080}, colorOf(project.RGB2)) > 100);
+        for (const PixelRect &area : project.RowAreas)
+            QVERIFY(area.right <= 1921 + 4); // the title is cut to its rectangle
+        QCOMPARE(project.RowAreas[19].isEmpty(), rows < 22);
+    }
+
+    void degenerateFrameSizes()
+    {
+        VorlentDataset project = defaultProject();
+        QVERIFY(render(project, QSize(0, 0)).isNull());
+        QCOMPARE(render(project, QSize(1, 1)).size(), QSize(1, 1));
+        QCOMPARE(render(project, QSize(40, 3)).size(), QSize(40, 3));
+    }
+
+    void theComposedBackgroundIsKeptUntilItChanges()
+    {
+        VorlentDataset project = defaultProject();
+        project.Achtergrond = writePicture(QStringLiteral("grijs.png"), QSize(320, 200), Qt::gray);
+        project.AchtergrondAfbeeldingUitvullen = FillZoom;
+        project.AchtergrondAfbeeldingDonker = 1;
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        renderer.place(project, kFullHd);
+        const QImage first = render(renderer, project);
+        render(renderer, project);
+        project.LastStarted = 3; // text changes do not touch the background
+        project.SelectionVisible = 1;
+        render(renderer, project);
+        QCOMPARE(renderer.background().composeCount(), 1);
+
+        project.AchtergrondHelderheid = 70;
+        render(renderer, project);
+        QCOMPARE(renderer.background().composeCount(), 2);
+        project.AchtergrondMaskeren_RGB = 255;
+        render(renderer, project);
+        project.AchtergrondAfbeeldingUitvullen = FillStretch;
+        render(renderer, project);
+        render(renderer, project, QSize(1280, 720));
+        QCOMPARE(renderer.background().composeCount(), 5);
+
+        // Without the cache every paint composes, and the frames are the same.
+        project.AchtergrondHelderheid = 50;
+        project.AchtergrondMaskeren_RGB = 0;
+        project.AchtergrondAfbeeldingUitvullen = FillZoom;
+        project.LastStarted = -1;
+        project.SelectionVisible = 0;
+        PresentationRenderer uncached(m_clock, QStringLiteral("Vorlent"));
+        uncached.setBackgroundCaching(false);
+        uncached.place(project, kFullHd);
+        render(uncached, project);
+        QCOMPARE(render(uncached, project), first);
+        QCOMPARE(uncached.background().composeCount(), 2);
+    }
+
+    void placementUsesTheDriveSource()
+    {
+        VorlentDataset project = defaultProject();
+        project.NegeerSchijfletters = 1;
+        project.ToonBestandsnamen = 1;
+        project.series[0].title = QStringLiteral("Zomer");
+        project.series[0].file = QStringLiteral("C:\\Shows\\Zomer.exe");
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        renderer.setDriveSource(QStringLiteral("E:\\Avond\\avond.vrl"));
+        renderer.place(project, kFullHd);
+        const QImage withLine = render(renderer, project);
+        project.ToonBestandsnamen = 0;
+        const QImage withoutLine = render(renderer, project);
+        // The file line sits at the bottom of the row, below the title's click area.
+        const PixelRect below{0, project.RowAreas[0].bottom + 1, 1920, 198};
+        QVERIFY(countPixels(withLine, below, colorOf(project.RGB2)) > 20);
+        QCOMPARE(countPixels(withoutLine, below, colorOf(project.RGB2)), 0);
+    }
+};
+
+QTEST_MAIN(TestPresentationRenderer)
+#include "tst_presentationrenderer.moc"
