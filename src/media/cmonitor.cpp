@@ -10,8 +10,7 @@ CMonitor::CMonitor()
 {
 }
 
-CMonitor::CMonitor(QScreen *screen)
-    : m_screen(screen)
+CMonitor::CMonitor(QScreen *screen) : m_screen(screen)
 {
     if (!screen)
         return;

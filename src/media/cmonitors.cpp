@@ -15,10 +15,7 @@ CMonitors::CMonitors()
         m_monitors.emplace_back(screen);
 }
 
-CMonitors::CMonitors(std::vector<CMonitor> monitors)
-    : m_monitors(std::move(monitors))
-{
-}
+CMonitors::CMonitors(std::vector<CMonitor> monitors) : m_monitors(std::move(monitors)) {}
 
 CMonitor CMonitors::MonitorForId(int id) const
 {

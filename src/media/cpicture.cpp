@@ -111,13 +111,14 @@ bool CPicture::drawRegion(QPainter &painter, const PixelRect &dest, const QRect 
         painter.drawImage(origin, m_image, sourcePixels);
         return true;
     }
-    // The region is a view into the held picture (both formats have 4 bytes a pixel), so a
-    // crop of a large photograph is not copied first. Area-averaging scale: a photograph of many megapixels shrunk to a projector stays sharp
-    // and free of moiré, which sampling while painting would not give.
-    const QImage region(m_image.constBits() + qsizetype(sourcePixels.top()) * m_image.bytesPerLine() +
-                            qsizetype(sourcePixels.left()) * 4,
-                        sourcePixels.width(), sourcePixels.height(), m_image.bytesPerLine(),
-                        m_image.format());
+    // Scaled beforehand by area averaging: a photograph of many megapixels shrunk to a projector
+    // stays sharp and free of moire, which sampling while painting would not give. The region
+    // is a view into the held picture (both formats have 4 bytes a pixel), so a crop of a large
+    // photograph is not copied first.
+    const QImage region(
+        m_image.constBits() + qsizetype(sourcePixels.top()) * m_image.bytesPerLine() +
+            qsizetype(sourcePixels.left()) * 4,
+        sourcePixels.width(), sourcePixels.height(), m_image.bytesPerLine(), m_image.format());
     painter.drawImage(origin, region.scaled(dest.width(), dest.height(), Qt::IgnoreAspectRatio,
                                             Qt::SmoothTransformation));
     return true;

@@ -77,30 +77,44 @@ void CBitmapEx::Fill(int colorRef)
         std::memcpy(&m_pixels[i], pixel, 4);
 }
 
+CBitmapEx::BlendClip CBitmapEx::ClipBlend(int width, int height, int layerWidth, int layerHeight,
+                                          int x, int y, int w, int h)
+{
+    BlendClip clip;
+    if (width <= 0 || height <= 0 || layerWidth <= 0 || layerHeight <= 0)
+        return clip;
+    clip.x0 = std::clamp(x, 0, width - 1);
+    clip.y0 = std::clamp(y, 0, height - 1);
+    const int x1 = std::clamp(x + w, 0, width - 1);
+    const int y1 = std::clamp(y + h, 0, height - 1);
+    clip.sx = x < 0 ? std::min(-x, layerWidth - 1) : 0;
+    clip.sy = y < 0 ? std::min(-y, layerHeight - 1) : 0;
+    const int layerW = std::clamp(w, 0, layerWidth - 1);
+    const int layerH = std::clamp(h, 0, layerHeight - 1);
+    clip.cw = std::min(layerW - clip.sx, x1 - clip.x0);
+    clip.ch = std::min(layerH - clip.sy, y1 - clip.y0);
+    return clip;
+}
+
+unsigned CBitmapEx::BlendWeight(int percent)
+{
+    // Single precision, as the blend has always been computed.
+    return unsigned(float(std::clamp(percent, 0, 100)) / 100.0f * 256.0f);
+}
+
 void CBitmapEx::BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent)
 {
     if (!HasPixels() || !layer.HasPixels())
         return;
-    const int x0 = std::clamp(x, 0, m_width - 1);
-    const int y0 = std::clamp(y, 0, m_height - 1);
-    const int x1 = std::clamp(x + w, 0, m_width - 1);
-    const int y1 = std::clamp(y + h, 0, m_height - 1);
-    const int sx = x < 0 ? std::min(-x, layer.m_width - 1) : 0;
-    const int sy = y < 0 ? std::min(-y, layer.m_height - 1) : 0;
-    const int layerW = std::clamp(w, 0, layer.m_width - 1);
-    const int layerH = std::clamp(h, 0, layer.m_height - 1);
-    const int cw = std::min(layerW - sx, x1 - x0);
-    const int ch = std::min(layerH - sy, y1 - y0);
-    if (cw <= 0 || ch <= 0)
+    const BlendClip clip = ClipBlend(m_width, m_height, layer.m_width, layer.m_height, x, y, w, h);
+    if (clip.isEmpty())
         return;
-
-    const float share = float(std::clamp(percent, 0, 100)) / 100.0f * 256.0f;
-    const unsigned a = unsigned(share);
+    const unsigned a = BlendWeight(percent);
     const unsigned b = 256 - a;
-    for (int r = 0; r <= ch; ++r) {
-        std::uint8_t *target = rowFromTop(y0 + r) + size_t(x0) * 4;
-        const std::uint8_t *source = layer.rowFromTop(sy + r) + size_t(sx) * 4;
-        for (int c = 0; c <= cw; ++c, target += 4, source += 4) {
+    for (int r = 0; r <= clip.ch; ++r) {
+        std::uint8_t *target = rowFromTop(clip.y0 + r) + size_t(clip.x0) * 4;
+        const std::uint8_t *source = layer.rowFromTop(clip.sy + r) + size_t(clip.sx) * 4;
+        for (int c = 0; c <= clip.cw; ++c, target += 4, source += 4) {
             target[0] = std::uint8_t((source[0] * a + target[0] * b) >> 8);
             target[1] = std::uint8_t((source[1] * a + target[1] * b) >> 8);
             target[2] = std::uint8_t((source[2] * a + target[2] * b) >> 8);

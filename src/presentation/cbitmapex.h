@@ -24,6 +24,22 @@ public:
     void CopyFrom(const CBitmapEx &other);
     void Fill(int colorRef);
 
+    /** The part of a blend that lies inside both buffers; cw and ch are counts minus one. */
+    struct BlendClip
+    {
+        int x0 = 0;
+        int y0 = 0;
+        int sx = 0;
+        int sy = 0;
+        int cw = 0;
+        int ch = 0;
+        bool isEmpty() const { return cw <= 0 || ch <= 0; }
+    };
+    static BlendClip ClipBlend(int width, int height, int layerWidth, int layerHeight, int x, int y,
+                               int w, int h);
+    // The layer's weight out of 256 for a strength in percent, limited to 0 to 100.
+    static unsigned BlendWeight(int percent);
+
     // Blends layer into this buffer over the pixels from (x, y) to (x + w, y + h) inclusive,
     // counted from the top-left corner; percent is the layer's share, limited to 0 to 100.
     void BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent);

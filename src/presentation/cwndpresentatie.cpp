@@ -19,11 +19,8 @@ constexpr int kClockRefreshMs = 100;
 } // namespace
 
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, const Clock &clock, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_project(project),
-      m_clock(clock),
-      m_renderer(clock, ExecutableBaseName()),
-      m_clockTimer(new QTimer(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project), m_clock(clock),
+      m_renderer(clock, ExecutableBaseName()), m_clockTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.

@@ -70,8 +70,7 @@ bool ExportPresentationPng(VorlentDataset &project, const QString &outputPath, c
 
     QSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(errorMessage,
-                 tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setError(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     QImageWriter writer(&file, "png");
@@ -82,8 +81,7 @@ bool ExportPresentationPng(VorlentDataset &project, const QString &outputPath, c
         return false;
     }
     if (!file.commit()) {
-        setError(errorMessage,
-                 tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setError(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     return true;

@@ -17,8 +17,8 @@ void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
         load(project, QString());
         return;
     }
-    load(project, ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0,
-                                       driveSource));
+    load(project,
+         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, driveSource));
 }
 
 void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
@@ -26,8 +26,8 @@ void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
     if (project.Achtergrond == m_loadedBackground)
         return;
     // While painting, a portable path loses its drive letter; only placement knows the drive.
-    load(project, ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0,
-                                       QString()));
+    load(project,
+         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString()));
 }
 
 void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)

@@ -47,8 +47,8 @@ int PresentationGeometry::rowTop(int row) const
 PixelRect PresentationGeometry::rowTextRect(int row, TextAlignment alignment, int margin) const
 {
     const int y = rowTop(row);
-    return applyAlignment({m_content.left, y, m_content.left + width() + 1, y + m_unit},
-                          alignment, margin);
+    return applyAlignment({m_content.left, y, m_content.left + width() + 1, y + m_unit}, alignment,
+                          margin);
 }
 
 PixelRect PresentationGeometry::rowClickArea(int row, TextAlignment alignment, int margin,

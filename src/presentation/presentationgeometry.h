@@ -5,7 +5,12 @@
 #include <QSize>
 
 /** Horizontal alignment of the title and the rows, as the project stores it. */
-enum class TextAlignment { Left = 0, Centred = 1, Right = 2 };
+enum class TextAlignment
+{
+    Left = 0,
+    Centred = 1,
+    Right = 2
+};
 
 // A stored alignment; values a hand-edited file may hold beyond 0 to 2 centre, as the default.
 TextAlignment AlignmentFromSetting(int value);

@@ -169,9 +169,9 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &proj
     const QString right = m_tokens.ExpandTokens(project.StatusRechts);
     project.CloseArea = {};
     if (!right.isEmpty()) {
-        const QSize extent = drawLine(painter, font, textColor, textRect,
-                                      Qt::AlignRight | Qt::AlignBottom, right,
-                                      project.SluitknopVerbergen == 0);
+        const QSize extent =
+            drawLine(painter, font, textColor, textRect, Qt::AlignRight | Qt::AlignBottom, right,
+                     project.SluitknopVerbergen == 0);
         project.CloseArea = geometry.closeArea(extent);
     }
     if (showAreas)
@@ -202,9 +202,9 @@ void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
         const SeriesEntry &entry = project.series[size_t(i)];
         const int color = isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2;
         const PixelRect textRect = geometry.rowTextRect(i, alignment, project.RowMarginPx);
-        const QSize extent = drawLine(painter, m_fonts.rowFont(), color, textRect,
-                                      horizontal | Qt::AlignVCenter,
-                                      m_tokens.ExpandTokens(entry.title));
+        const QSize extent =
+            drawLine(painter, m_fonts.rowFont(), color, textRect, horizontal | Qt::AlignVCenter,
+                     m_tokens.ExpandTokens(entry.title));
         if (project.ToonBestandsnamen != 0 && !entry.file.isEmpty()) {
             drawLine(painter, m_fonts.statusFont(), color, textRect, horizontal | Qt::AlignBottom,
                      fileLine(project, i));

@@ -39,8 +39,8 @@ const TextSprites::Sprite &TextSprites::spriteFor(const QFont &font, const QColo
     return *m_sprites.insert(key, sprite);
 }
 
-void TextSprites::draw(QPainter &painter, const QFont &font, const QColor &color,
-                       const QRect &rect, Qt::Alignment flags, const QString &text)
+void TextSprites::draw(QPainter &painter, const QFont &font, const QColor &color, const QRect &rect,
+                       Qt::Alignment flags, const QString &text)
 {
     if (text.isEmpty())
         return;

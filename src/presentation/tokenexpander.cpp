@@ -59,7 +59,8 @@ QString TokenExpander::ExpandTokens(const QString &text)
 
     // In this order: a value never holds a later token, so the order only matters as written.
     const std::array<std::pair<const char *, QString>, 28> tokens = {{
-        {"[D0]", QStringLiteral("%1-%2-%3").arg(twoDigits(d), twoDigits(m))
+        {"[D0]", QStringLiteral("%1-%2-%3")
+                     .arg(twoDigits(d), twoDigits(m))
                      .arg(y, 4, 10, QLatin1Char('0'))},
         {"[D1]", QStringLiteral("%1-%2-%3").arg(twoDigits(d), twoDigits(m), twoDigits(y % 100))},
         {"[D2]", QStringLiteral("%1 %2 %3").arg(d).arg(monthName).arg(y)},

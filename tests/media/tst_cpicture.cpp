@@ -45,8 +45,7 @@ private slots:
         QTest::addColumn<QSize>("pixelsAt96");
 
         // 400 by 300 pixels: at 96 dpi 10583 by 7938 (7937.5 rounds up).
-        QTest::newRow("none stated counts as 96 dpi") << 0 << QSize(10583, 7938)
-                                                      << QSize(400, 300);
+        QTest::newRow("none stated counts as 96 dpi") << 0 << QSize(10583, 7938) << QSize(400, 300);
         QTest::newRow("72 dpi") << 2835 << QSize(14111, 10583) << QSize(533, 400);
         QTest::newRow("300 dpi") << 11811 << QSize(3387, 2540) << QSize(128, 96);
     }

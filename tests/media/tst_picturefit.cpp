@@ -40,23 +40,22 @@ private slots:
         QTest::addColumn<PixelRect>("fit");
         QTest::addColumn<PixelRect>("cover");
 
-        QTest::newRow("taller picture") << PixelRect{0, 0, 1000, 500} << 10583 << 7938
-                                        << PixelRect{167, 0, 833, 500}
-                                        << PixelRect{0, -125, 1000, 625};
+        QTest::newRow("taller picture")
+            << PixelRect{0, 0, 1000, 500} << 10583 << 7938 << PixelRect{167, 0, 833, 500}
+            << PixelRect{0, -125, 1000, 625};
         QTest::newRow("odd difference leaves one more column right")
             << PixelRect{0, 0, 1001, 500} << 10583 << 7938 << PixelRect{167, 0, 833, 500}
             << PixelRect{0, -125, 1001, 625};
-        QTest::newRow("wider picture") << PixelRect{10, 20, 410, 420} << 2000 << 1000
-                                       << PixelRect{10, 120, 410, 320}
-                                       << PixelRect{-190, 20, 610, 420};
-        QTest::newRow("same aspect is the target") << PixelRect{0, 0, 1920, 1080} << 16000
-                                                   << 9000 << PixelRect{0, 0, 1920, 1080}
-                                                   << PixelRect{0, 0, 1920, 1080};
+        QTest::newRow("wider picture")
+            << PixelRect{10, 20, 410, 420} << 2000 << 1000 << PixelRect{10, 120, 410, 320}
+            << PixelRect{-190, 20, 610, 420};
+        QTest::newRow("same aspect is the target")
+            << PixelRect{0, 0, 1920, 1080} << 16000 << 9000 << PixelRect{0, 0, 1920, 1080}
+            << PixelRect{0, 0, 1920, 1080};
         QTest::newRow("no target height") << PixelRect{0, 0, 100, 0} << 400 << 300
                                           << PixelRect{0, 0, 100, 0} << PixelRect{0, 0, 100, 0};
         QTest::newRow("no picture height") << PixelRect{0, 0, 100, 50} << 400 << 0
-                                           << PixelRect{0, 0, 100, 50}
-                                           << PixelRect{0, 0, 100, 50};
+                                           << PixelRect{0, 0, 100, 50} << PixelRect{0, 0, 100, 50};
     }
 
     void fitAndCover()
@@ -84,14 +83,14 @@ private slots:
         QTest::addColumn<QPoint>("outsidePicture");
 
         // A 4:3 picture in a 2:1 target of 200 by 100.
-        QTest::newRow("normal letterboxes") << int(FillNormal) << PixelRect{33, 0, 166, 100}
-                                            << QPoint(34, 50) << QPoint(31, 50);
-        QTest::newRow("stretch fills") << int(FillStretch) << PixelRect{0, 0, 200, 100}
-                                       << QPoint(1, 1) << QPoint(-1, -1);
-        QTest::newRow("zoom fills") << int(FillZoom) << PixelRect{0, 0, 200, 100}
-                                    << QPoint(199, 99) << QPoint(-1, -1);
-        QTest::newRow("unknown mode draws nothing") << 7 << PixelRect{0, 0, 200, 100}
-                                                    << QPoint(-1, -1) << QPoint(100, 50);
+        QTest::newRow("normal letterboxes")
+            << int(FillNormal) << PixelRect{33, 0, 166, 100} << QPoint(34, 50) << QPoint(31, 50);
+        QTest::newRow("stretch fills")
+            << int(FillStretch) << PixelRect{0, 0, 200, 100} << QPoint(1, 1) << QPoint(-1, -1);
+        QTest::newRow("zoom fills")
+            << int(FillZoom) << PixelRect{0, 0, 200, 100} << QPoint(199, 99) << QPoint(-1, -1);
+        QTest::newRow("unknown mode draws nothing")
+            << 7 << PixelRect{0, 0, 200, 100} << QPoint(-1, -1) << QPoint(100, 50);
     }
 
     void drawFilledPlacesThePicture()

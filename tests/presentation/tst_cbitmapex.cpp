@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(PixelRect)
+
 namespace {
 
 CBitmapEx filled(int width, int height, int colorRef)
@@ -206,8 +208,23 @@ private slots:
         QCOMPARE(frame.pixel(200, 49), qRgb(255, 255, 255));
     }
 
+    void maskEqualsTheBlendPixelForPixel_data()
+    {
+        QTest::addColumn<PixelRect>("area");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("inside") << PixelRect{3, 4, 33, 19} << 37;
+        QTest::newRow("whole frame") << PixelRect{0, 0, 37, 23} << 50;
+        QTest::newRow("over the top-left corner") << PixelRect{-5, -3, 20, 10} << 80;
+        QTest::newRow("past the bottom-right corner") << PixelRect{30, 15, 60, 40} << 100;
+        QTest::newRow("one pixel wide") << PixelRect{5, 5, 6, 20} << 100;
+        QTest::newRow("outside") << PixelRect{40, 0, 50, 10} << 100;
+        QTest::newRow("strength out of range") << PixelRect{1, 1, 30, 20} << 250;
+    }
+
     void maskEqualsTheBlendPixelForPixel()
     {
+        QFETCH(PixelRect, area);
+        QFETCH(int, percent);
         QImage frame(37, 23, QImage::Format_RGB32);
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x)
@@ -216,9 +233,10 @@ private slots:
 
         CBitmapEx expected;
         expected.LoadFromImage(frame);
-        expected.BlendRegion(3, 4, 29, 14, filled(37, 23, layerColor), 37);
+        expected.BlendRegion(area.left, area.top, area.width() - 1, area.height() - 1,
+                             filled(37, 23, layerColor), percent);
 
-        MaskBackground(frame, {3, 4, 33, 19}, layerColor, 37);
+        MaskBackground(frame, area, layerColor, percent);
         QCOMPARE(frame, expected.toImage());
     }
 };

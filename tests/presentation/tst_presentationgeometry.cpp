@@ -184,8 +184,8 @@ private slots:
         project.Titel_Marge = -5;
         RunLayoutPass(project, true, QSize(10583, 7938));
         QCOMPARE(project.ContentRect, FitRectForTest());
-        QCOMPARE(project.RowMarginPx, 143);    // 1439 * 10 / 100
-        QCOMPARE(project.TitleMarginPx, -71);  // -71.95
+        QCOMPARE(project.RowMarginPx, 143);   // 1439 * 10 / 100
+        QCOMPARE(project.TitleMarginPx, -71); // -71.95
     }
 
     void driveLetters_data()
@@ -196,14 +196,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString zomer = QStringLiteral("C:\\Shows\\Zomer.exe");
         QTest::newRow("kept when not ignored") << zomer << false << "" << zomer;
-        QTest::newRow("dropped without a source") << zomer << true << "" << "\\Shows\\Zomer.exe";
+        QTest::newRow("dropped without a source") << zomer << true << ""
+                                                  << "\\Shows\\Zomer.exe";
         QTest::newRow("from the project's drive") << zomer << true << "E:\\Avond\\avond.vrl"
                                                   << "E:\\Shows\\Zomer.exe";
         QTest::newRow("a project path here has no drive")
-            << zomer << true << "/media/stick/avond.vrl" << "\\Shows\\Zomer.exe";
+            << zomer << true << "/media/stick/avond.vrl"
+            << "\\Shows\\Zomer.exe";
         QTest::newRow("no drive in the path") << "shows/x.jpg" << true << "E:\\a.vrl"
                                               << "shows/x.jpg";
-        QTest::newRow("one character") << "C" << true << "" << "C";
+        QTest::newRow("one character") << "C" << true << ""
+                                       << "C";
     }
 
     void driveLetters()

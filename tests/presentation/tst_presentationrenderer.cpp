@@ -232,8 +232,8 @@ private slots:
         const PixelRect close = project.CloseArea;
         QVERIFY(!close.isEmpty());
         // Hidden text: inside the outline only the background shows.
-        QCOMPARE(countPixels(frame, {close.left + 1, close.top + 1, close.right - 1,
-                                     close.bottom - 1},
+        QCOMPARE(countPixels(frame,
+                             {close.left + 1, close.top + 1, close.right - 1, close.bottom - 1},
                              colorOf(project.RGB1)),
                  (close.width() - 2) * (close.height() - 2));
         QCOMPARE(frame.pixelColor(close.left, close.top + 2), QColor(Qt::white));
@@ -256,8 +256,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("none") << 0 << 1 << 0 << 1 << "Vorlent";
         QTest::newRow("capture once") << 1 << 0 << 0 << 0 << "Vorlent (*)";
-        QTest::newRow("capture several, rows skipping") << 1 << 1 << 1 << 1
-                                                        << "Vorlent (**) (>>)";
+        QTest::newRow("capture several, rows skipping") << 1 << 1 << 1 << 1 << "Vorlent (**) (>>)";
         QTest::newRow("row mode") << 0 << 0 << 1 << 0 << "Vorlent (>)";
     }
 
@@ -287,9 +286,12 @@ private slots:
         QTest::addColumn<QString>("statusLeft");
         QTest::addColumn<QString>("rowTitle");
         QTest::addColumn<bool>("used");
-        QTest::newRow("clock in the status bar") << "[T2]" << "" << true;
-        QTest::newRow("date in a row title") << "" << "Vandaag [D0]" << true;
-        QTest::newRow("no tokens") << "Vorlent" << "Zomer" << false;
+        QTest::newRow("clock in the status bar") << "[T2]"
+                                                 << "" << true;
+        QTest::newRow("date in a row title") << ""
+                                             << "Vandaag [D0]" << true;
+        QTest::newRow("no tokens") << "Vorlent"
+                                   << "Zomer" << false;
     }
 
     void tokensOnScreenAreReported()

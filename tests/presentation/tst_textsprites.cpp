@@ -78,9 +78,14 @@ private slots:
                      qAbs(actual.right() - expected.right()) <= 1 &&
                      qAbs(actual.bottom() - expected.bottom()) <= 1,
                  qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
-                                .arg(actual.x()).arg(actual.y()).arg(actual.width())
-                                .arg(actual.height()).arg(expected.x()).arg(expected.y())
-                                .arg(expected.width()).arg(expected.height())));
+                                .arg(actual.x())
+                                .arg(actual.y())
+                                .arg(actual.width())
+                                .arg(actual.height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
     }
 
     void textsOfEarlierFramesAreDropped()
@@ -89,17 +94,22 @@ private slots:
         QPainter painter(&frame);
         TextSprites sprites;
         const QFont font = pixelFont(20);
-        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignLeft, QStringLiteral("09:07:03"));
-        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignRight, QStringLiteral("Vorlent"));
+        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignLeft,
+                     QStringLiteral("09:07:03"));
+        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignRight,
+                     QStringLiteral("Vorlent"));
         sprites.endFrame();
         QCOMPARE(sprites.size(), 2);
 
-        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignLeft, QStringLiteral("09:07:04"));
-        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignRight, QStringLiteral("Vorlent"));
+        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignLeft,
+                     QStringLiteral("09:07:04"));
+        sprites.draw(painter, font, Qt::white, frame.rect(), Qt::AlignRight,
+                     QStringLiteral("Vorlent"));
         sprites.endFrame();
         QCOMPARE(sprites.size(), 2);
 
-        sprites.draw(painter, font, Qt::red, frame.rect(), Qt::AlignRight, QStringLiteral("Vorlent"));
+        sprites.draw(painter, font, Qt::red, frame.rect(), Qt::AlignRight,
+                     QStringLiteral("Vorlent"));
         sprites.endFrame();
         QCOMPARE(sprites.size(), 1);
     }
