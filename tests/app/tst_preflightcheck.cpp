@@ -26,14 +26,14 @@ class TestPreflightCheck : public QObject
         file.write(content);
     }
     // Runs the real program, as a presenter would before the evening.
-    int runCheck(const QString &project, QString *output)
+    int runCheck(const QString &project, QString *output, const QString &locale = "C.UTF-8")
     {
         QProcess process;
         process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
         process.setArguments({"--check", project});
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LANGUAGE", "en");
-        environment.insert("LC_ALL", "C.UTF-8");
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", locale);
         environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
         process.setProcessEnvironment(environment);
         process.start();
@@ -103,6 +103,9 @@ private slots:
         QVERIFY(output.contains("pictures"));
         QCOMPARE(runCheck(m_folder.filePath("fout.vrl"), &output), 1);
         QVERIFY(output.contains("external program"));
+        QCOMPARE(runCheck(m_folder.filePath("fout.vrl"), &output, "nl_NL.UTF-8"), 1);
+        QVERIFY(output.contains("afbeeldingen"));
+        QVERIFY(output.contains("ontbreekt: "));
         QCOMPARE(runCheck(m_folder.filePath("bestaat-niet.vrl"), &output), 2);
         QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/project/binary.vrl"), &output), 0);
     }

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--render-png needs an output file and a project file.</source>
+        <translation>--render-png braucht eine Ausgabedatei und eine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, for example 1920x1080.</source>
+        <translation>--size braucht BREITExHÖHE, zum Beispiel 1920x1080.</translation>
+    </message>
+    <message>
+        <source>--render-png needs a project file.</source>
+        <translation>--render-png braucht eine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>--check needs a project file.</source>
+        <translation>--check braucht eine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1 [PROJECT.vrl]        present the project (without a project: the editor)
+  %1 -e PROJECT.vrl       open the project in the editor
+  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
+  %1 --check PROJECT.vrl  check that every file of every series is found
+  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
+                          save the presentation screen as a picture
+  %1 --help | --version
+Exit status of --check: 0 all files found, 1 something is missing, 2 the project cannot be read.
+</source>
+        <translation>Aufruf:
+  %1 [PROJECT.vrl]        das Projekt vorführen (ohne Projekt: der Editor)
+  %1 -e PROJECT.vrl       das Projekt im Editor öffnen
+  %1 -x [PROJECT.vrl]     den Editor öffnen und sofort die Vorführung zeigen
+  %1 --check PROJECT.vrl  prüfen, ob jede Datei jeder Schau gefunden wird
+  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
+                          das Vorführbild als Bild speichern
+  %1 --help | --version
+Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt kann nicht gelesen werden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvelApp</name>
+    <message>
+        <source>vorlent: the project %1 cannot be read.</source>
+        <translation>vorlent: das Projekt %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>vorlent: the editor is not available in this version; start Vorlent with a project file to present it.</source>
+        <translation>vorlent: der Editor ist in dieser Version nicht verfügbar; starten Sie Vorlent mit einer Projektdatei, um sie vorzuführen.</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightCheck</name>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>external program</source>
+        <translation>externes Programm</translation>
+    </message>
+    <message>
+        <source>(empty name)</source>
+        <translation>(leerer Name)</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>fehlt: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--render-png needs an output file and a project file.</source>
+        <translation>--render-png heeft een uitvoerbestand en een projectbestand nodig.</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT, for example 1920x1080.</source>
+        <translation>--size heeft BREEDTExHOOGTE nodig, bijvoorbeeld 1920x1080.</translation>
+    </message>
+    <message>
+        <source>--render-png needs a project file.</source>
+        <translation>--render-png heeft een projectbestand nodig.</translation>
+    </message>
+    <message>
+        <source>--check needs a project file.</source>
+        <translation>--check heeft een projectbestand nodig.</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Onbekende optie: %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1 [PROJECT.vrl]        present the project (without a project: the editor)
+  %1 -e PROJECT.vrl       open the project in the editor
+  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
+  %1 --check PROJECT.vrl  check that every file of every series is found
+  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
+                          save the presentation screen as a picture
+  %1 --help | --version
+Exit status of --check: 0 all files found, 1 something is missing, 2 the project cannot be read.
+</source>
+        <translation>Gebruik:
+  %1 [PROJECT.vrl]        het project presenteren (zonder project: de editor)
+  %1 -e PROJECT.vrl       het project in de editor openen
+  %1 -x [PROJECT.vrl]     de editor openen en meteen de presentatie tonen
+  %1 --check PROJECT.vrl  controleren of elk bestand van elke serie gevonden wordt
+  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
+                          het presentatiescherm als afbeelding opslaan
+  %1 --help | --version
+Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het project kan niet gelezen worden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvelApp</name>
+    <message>
+        <source>vorlent: the project %1 cannot be read.</source>
+        <translation>vorlent: het project %1 kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>vorlent: the editor is not available in this version; start Vorlent with a project file to present it.</source>
+        <translation>vorlent: de editor is in deze versie niet beschikbaar; start Vorlent met een projectbestand om het te presenteren.</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightCheck</name>
+    <message>
+        <source>no file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>opdracht</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>afbeeldingen</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>external program</source>
+        <translation>extern programma</translation>
+    </message>
+    <message>
+        <source>(empty name)</source>
+        <translation>(lege naam)</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gevonden</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>ontbreekt: %1</translation>
+    </message>
+</context>
+</TS>
