@@ -10,6 +10,7 @@ libsdl2-mixer-dev libglib2.0-dev
 libbenchmark-dev
 xvfb xauth xdotool
 fonts-dejavu-core
+python3 python3-tk
 "
 
 missing=""

@@ -92,6 +92,15 @@ private slots:
         QVERIFY(text.contains("missing: "));
     }
 
+    void theDemoEveningIsComplete()
+    {
+        for (const char *name : {"avond.vrl", "nagekomen.vrl"}) {
+            QString output;
+            QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/../../examples/demo/") + name, &output), 0);
+            QVERIFY(output.count(u'\n') >= 3);
+        }
+    }
+
     void exitStatusOfTheProgram()
     {
         writeProject("goed.vrl", "Titel\tGoed\n0\tFoto\tfoto\\a.jpg\t\t0\n3\tGong\t@gong\t\t0\n");
