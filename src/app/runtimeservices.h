@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/keyboardstate.h"
+#include "platform/systemprocesslauncher.h"
+#include "playback/playbackservices.h"
+#include "playback/sdlaudiodevice.h"
+#include "playback/sdlmusicengine.h"
+#include "playback/sdlsoundeffects.h"
+#include "project/clock.h"
+
+/**
+ * The real outside world of one run: the clock, the processes of the shows, the sound card
+ * and the keyboard. Made once by the start-up and handed to playback as PlaybackServices.
+ */
+class RuntimeServices
+{
+public:
+    RuntimeServices(MessageSink &messages, PictureViewer *viewer);
+
+    const PlaybackServices &services() const { return m_services; }
+
+private:
+    SystemClock m_clock;
+    SystemProcessLauncher m_processes;
+    SdlAudioDevice m_audioDevice;
+    SdlMusicEngine m_music;
+    SdlSoundEffects m_sounds;
+    SystemKeyboardState m_keyboard;
+    PlaybackServices m_services;
+};
