@@ -69,67 +69,51 @@ VorlentDataset photoProject()
     return project;
 }
 
-QSize sizeOf(const benchmark::State &state)
+enum class Paint
 {
-    return QSize(int(state.range(0)), int(state.range(1)));
+    Warm,
+    FirstAfterChange,
+    Straightforward
+};
+
+void paintFrames(benchmark::State &state, VorlentDataset project, Paint paint)
+{
+    const SystemClock clock;
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
+    renderer.setBackgroundCaching(paint != Paint::Straightforward);
+    QImage frame;
+    renderer.place(project, size);
+    renderer.renderInto(frame, project, size);
+    for (auto _ : state) {
+        if (paint == Paint::FirstAfterChange)
+            project.AchtergrondHelderheid = project.AchtergrondHelderheid == 50 ? 51 : 50;
+        renderer.renderInto(frame, project, size);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
 }
 
 void BM_DefaultFrame(benchmark::State &state)
 {
-    const SystemClock clock;
-    VorlentDataset project = tenRowProject();
-    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
-    QImage frame;
-    renderer.place(project, sizeOf(state));
-    for (auto _ : state) {
-        renderer.renderInto(frame, project, sizeOf(state));
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    paintFrames(state, tenRowProject(), Paint::Warm);
 }
 
 // After the first paint: the composed background is a copy, then the texts.
 void BM_PhotoFrameCached(benchmark::State &state)
 {
-    const SystemClock clock;
-    VorlentDataset project = photoProject();
-    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
-    QImage frame;
-    renderer.place(project, sizeOf(state));
-    renderer.renderInto(frame, project, sizeOf(state));
-    for (auto _ : state) {
-        renderer.renderInto(frame, project, sizeOf(state));
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    paintFrames(state, photoProject(), Paint::Warm);
 }
 
 // The first paint after a change of the layer: scale and mask again.
 void BM_PhotoFirstPaintAfterChange(benchmark::State &state)
 {
-    const SystemClock clock;
-    VorlentDataset project = photoProject();
-    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
-    QImage frame;
-    renderer.place(project, sizeOf(state));
-    for (auto _ : state) {
-        project.AchtergrondHelderheid = project.AchtergrondHelderheid == 50 ? 51 : 50;
-        renderer.renderInto(frame, project, sizeOf(state));
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    paintFrames(state, photoProject(), Paint::FirstAfterChange);
 }
 
 // The straightforward way: scale and mask the picture at every paint.
 void BM_PhotoFrameUncached(benchmark::State &state)
 {
-    const SystemClock clock;
-    VorlentDataset project = photoProject();
-    PresentationRenderer renderer(clock, QStringLiteral("Vorlent"));
-    renderer.setBackgroundCaching(false);
-    QImage frame;
-    renderer.place(project, sizeOf(state));
-    for (auto _ : state) {
-        renderer.renderInto(frame, project, sizeOf(state));
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    paintFrames(state, photoProject(), Paint::Straightforward);
 }
 
 void frameSizes(benchmark::internal::Benchmark *benchmark)

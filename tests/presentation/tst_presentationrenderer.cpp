@@ -17,19 +17,6 @@ QColor colorOf(int colorRef)
     return ColorRef::toQColor(colorRef);
 }
 
-// Pixels that differ from the colour: drawn text of any shade.
-int countOther(const QImage &frame, const PixelRect &area, const QColor &color)
-{
-    const QRect bounds = area.toQRect() & frame.rect();
-    return bounds.width() * bounds.height() - [&] {
-        int same = 0;
-        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-            for (int x = bounds.left(); x <= bounds.right(); ++x)
-                same += frame.pixelColor(x, y) == color ? 1 : 0;
-        return same;
-    }();
-}
-
 int countPixels(const QImage &frame, const PixelRect &area, const QColor &color)
 {
     int count = 0;
@@ -38,6 +25,13 @@ int countPixels(const QImage &frame, const PixelRect &area, const QColor &color)
         for (int x = bounds.left(); x <= bounds.right(); ++x)
             count += frame.pixelColor(x, y) == color ? 1 : 0;
     return count;
+}
+
+// Pixels that differ from the colour: drawn text of any shade.
+int countOther(const QImage &frame, const PixelRect &area, const QColor &color)
+{
+    const QRect bounds = area.toQRect() & frame.rect();
+    return bounds.width() * bounds.height() - countPixels(frame, area, color);
 }
 
 } // namespace
