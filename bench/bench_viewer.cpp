@@ -1,0 +1,190 @@
+// The image viewer's step to the next 24-megapixel photograph on a 1920x1080 screen. With the
+// look-ahead the next frame is composed on a worker before the key arrives, so the step only
+// copies it and must show it within one 60 Hz frame (16 ms); the figure of a viewer that
+// decodes on the step is printed beside it. Figures are medians.
+#include "media/cwndafbeelding.h"
+#include "media/viewerframe.h"
+#include "project/vorlentdataset.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double kFrameBudgetMs = 16.0;
+const QSize kScreen(1920, 1080);
+
+QStringList g_photos;
+
+// One 6000x4000 photograph with detail all over, saved under three names so that every step
+// reaches a picture of its own.
+QStringList writePhotos(const QTemporaryDir &folder)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QRadialGradient gradient(3000, 2000, 3600);
+    gradient.setColorAt(0, QColor(240, 200, 120));
+    gradient.setColorAt(1, QColor(30, 60, 110));
+    painter.fillRect(photo.rect(), gradient);
+    QRandomGenerator random(11);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 6000; ++i) {
+        painter.setBrush(QColor::fromRgb(random.generate()));
+        painter.drawEllipse(int(random.bounded(6000)), int(random.bounded(4000)),
+                            int(random.bounded(8, 90)), int(random.bounded(8, 90)));
+    }
+    painter.end();
+    QStringList paths;
+    const QString first = folder.filePath(QStringLiteral("photo-0.jpg"));
+    photo.save(first, "JPG", 90);
+    paths.append(first);
+    for (int i = 1; i < 3; ++i) {
+        const QString copy = folder.filePath(QStringLiteral("photo-%1.jpg").arg(i));
+        QFile::copy(first, copy);
+        paths.append(copy);
+    }
+    return paths;
+}
+
+// Lets the worker finish the next frame; false when it takes unreasonably long.
+bool waitForFrame(const CWndAfbeelding &viewer, const QString &path)
+{
+    const QDeadlineTimer deadline(30000);
+    while (viewer.frames().frame(path).isNull()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Key to painted frame, with the next picture composed ahead.
+void BM_StepWithLookAhead(benchmark::State &state)
+{
+    VorlentDataset project;
+    project.ResetDefaults({});
+    CWndAfbeelding viewer(project);
+    for (auto _ : state) {
+        viewer.showPictureList(g_photos, QString());
+        if (!waitForFrame(viewer, g_photos[1])) {
+            state.SkipWithError("the next frame never came");
+            break;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(&viewer, &key);
+        viewer.repaint();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!viewer.showsCurrentPicture() || viewer.size() != kScreen) {
+            state.SkipWithError("the step did not show the next picture on a 1920x1080 screen");
+            break;
+        }
+    }
+    viewer.closePictures();
+}
+
+// What the step costs when the picture is decoded, scaled and composed once the key arrives.
+void BM_StepDecodingOnTheStep(benchmark::State &state)
+{
+    ViewerFrameLayout layout;
+    layout.size = kScreen;
+    QImage window(kScreen, QImage::Format_RGB32);
+    int next = 0;
+    for (auto _ : state) {
+        const QImage frame = ComposeViewerFrame(g_photos[next++ % g_photos.size()], layout);
+        QPainter painter(&window);
+        painter.drawImage(QPoint(0, 0), frame);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+
+BENCHMARK(BM_StepWithLookAhead)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepDecodingOnTheStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+/** Prints the usual table, then the step against its budget beside the decode-on-step one. */
+class StepReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medianMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto median = [this](const std::string &name) {
+            const auto it = m_medianMs.find(name);
+            return it == m_medianMs.end() ? -1.0 : it->second;
+        };
+        const double ahead = median("BM_StepWithLookAhead");
+        const double onStep = median("BM_StepDecodingOnTheStep");
+        std::printf("\nStep to the next 24 MP JPEG at 1920x1080, median:\n");
+        if (ahead >= 0)
+            std::printf("  with the look-ahead   %8.2f ms (target %.0f ms: %s)\n", ahead,
+                        kFrameBudgetMs, ahead <= kFrameBudgetMs ? "met" : "MISSED");
+        if (onStep >= 0)
+            std::printf("  decoding on the step  %8.2f ms\n", onStep);
+        if (ahead > 0 && onStep > 0)
+            std::printf("  %.0f times faster with the look-ahead\n", onStep / ahead);
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> m_medianMs;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QTemporaryDir folder;
+    // Headless by default, on one 1920x1080 screen so the viewer covers a full-HD projector.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = folder.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920,
+                "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    g_photos = writePhotos(folder);
+    StepReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,231 @@
+#include "media/cwndafbeelding.h"
+
+#include "media/monitorplacement.h"
+#include "project/colorref.h"
+#include "project/vorlentdataset.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPointerRestMs = 1000;
+
+} // namespace
+
+CWndAfbeelding::CWndAfbeelding(VorlentDataset &project, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
+      m_pointerTimer(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("Vorlent"));
+    // Every pixel comes from the frame: no background erase, so a step never flickers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Closing the viewer ends a series, never the program, even while the presentation
+    // window is hidden for the show.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_pointerTimer->setObjectName(QStringLiteral("pointerTimer"));
+    m_pointerTimer->setInterval(kPointerRestMs);
+    connect(m_pointerTimer, &QTimer::timeout, this, &CWndAfbeelding::onPointerRest);
+    connect(&m_frames, &PictureFrameCache::frameReady, this, &CWndAfbeelding::onFrameReady);
+}
+
+void CWndAfbeelding::showPicture(const QString &path, const QString &arguments)
+{
+    m_sequence.start({path}, arguments);
+    startViewing();
+}
+
+void CWndAfbeelding::showPictureList(const QStringList &paths, const QString &arguments)
+{
+    if (!m_sequence.start(paths, arguments))
+        return;
+    startViewing();
+}
+
+void CWndAfbeelding::closePictures()
+{
+    m_pointerTimer->stop();
+    m_lastPointerPosition = QPoint(0, 0);
+    unsetCursor();
+    hide();
+    // Nothing is kept for the next viewing: a picture may have been changed on disk meanwhile,
+    // and the memory belongs to the rest of the evening.
+    m_frames.clear();
+    m_shownFrame = QImage();
+    m_shownPath.clear();
+}
+
+bool CWndAfbeelding::isShowing() const
+{
+    return isVisible();
+}
+
+bool CWndAfbeelding::showsCurrentPicture() const
+{
+    return !m_shownFrame.isNull() && m_shownPath == m_sequence.currentPath();
+}
+
+void CWndAfbeelding::startViewing()
+{
+    const bool wasShowing = isVisible();
+    // Placed afresh at every show: the monitor may have been chosen anew or unplugged since.
+    if (!wasShowing)
+        MoveToMonitor(*this, m_project.MonitorID);
+    m_shownFrame = QImage();
+    m_shownPath.clear();
+    prepareFrames();
+    setCursor(Qt::BlankCursor);
+    showFullScreen();
+    // A window that appears comes up on top; one that was already there may have been covered.
+    if (wasShowing)
+        raise();
+    activateWindow();
+}
+
+ViewerFrameLayout CWndAfbeelding::currentLayout() const
+{
+    const qreal ratio = devicePixelRatioF();
+    ViewerFrameLayout layout;
+    layout.size = QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    layout.devicePixelRatio = ratio;
+    layout.fillMode = m_sequence.fillMode();
+    layout.background = m_project.RGB1;
+    return layout;
+}
+
+void CWndAfbeelding::prepareFrames()
+{
+    const ViewerFrameLayout layout = currentLayout();
+    if (layout != m_frames.layout()) {
+        m_frames.setLayout(layout);
+        m_shownFrame = QImage();
+        m_shownPath.clear();
+    }
+    m_frames.keepOnly(m_sequence.lookAhead());
+    showReadyFrame();
+}
+
+void CWndAfbeelding::showReadyFrame()
+{
+    const QString path = m_sequence.currentPath();
+    const QImage frame = m_frames.frame(path);
+    if (frame.isNull())
+        return;
+    m_shownFrame = frame;
+    m_shownPath = path;
+    update();
+}
+
+void CWndAfbeelding::follow(ViewerStep step)
+{
+    switch (step) {
+    case ViewerStep::Stay:
+        return;
+    case ViewerStep::Close:
+        closePictures();
+        return;
+    case ViewerStep::Show:
+        prepareFrames();
+        setCursor(Qt::BlankCursor);
+        return;
+    }
+}
+
+void CWndAfbeelding::onFrameReady(const QString &path)
+{
+    if (isVisible() && path == m_sequence.currentPath())
+        showReadyFrame();
+}
+
+void CWndAfbeelding::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QSizeF shown = m_shownFrame.deviceIndependentSize();
+    if (m_shownFrame.isNull() || shown.toSize() != size())
+        painter.fillRect(rect(), ColorRef::toQColor(m_project.RGB1));
+    if (!m_shownFrame.isNull())
+        painter.drawImage(QPoint(0, 0), m_shownFrame);
+}
+
+void CWndAfbeelding::execute(ViewerCommand command)
+{
+    switch (command) {
+    case ViewerCommand::None:
+        return;
+    case ViewerCommand::Next:
+        follow(m_sequence.next());
+        return;
+    case ViewerCommand::Previous:
+        follow(m_sequence.previous());
+        return;
+    case ViewerCommand::Close:
+        closePictures();
+        return;
+    }
+}
+
+void CWndAfbeelding::keyPressEvent(QKeyEvent *event)
+{
+    const ViewerCommand command = ViewerCommandForKey(event->key(), event->modifiers());
+    if (command == ViewerCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    execute(command);
+}
+
+void CWndAfbeelding::mousePressEvent(QMouseEvent *event)
+{
+    execute(ViewerCommandForButton(event->button()));
+}
+
+void CWndAfbeelding::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double click is not a step: a double click moves on once.
+}
+
+void CWndAfbeelding::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (position != m_lastPointerPosition) {
+        m_pointerTimer->stop();
+        unsetCursor();
+        m_pointerTimer->start();
+    }
+    m_lastPointerPosition = position;
+}
+
+void CWndAfbeelding::onPointerRest()
+{
+    m_pointerTimer->stop();
+    setCursor(Qt::BlankCursor);
+}
+
+void CWndAfbeelding::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        prepareFrames();
+}
+
+void CWndAfbeelding::closeEvent(QCloseEvent *event)
+{
+    // The desktop's close (Alt+F4) ends the viewing as Escape does; the window stays for the
+    // next series.
+    event->ignore();
+    closePictures();
+}
+
+bool CWndAfbeelding::focusNextPrevChild(bool)
+{
+    // Tab is a key like any other here: it moves on.
+    return false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "media/pictureframecache.h"
+#include "media/picturesequence.h"
+#include "media/viewerinput.h"
+#include "playback/pictureviewer.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class QTimer;
+class VorlentDataset;
+
+/**
+ * The internal image viewer: a frameless window over the whole presentation monitor that shows
+ * the pictures of a series one at a time over the project's background colour. Keys and clicks
+ * step through them; the pointer hides while the mouse rests; after the last picture the window
+ * hides and the series ends.
+ *
+ * Where a step leads is PictureSequence's; the frames come finished from PictureFrameCache,
+ * which composes the neighbours of the picture on screen ahead of time, so a step copies a
+ * ready frame instead of decoding. Until a picture's frame is ready the previous one stays.
+ */
+class CWndAfbeelding : public QWidget, public PictureViewer
+{
+    Q_OBJECT
+
+public:
+    explicit CWndAfbeelding(VorlentDataset &project, QWidget *parent = nullptr);
+
+    void showPicture(const QString &path, const QString &arguments) override;
+    void showPictureList(const QStringList &paths, const QString &arguments) override;
+    void closePictures() override;
+    bool isShowing() const override;
+
+    const PictureSequence &sequence() const { return m_sequence; }
+    const PictureFrameCache &frames() const { return m_frames; }
+    // True once the picture the sequence points at is the one on screen.
+    bool showsCurrentPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private slots:
+    void onPointerRest();
+    void onFrameReady(const QString &path);
+
+private:
+    void startViewing();
+    void execute(ViewerCommand command);
+    void follow(ViewerStep step);
+    void prepareFrames();
+    void showReadyFrame();
+    ViewerFrameLayout currentLayout() const;
+
+    VorlentDataset &m_project;
+    PictureSequence m_sequence;
+    PictureFrameCache m_frames;
+    QImage m_shownFrame;
+    QString m_shownPath;
+    QPoint m_lastPointerPosition;
+    QTimer *m_pointerTimer = nullptr;
+};

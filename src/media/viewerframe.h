@@ -1,0 +1,31 @@
+#pragma once
+
+#include "project/vorlentdataset.h"
+
+#include <QSize>
+#include <QtGlobal>
+
+class CPicture;
+class QImage;
+class QPainter;
+class QString;
+
+/** Everything besides the picture that decides how a screen of the image viewer looks. */
+struct ViewerFrameLayout
+{
+    QSize size; // device pixels
+    qreal devicePixelRatio = 1.0;
+    FillMode fillMode = FillNormal;
+    int background = 0; // RGB1, red in the lowest byte
+
+    friend bool operator==(const ViewerFrameLayout &, const ViewerFrameLayout &) = default;
+};
+
+// Paints one whole screen: the background with a thin black edge, then the picture fitted by
+// the fill mode against the whole screen, or, with no picture, the dark red frame and cross
+// that tell the presenter this picture could not be shown.
+void PaintViewerFrame(QPainter &painter, const ViewerFrameLayout &layout, const CPicture *picture);
+
+// Decodes the picture at path and composes its screen. Safe on any thread: it touches nothing
+// but its own picture and image. A null image for an empty size.
+QImage ComposeViewerFrame(const QString &path, const ViewerFrameLayout &layout);

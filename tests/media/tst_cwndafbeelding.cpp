@@ -1,0 +1,352 @@
+#include "media/cwndafbeelding.h"
+#include "project/colorref.h"
+#include "project/vorlentdataset.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBackground = 0x204060; // RGB1: red 0x60, green 0x40, blue 0x20
+const QColor kCross(150, 0, 0);
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+} // namespace
+
+class TestCWndAfbeelding : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    VorlentDataset m_project;
+
+    QString picture(const QString &name) const { return m_folder.filePath(name); }
+
+    void writePicture(const QString &name, QSize size, const QColor &colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(picture(name)));
+    }
+
+    // Shows a list and waits until its first picture is on screen.
+    std::unique_ptr<CWndAfbeelding> viewerShowing(const QStringList &names,
+                                                  const QString &arguments = QString())
+    {
+        auto viewer = std::make_unique<CWndAfbeelding>(m_project);
+        QStringList paths;
+        for (const QString &name : names)
+            paths.append(name.isEmpty() ? QString() : picture(name));
+        viewer->showPictureList(paths, arguments);
+        if (!QTest::qWaitForWindowExposed(viewer.get()))
+            return {};
+        if (!QTest::qWaitFor([&] { return viewer->showsCurrentPicture(); }))
+            return {};
+        return viewer;
+    }
+
+    static QColor pixel(CWndAfbeelding &viewer, QPoint at)
+    {
+        return viewer.grab().toImage().pixelColor(at);
+    }
+
+    static QPoint centre(const QWidget &widget) { return widget.rect().center(); }
+
+    // The events a real double click brings: the second press arrives as a double click.
+    static void doubleClick(QWidget &widget)
+    {
+        const QPoint at = centre(widget);
+        for (const QEvent::Type type :
+             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+              QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_project.ResetDefaults({});
+        m_project.RGB1 = kBackground;
+        writePicture(QStringLiteral("red.bmp"), {64, 48}, Qt::red);
+        writePicture(QStringLiteral("green.bmp"), {64, 48}, Qt::green);
+        writePicture(QStringLiteral("blue.bmp"), {64, 48}, Qt::blue);
+        writePicture(QStringLiteral("wide.bmp"), {200, 50}, Qt::yellow);
+        writePicture(QStringLiteral("tall.bmp"), {50, 200}, Qt::cyan);
+        QFile broken(picture(QStringLiteral("broken.jpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture at all");
+    }
+
+    void inputStepsAndCloses_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("showing");
+        // From the second of three pictures.
+        QTest::newRow("left click") << "left" << 2 << true;
+        QTest::newRow("right click") << "right" << 0 << true;
+        QTest::newRow("middle click") << "middle" << 1 << true;
+        QTest::newRow("double click") << "double" << 2 << true;
+        QTest::newRow("Page Down") << "PgDown" << 2 << true;
+        QTest::newRow("Space") << "Space" << 2 << true;
+        QTest::newRow("Tab") << "Tab" << 2 << true;
+        QTest::newRow("Page Up") << "PgUp" << 0 << true;
+        QTest::newRow("Backspace") << "Backspace" << 0 << true;
+        QTest::newRow("Left") << "Left" << 0 << true;
+        QTest::newRow("Shift alone") << "Shift" << 1 << true;
+        QTest::newRow("Escape") << "Escape" << 1 << false;
+        QTest::newRow("X") << "X" << 1 << false;
+    }
+
+    void inputStepsAndCloses()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, index);
+        QFETCH(bool, showing);
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
+                                     QStringLiteral("blue.bmp")});
+        QVERIFY(viewer);
+        QTest::keyClick(viewer.get(), Qt::Key_Right);
+        QCOMPARE(viewer->sequence().index(), 1);
+
+        const QHash<QString, Qt::MouseButton> buttons{{QStringLiteral("left"), Qt::LeftButton},
+                                                      {QStringLiteral("right"), Qt::RightButton},
+                                                      {QStringLiteral("middle"), Qt::MiddleButton}};
+        const QHash<QString, Qt::Key> keys{
+            {QStringLiteral("PgDown"), Qt::Key_PageDown}, {QStringLiteral("Space"), Qt::Key_Space},
+            {QStringLiteral("Tab"), Qt::Key_Tab},         {QStringLiteral("PgUp"), Qt::Key_PageUp},
+            {QStringLiteral("Backspace"), Qt::Key_Backspace},
+            {QStringLiteral("Left"), Qt::Key_Left},       {QStringLiteral("Shift"), Qt::Key_Shift},
+            {QStringLiteral("Escape"), Qt::Key_Escape},   {QStringLiteral("X"), Qt::Key_X}};
+        if (input == QLatin1String("double"))
+            doubleClick(*viewer);
+        else if (buttons.contains(input))
+            QTest::mouseClick(viewer.get(), buttons[input]);
+        else
+            QTest::keyClick(viewer.get(), keys[input]);
+
+        QCOMPARE(viewer->sequence().index(), index);
+        QCOMPARE(viewer->isShowing(), showing);
+        QCOMPARE(viewer->isVisible(), showing);
+    }
+
+    void stepsShowTheirPictureAndTheLastStepCloses()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
+                                     QStringLiteral("blue.bmp")});
+        QVERIFY(viewer);
+        QVERIFY(viewer->isShowing());
+        QCOMPARE(viewer->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::red));
+        for (const QColor colour : {QColor(Qt::green), QColor(Qt::blue)}) {
+            QTest::mouseClick(viewer.get(), Qt::LeftButton);
+            QTRY_VERIFY(viewer->showsCurrentPicture());
+            QCOMPARE(pixel(*viewer, centre(*viewer)), colour);
+        }
+        QTest::mouseClick(viewer.get(), Qt::LeftButton);
+        QVERIFY(!viewer->isShowing());
+    }
+
+    void aStepShowsTheReadyNeighbourAtOnce()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
+                                     QStringLiteral("blue.bmp"), QStringLiteral("wide.bmp"),
+                                     QStringLiteral("tall.bmp")});
+        QVERIFY(viewer);
+        const PictureFrameCache &frames = viewer->frames();
+        QTRY_VERIFY(!frames.frame(picture(QStringLiteral("green.bmp"))).isNull());
+        QTRY_VERIFY(!frames.frame(picture(QStringLiteral("blue.bmp"))).isNull());
+        QCOMPARE(frames.decodeCount(), 3);
+
+        // No event loop between the key and the check: the frame was ready before the step.
+        QTest::keyClick(viewer.get(), Qt::Key_PageDown);
+        QVERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::green));
+        QTRY_COMPARE(frames.decodeCount(), 4);
+
+        // Back again: the first picture is still held, nothing is decoded anew.
+        QTest::keyClick(viewer.get(), Qt::Key_PageUp);
+        QVERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::red));
+        QCoreApplication::processEvents();
+        QCOMPARE(frames.decodeCount(), 4);
+    }
+
+    void aPictureThatCannotBeShownGetsTheRedCross_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("not a picture") << "broken.jpg";
+        QTest::newRow("missing") << "gone.jpg";
+        QTest::newRow("empty name") << "";
+    }
+
+    void aPictureThatCannotBeShownGetsTheRedCross()
+    {
+        QFETCH(QString, name);
+        auto viewer = viewerShowing({name, QStringLiteral("red.bmp")});
+        QVERIFY(viewer);
+        const QImage frame = viewer->grab().toImage();
+        const int w = frame.width();
+        const int h = frame.height();
+        QVERIFY(near(frame.pixelColor(w / 2, h / 2), kCross));       // where the diagonals meet
+        QVERIFY(near(frame.pixelColor(w / 4, h / 4), kCross));       // on a diagonal
+        QVERIFY(near(frame.pixelColor(w / 2, 2), kCross));           // the frame, top
+        QVERIFY(near(frame.pixelColor(w - 3, h / 2), kCross));       // the frame, right
+        QCOMPARE(frame.pixelColor(w / 2, h / 4), ColorRef::toQColor(kBackground));
+        QCOMPARE(frame.pixelColor(20, h / 2), ColorRef::toQColor(kBackground));
+
+        // The keys go on working.
+        QTest::keyClick(viewer.get(), Qt::Key_Right);
+        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::red));
+    }
+
+    void fillModeFromTheArguments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("pictureAtTopCentre");
+        QTest::addColumn<bool>("pictureAtLeftMiddle");
+        // The screen is landscape; the wide picture is wider still, the tall one portrait.
+        QTest::newRow("wide, normal: bands above and below")
+            << "wide.bmp" << "" << false << true;
+        QTest::newRow("tall, normal: bands left and right") << "tall.bmp" << "x" << true << false;
+        QTest::newRow("wide, stretch") << "wide.bmp" << "s" << true << true;
+        QTest::newRow("tall, zoom") << "tall.bmp" << "Z" << true << true;
+    }
+
+    void fillModeFromTheArguments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, arguments);
+        QFETCH(bool, pictureAtTopCentre);
+        QFETCH(bool, pictureAtLeftMiddle);
+        auto viewer = viewerShowing({name}, arguments);
+        QVERIFY(viewer);
+        const QImage frame = viewer->grab().toImage();
+        const QColor background = ColorRef::toQColor(kBackground);
+        QCOMPARE(frame.pixelColor(frame.width() / 2, 4) != background, pictureAtTopCentre);
+        QCOMPARE(frame.pixelColor(4, frame.height() / 2) != background, pictureAtLeftMiddle);
+    }
+
+    void everyPictureIsPlacedAgainstTheWholeScreen()
+    {
+        auto viewer = viewerShowing({QStringLiteral("wide.bmp"), QStringLiteral("tall.bmp")});
+        QVERIFY(viewer);
+        const QColor background = ColorRef::toQColor(kBackground);
+        QTest::keyClick(viewer.get(), Qt::Key_Space);
+        QTRY_VERIFY(viewer->showsCurrentPicture());
+        const QImage frame = viewer->grab().toImage();
+        QCOMPARE(frame.pixelColor(frame.width() / 2, 4), QColor(Qt::cyan));
+        QCOMPARE(frame.pixelColor(4, frame.height() / 2), background);
+    }
+
+    void anEmptyListShowsNothing()
+    {
+        CWndAfbeelding viewer(m_project);
+        viewer.showPictureList({}, QString());
+        QVERIFY(!viewer.isShowing());
+    }
+
+    void closingFromTheDesktopEndsTheViewingOnly()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp")});
+        QVERIFY(viewer);
+        QSignalSpy lastWindow(qApp, &QGuiApplication::lastWindowClosed);
+        QVERIFY(!viewer->close());
+        QVERIFY(!viewer->isShowing());
+        QCoreApplication::processEvents();
+        QCOMPARE(lastWindow.count(), 0);
+
+        // The window is kept and serves the next series.
+        viewer->showPicture(picture(QStringLiteral("green.bmp")), QString());
+        QVERIFY(viewer->isShowing());
+        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::green));
+    }
+
+    void aNewSeriesStartsAtItsFirstPicture()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp")});
+        QVERIFY(viewer);
+        QTest::keyClick(viewer.get(), Qt::Key_Right);
+        viewer->showPictureList({picture(QStringLiteral("blue.bmp")),
+                                 picture(QStringLiteral("red.bmp"))},
+                                QString());
+        QCOMPARE(viewer->sequence().index(), 0);
+        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::blue));
+    }
+
+    void coversThePrimaryScreen_data()
+    {
+        QTest::addColumn<int>("monitorId");
+        QTest::newRow("primary") << -1;
+        QTest::newRow("a monitor that is not there") << 7;
+    }
+
+    void coversThePrimaryScreen()
+    {
+        QFETCH(int, monitorId);
+        m_project.MonitorID = monitorId;
+        auto viewer = viewerShowing({QStringLiteral("red.bmp")});
+        m_project.MonitorID = -1;
+        QVERIFY(viewer);
+        QCOMPARE(viewer->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(viewer->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    }
+
+    void thePointerHidesWhileTheMouseRests()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp")});
+        QVERIFY(viewer);
+        auto *timer = viewer->findChild<QTimer *>(QStringLiteral("pointerTimer"));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(viewer->cursor().shape(), Qt::BlankCursor);
+
+        const auto move = [&viewer](QPoint to) {
+            QMouseEvent event(QEvent::MouseMove, to, viewer->mapToGlobal(to), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewer.get(), &event);
+        };
+        move({40, 30});
+        QCOMPARE(viewer->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(timer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(viewer.get(), "onPointerRest"));
+        QCOMPARE(viewer->cursor().shape(), Qt::BlankCursor);
+        QVERIFY(!timer->isActive());
+
+        move({40, 30}); // where the pointer was last seen: not a movement
+        QCOMPARE(viewer->cursor().shape(), Qt::BlankCursor);
+        QVERIFY(!timer->isActive());
+
+        // A step hides it at once; closing shows it again.
+        move({50, 30});
+        QTest::keyClick(viewer.get(), Qt::Key_Right);
+        QCOMPARE(viewer->cursor().shape(), Qt::BlankCursor);
+        viewer->closePictures();
+        QCOMPARE(viewer->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!timer->isActive());
+    }
+};
+
+QTEST_MAIN(TestCWndAfbeelding)
+#include "tst_cwndafbeelding.moc"
