@@ -71,28 +71,34 @@ bool waitForFrame(const CWndAfbeelding &viewer, const QString &path)
     return true;
 }
 
+void pressKey(CWndAfbeelding &viewer, Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&viewer, &event);
+}
+
 // Key to painted frame, with the next picture composed ahead.
 void BM_StepWithLookAhead(benchmark::State &state)
 {
     VorlentDataset project;
     project.ResetDefaults({});
     CWndAfbeelding viewer(project);
+    viewer.showPictureList(g_photos, QString());
     for (auto _ : state) {
-        viewer.showPictureList(g_photos, QString());
         if (!waitForFrame(viewer, g_photos[1])) {
             state.SkipWithError("the next frame never came");
             break;
         }
         QElapsedTimer timer;
         timer.start();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(&viewer, &key);
+        pressKey(viewer, Qt::Key_PageDown);
         viewer.repaint();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!viewer.showsCurrentPicture() || viewer.size() != kScreen) {
             state.SkipWithError("the step did not show the next picture on a 1920x1080 screen");
             break;
         }
+        pressKey(viewer, Qt::Key_PageUp);
     }
     viewer.closePictures();
 }

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 /** What a step through the pictures asks of the viewer. */
-enum class ViewerStep {
+enum class ViewerStep
+{
     Stay,  // nothing changes
     Show,  // the picture at the new place goes on screen
     Close, // the viewing ends

@@ -16,7 +16,8 @@ constexpr QRgb kCrossColour = qRgb(150, 0, 0);
 
 void paintCross(QPainter &painter, const QSize &size)
 {
-    const QPen pen(QColor::fromRgb(kCrossColour), kCrossPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(QColor::fromRgb(kCrossColour), kCrossPenWidth, Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const int w = size.width();

@@ -3,7 +3,8 @@
 #include <Qt>
 
 /** What a key or a mouse button does in the image viewer. */
-enum class ViewerCommand {
+enum class ViewerCommand
+{
     None,
     Next,
     Previous,

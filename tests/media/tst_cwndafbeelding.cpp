@@ -68,9 +68,8 @@ private:
     static void doubleClick(QWidget &widget)
     {
         const QPoint at = centre(widget);
-        for (const QEvent::Type type :
-             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-              QEvent::MouseButtonRelease}) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
             const bool down = type != QEvent::MouseButtonRelease;
             QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
                               down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -120,8 +119,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(int, index);
         QFETCH(bool, showing);
-        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
-                                     QStringLiteral("blue.bmp")});
+        auto viewer = viewerShowing(
+            {QStringLiteral("red.bmp"), QStringLiteral("green.bmp"), QStringLiteral("blue.bmp")});
         QVERIFY(viewer);
         QTest::keyClick(viewer.get(), Qt::Key_Right);
         QCOMPARE(viewer->sequence().index(), 1);
@@ -129,12 +128,15 @@ private slots:
         const QHash<QString, Qt::MouseButton> buttons{{QStringLiteral("left"), Qt::LeftButton},
                                                       {QStringLiteral("right"), Qt::RightButton},
                                                       {QStringLiteral("middle"), Qt::MiddleButton}};
-        const QHash<QString, Qt::Key> keys{
-            {QStringLiteral("PgDown"), Qt::Key_PageDown}, {QStringLiteral("Space"), Qt::Key_Space},
-            {QStringLiteral("Tab"), Qt::Key_Tab},         {QStringLiteral("PgUp"), Qt::Key_PageUp},
-            {QStringLiteral("Backspace"), Qt::Key_Backspace},
-            {QStringLiteral("Left"), Qt::Key_Left},       {QStringLiteral("Shift"), Qt::Key_Shift},
-            {QStringLiteral("Escape"), Qt::Key_Escape},   {QStringLiteral("X"), Qt::Key_X}};
+        const QHash<QString, Qt::Key> keys{{QStringLiteral("PgDown"), Qt::Key_PageDown},
+                                           {QStringLiteral("Space"), Qt::Key_Space},
+                                           {QStringLiteral("Tab"), Qt::Key_Tab},
+                                           {QStringLiteral("PgUp"), Qt::Key_PageUp},
+                                           {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                           {QStringLiteral("Left"), Qt::Key_Left},
+                                           {QStringLiteral("Shift"), Qt::Key_Shift},
+                                           {QStringLiteral("Escape"), Qt::Key_Escape},
+                                           {QStringLiteral("X"), Qt::Key_X}};
         if (input == QLatin1String("double"))
             doubleClick(*viewer);
         else if (buttons.contains(input))
@@ -149,8 +151,8 @@ private slots:
 
     void stepsShowTheirPictureAndTheLastStepCloses()
     {
-        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
-                                     QStringLiteral("blue.bmp")});
+        auto viewer = viewerShowing(
+            {QStringLiteral("red.bmp"), QStringLiteral("green.bmp"), QStringLiteral("blue.bmp")});
         QVERIFY(viewer);
         QVERIFY(viewer->isShowing());
         QCOMPARE(viewer->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -189,6 +191,27 @@ private slots:
         QCOMPARE(frames.decodeCount(), 4);
     }
 
+    void quickStepsEndOnTheRightPicture()
+    {
+        CWndAfbeelding viewer(m_project);
+        viewer.showPictureList(
+            {picture(QStringLiteral("red.bmp")), picture(QStringLiteral("green.bmp")),
+             picture(QStringLiteral("wide.bmp")), picture(QStringLiteral("tall.bmp")),
+             picture(QStringLiteral("blue.bmp"))},
+            QString());
+        // Faster than the frames are made: late frames of pictures passed by must not show.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&viewer, Qt::Key_Right);
+        QTest::keyClick(&viewer, Qt::Key_Left);
+        QTest::keyClick(&viewer, Qt::Key_Right);
+        QCOMPARE(viewer.sequence().index(), 4);
+        QTRY_VERIFY(viewer.showsCurrentPicture());
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            QCOMPARE(pixel(viewer, centre(viewer)), QColor(Qt::blue));
+        }
+    }
+
     void aPictureThatCannotBeShownGetsTheRedCross_data()
     {
         QTest::addColumn<QString>("name");
@@ -205,10 +228,10 @@ private slots:
         const QImage frame = viewer->grab().toImage();
         const int w = frame.width();
         const int h = frame.height();
-        QVERIFY(near(frame.pixelColor(w / 2, h / 2), kCross));       // where the diagonals meet
-        QVERIFY(near(frame.pixelColor(w / 4, h / 4), kCross));       // on a diagonal
-        QVERIFY(near(frame.pixelColor(w / 2, 2), kCross));           // the frame, top
-        QVERIFY(near(frame.pixelColor(w - 3, h / 2), kCross));       // the frame, right
+        QVERIFY(near(frame.pixelColor(w / 2, h / 2), kCross)); // where the diagonals meet
+        QVERIFY(near(frame.pixelColor(w / 4, h / 4), kCross)); // on a diagonal
+        QVERIFY(near(frame.pixelColor(w / 2, 2), kCross));     // the frame, top
+        QVERIFY(near(frame.pixelColor(w - 3, h / 2), kCross)); // the frame, right
         QCOMPARE(frame.pixelColor(w / 2, h / 4), ColorRef::toQColor(kBackground));
         QCOMPARE(frame.pixelColor(20, h / 2), ColorRef::toQColor(kBackground));
 
@@ -225,11 +248,15 @@ private slots:
         QTest::addColumn<bool>("pictureAtTopCentre");
         QTest::addColumn<bool>("pictureAtLeftMiddle");
         // The screen is landscape; the wide picture is wider still, the tall one portrait.
-        QTest::newRow("wide, normal: bands above and below")
-            << "wide.bmp" << "" << false << true;
-        QTest::newRow("tall, normal: bands left and right") << "tall.bmp" << "x" << true << false;
-        QTest::newRow("wide, stretch") << "wide.bmp" << "s" << true << true;
-        QTest::newRow("tall, zoom") << "tall.bmp" << "Z" << true << true;
+        const auto row = [](const char *name, const char *picture, const char *arguments,
+                            bool topCentre, bool leftMiddle) {
+            QTest::newRow(name) << QString::fromUtf8(picture) << QString::fromUtf8(arguments)
+                                << topCentre << leftMiddle;
+        };
+        row("wide, normal: bands above and below", "wide.bmp", "", false, true);
+        row("tall, normal: bands left and right", "tall.bmp", "x", true, false);
+        row("wide, stretch", "wide.bmp", "s", true, true);
+        row("tall, zoom", "tall.bmp", "Z", true, true);
     }
 
     void fillModeFromTheArguments()
@@ -287,9 +314,8 @@ private slots:
         auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp")});
         QVERIFY(viewer);
         QTest::keyClick(viewer.get(), Qt::Key_Right);
-        viewer->showPictureList({picture(QStringLiteral("blue.bmp")),
-                                 picture(QStringLiteral("red.bmp"))},
-                                QString());
+        viewer->showPictureList(
+            {picture(QStringLiteral("blue.bmp")), picture(QStringLiteral("red.bmp"))}, QString());
         QCOMPARE(viewer->sequence().index(), 0);
         QTRY_VERIFY(viewer->showsCurrentPicture());
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::blue));

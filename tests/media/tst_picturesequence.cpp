@@ -33,14 +33,18 @@ private slots:
         QTest::addColumn<QString>("answers");
         QTest::addColumn<int>("index");
 
-        QTest::newRow("one picture: back does nothing") << "a" << "p" << "-" << 0;
-        QTest::newRow("one picture: forward closes") << "a" << "n" << "c" << 0;
-        QTest::newRow("three: back on the first, then to the end")
-            << "a;b;c" << "pnnn" << "-ssc" << 2;
-        QTest::newRow("forward and back") << "a;b;c" << "nppn" << "ss-s" << 1;
-        QTest::newRow("two separators in a row end the viewing") << "a;;c" << "n" << "c" << 1;
-        QTest::newRow("an empty first name ends it from behind") << ";b" << "np" << "sc" << 0;
-        QTest::newRow("the same picture twice") << "a;a" << "nn" << "sc" << 1;
+        const auto row = [](const char *name, const char *list, const char *steps,
+                            const char *answers, int index) {
+            QTest::newRow(name) << QString::fromUtf8(list) << QString::fromUtf8(steps)
+                                << QString::fromUtf8(answers) << index;
+        };
+        row("one picture: back does nothing", "a", "p", "-", 0);
+        row("one picture: forward closes", "a", "n", "c", 0);
+        row("three: back on the first, then to the end", "a;b;c", "pnnn", "-ssc", 2);
+        row("forward and back", "a;b;c", "nppn", "ss-s", 1);
+        row("two separators in a row end the viewing", "a;;c", "n", "c", 1);
+        row("an empty first name ends it from behind", ";b", "np", "sc", 0);
+        row("the same picture twice", "a;a", "nn", "sc", 1);
     }
 
     void steps()
@@ -146,19 +150,18 @@ private slots:
         QTest::newRow("Down") << int(Qt::Key_Down) << none << ViewerCommand::Next;
         QTest::newRow("Space") << int(Qt::Key_Space) << none << ViewerCommand::Next;
         QTest::newRow("Enter") << int(Qt::Key_Return) << none << ViewerCommand::Next;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                      << ViewerCommand::Next;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << ViewerCommand::Next;
         QTest::newRow("F5") << int(Qt::Key_F5) << none << ViewerCommand::Next;
-        QTest::newRow("Shift+F5 of a remote") << int(Qt::Key_F5) << int(Qt::ShiftModifier)
-                                              << ViewerCommand::Next;
+        QTest::newRow("Shift+F5 of a remote")
+            << int(Qt::Key_F5) << int(Qt::ShiftModifier) << ViewerCommand::Next;
         QTest::newRow("B") << int(Qt::Key_B) << none << ViewerCommand::Next;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << none << ViewerCommand::Next;
-        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier)
-                                     << ViewerCommand::None;
-        QTest::newRow("Control alone") << int(Qt::Key_Control) << int(Qt::ControlModifier)
-                                       << ViewerCommand::None;
-        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier)
-                                << ViewerCommand::None;
+        QTest::newRow("Shift alone")
+            << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ViewerCommand::None;
+        QTest::newRow("Control alone")
+            << int(Qt::Key_Control) << int(Qt::ControlModifier) << ViewerCommand::None;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << ViewerCommand::None;
     }
 
     void keys()

@@ -32,22 +32,25 @@ private slots:
         QTest::addColumn<QString>("seriesFile");
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Windows paths") << "D:\\Club\\Avond.vrl" << "F:\\Shows\\Zomer.exe" << 5
-                                       << "D:\\Club\\Avond.vrl - Zomer.exe (5).bmp";
-        QTest::newRow("Linux paths") << "/home/club/avond.vrl" << "/media/shows/zomer.pdf" << 15
-                                     << "/home/club/avond.vrl - zomer.pdf (15).bmp";
-        QTest::newRow("a drive without a folder") << "/c/a.vrl" << "E:zomer.exe" << 1
-                                                  << "/c/a.vrl - zomer.exe (1).bmp";
-        QTest::newRow("mixed separators") << "/c/a.vrl" << "shows/2024\\zomer.exe" << 3
-                                          << "/c/a.vrl - zomer.exe (3).bmp";
-        QTest::newRow("a bare name") << "/c/a.vrl" << "zomer.exe" << 7
-                                     << "/c/a.vrl - zomer.exe (7).bmp";
-        QTest::newRow("a list of pictures: the last name")
-            << "/c/a.vrl" << "/p/een.jpg;/p/twee.jpg" << 1 << "/c/a.vrl - twee.jpg (1).bmp";
-        QTest::newRow("never saved: beside the program") << "" << "F:\\Zomer.exe" << 5
-                                                         << " - Zomer.exe (5).bmp";
-        QTest::newRow("placeholders in the values stay")
-            << "/c/%s.vrl" << "/p/%d.exe" << 2 << "/c/%s.vrl - %d.exe (2).bmp";
+        const auto row = [](const char *name, const char *location, const char *seriesFile,
+                            int elapsed, const char *fileName) {
+            QTest::newRow(name) << QString::fromUtf8(location) << QString::fromUtf8(seriesFile)
+                                << elapsed << QString::fromUtf8(fileName);
+        };
+        row("Windows paths", "D:\\Club\\Avond.vrl", "F:\\Shows\\Zomer.exe", 5,
+            "D:\\Club\\Avond.vrl - Zomer.exe (5).bmp");
+        row("Linux paths", "/home/club/avond.vrl", "/media/shows/zomer.pdf", 15,
+            "/home/club/avond.vrl - zomer.pdf (15).bmp");
+        row("a drive without a folder", "/c/a.vrl", "E:zomer.exe", 1,
+            "/c/a.vrl - zomer.exe (1).bmp");
+        row("mixed separators", "/c/a.vrl", "shows/2024\\zomer.exe", 3,
+            "/c/a.vrl - zomer.exe (3).bmp");
+        row("a bare name", "/c/a.vrl", "zomer.exe", 7, "/c/a.vrl - zomer.exe (7).bmp");
+        row("a list of pictures: the last name", "/c/a.vrl", "/p/een.jpg;/p/twee.jpg", 1,
+            "/c/a.vrl - twee.jpg (1).bmp");
+        row("never saved: beside the program", "", "F:\\Zomer.exe", 5, " - Zomer.exe (5).bmp");
+        row("placeholders in the values stay", "/c/%s.vrl", "/p/%d.exe", 2,
+            "/c/%s.vrl - %d.exe (2).bmp");
     }
 
     void fileName()
@@ -88,10 +91,11 @@ private slots:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("expected"); // relative to the temporary folder
-        QTest::newRow("saved here") << "%1/club/avond.vrl" << "club/avond.vrl";
-        QTest::newRow("never saved") << "" << "";
+        QTest::newRow("saved here")
+            << QStringLiteral("%1/club/avond.vrl") << QStringLiteral("club/avond.vrl");
+        QTest::newRow("never saved") << QString() << QString();
         QTest::newRow("saved on Windows, the folder came along")
-            << "D:\\Club\\Avond.vrl" << "club/avond.vrl";
+            << QStringLiteral("D:\\Club\\Avond.vrl") << QStringLiteral("club/avond.vrl");
     }
 
     void projectLocation()

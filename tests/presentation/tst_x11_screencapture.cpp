@@ -104,8 +104,7 @@ private slots:
         QTest::newRow("the recorded rectangle of the monitor") << 0 << middle << middle;
         QTest::newRow("no rectangle recorded: the screen MonitorForId gives")
             << 3 << PixelRect{} << screen;
-        QTest::newRow("past the table: the screen MonitorForId gives")
-            << 25 << middle << screen;
+        QTest::newRow("past the table: the screen MonitorForId gives") << 25 << middle << screen;
     }
 
     void theFileHoldsWhatTheScreenShowed()
