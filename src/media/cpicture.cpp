@@ -45,6 +45,10 @@ bool CPicture::LoadBytes(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    // Photos of current cameras pass Qt's default decoding limit of 128 MB; a 100-megapixel
+    // picture needs 400 MB.
+    static const bool limitRaised = (QImageReader::setAllocationLimit(1024), true);
+    Q_UNUSED(limitRaised);
     QImageReader reader(&buffer);
     // Camera pictures carry their orientation separately; show them upright as every viewer
     // does.

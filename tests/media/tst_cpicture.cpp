@@ -103,6 +103,14 @@ private slots:
             QVERIFY(!picture.IsLoaded());
     }
 
+    void aLargeCameraPictureLoads()
+    {
+        // 45 megapixels: more than Qt decodes by default.
+        CPicture picture;
+        QVERIFY(picture.LoadFile(writePicture(QStringLiteral("camera.jpg"), 8192, 5464)));
+        QCOMPARE(picture.image().size(), QSize(8192, 5464));
+    }
+
     void drawingWithoutAPictureDrawsNothing()
     {
         CPicture picture;
