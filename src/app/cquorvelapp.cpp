@@ -5,6 +5,8 @@
 #include "app/messageboxsink.h"
 #include "media/cmonitors.h"
 #include "app/preflightcheck.h"
+#include "app/runtimeservices.h"
+#include "playback/playback.h"
 #include "playback/version.h"
 #include "presentation/pngexport.h"
 #include "presentation/presentationonly.h"
@@ -166,5 +168,9 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 1;
     }
-    return RunPresentationOnly(m_state.current, m_state.current.ProjectPath);
+    ProjectFileEnvironment files{m_settings, messages, primaryScreenWidth(),
+                                 m_state.paths.defaultProjectPath};
+    RuntimeServices runtime(messages, nullptr);
+    Playback playback(m_state, files, runtime.services());
+    return RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
 }

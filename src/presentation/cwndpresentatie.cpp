@@ -1,10 +1,14 @@
 #include "presentation/cwndpresentatie.h"
 
 #include "media/cmonitors.h"
+#include "platform/virtualkeymapping.h"
+#include "playback/playback.h"
+#include "presentation/screencapture.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -18,39 +22,50 @@ constexpr int kClockRefreshMs = 100;
 
 } // namespace
 
-CWndPresentatie::CWndPresentatie(VorlentDataset &project, const Clock &clock, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project), m_clock(clock),
-      m_renderer(clock, ExecutableBaseName()), m_clockTimer(new QTimer(this))
+CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback,
+                                 MessageSink *messages, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
+      m_clock(playback.services.clock), m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
+      m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
+      m_clockTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     m_clockTimer->setObjectName(QStringLiteral("clockTimer"));
     m_clockTimer->setInterval(kClockRefreshMs);
     connect(m_clockTimer, &QTimer::timeout, this, &CWndPresentatie::onClockTick);
 }
 
+CWndPresentatie::~CWndPresentatie()
+{
+    if (m_project.PresentationWindow == this)
+        m_project.PresentationWindow = nullptr;
+}
+
 void CWndPresentatie::setDriveSource(const QString &path)
 {
     m_renderer.setDriveSource(path);
+    m_controller.setDriveSource(path);
 }
 
 bool CWndPresentatie::PlaceOnMonitor()
 {
+    m_project.PresentationWindow = this;
     moveToChosenMonitor();
     m_renderer.setDpi(screenDpi());
     m_renderer.place(m_project, clientPixelSize());
-    showFullScreen();
-    activateWindow();
+    showWindow();
     return true;
 }
 
 void CWndPresentatie::setVisible(bool visible)
 {
     // The monitor may have changed, or been unplugged, since the window was last shown.
-    if (visible && !isVisible())
+    if (visible && !QWidget::isVisible())
         moveToChosenMonitor();
     QWidget::setVisible(visible);
 }
@@ -75,6 +90,13 @@ QSize CWndPresentatie::clientPixelSize() const
 {
     const qreal ratio = devicePixelRatioF();
     return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+}
+
+// The click areas are in pixels of the frame.
+QPoint CWndPresentatie::pixelPosition(const QMouseEvent &event) const
+{
+    const QPointF position = event.position() * devicePixelRatioF();
+    return QPoint(int(position.x()), int(position.y()));
 }
 
 int CWndPresentatie::screenDpi() const
@@ -108,16 +130,59 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_X) {
-        close();
+    // Keys with Alt belong to the desktop, as system keys.
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
+    m_controller.handleKey(key.virtualKey, key.flags,
+                           event->modifiers().testFlag(Qt::ShiftModifier),
+                           event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void CWndPresentatie::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus();
+    const QPoint point = pixelPosition(*event);
+    m_controller.leftButtonPressed(point.x(), point.y());
+}
+
+// The second press of a double click arrives only as this, never as a press as well.
+void CWndPresentatie::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus();
+    const QPoint point = pixelPosition(*event);
+    m_controller.leftButtonDoubleClicked(point.x(), point.y());
+}
+
+void CWndPresentatie::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint point = pixelPosition(*event);
+    m_controller.mouseMoved(point.x(), point.y());
+}
+
+void CWndPresentatie::closeEvent(QCloseEvent *event)
+{
+    if (m_closing || m_controller.closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Tab is a presenter key here, not a move to another control.
+bool CWndPresentatie::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void CWndPresentatie::onClockTick()
 {
-    if (m_hiddenForShow)
+    if (m_controller.hiddenForShow())
         return;
     const QTime now = m_clock.now().time();
     const QTime second(now.hour(), now.minute(), now.second());
@@ -125,4 +190,97 @@ void CWndPresentatie::onClockTick()
         return;
     m_lastClockValue = second;
     update();
+}
+
+void CWndPresentatie::leaveLevels(int count)
+{
+    m_controller.LeaveLevel(count);
+}
+
+void CWndPresentatie::startWatchTimer()
+{
+    m_controller.startWatchTimer();
+}
+
+void CWndPresentatie::startCaptureTimer(int intervalMs)
+{
+    m_controller.startCaptureTimer(intervalMs);
+}
+
+void CWndPresentatie::startHideTimer()
+{
+    m_controller.startHideTimer();
+}
+
+bool CWndPresentatie::isVisible() const
+{
+    return QWidget::isVisible();
+}
+
+void CWndPresentatie::repaint()
+{
+    update();
+}
+
+void CWndPresentatie::showAgain()
+{
+    if (!m_closing && !QWidget::isVisible())
+        showWindow();
+}
+
+bool CWndPresentatie::isShown() const
+{
+    return QWidget::isVisible();
+}
+
+void CWndPresentatie::showWindow()
+{
+    showFullScreen();
+    raise();
+    // Back from a show the keys must come here again, not to the desktop.
+    activateWindow();
+}
+
+void CWndPresentatie::hideWindow()
+{
+    hide();
+}
+
+void CWndPresentatie::repaintNow()
+{
+    update();
+}
+
+void CWndPresentatie::closePresentation()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    hide();
+    emit presentationClosed();
+}
+
+void CWndPresentatie::stopClock()
+{
+    m_clockTimer->stop();
+}
+
+void CWndPresentatie::setPointer(PointerLook look)
+{
+    switch (look) {
+    case PointerLook::Arrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case PointerLook::Hand:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case PointerLook::Hidden:
+        setCursor(Qt::BlankCursor);
+        break;
+    }
+}
+
+void CWndPresentatie::captureScreen()
+{
+    CaptureScreen(m_project);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "app/messageboxsink.h"
+#include "playback/serieshosts.h"
+#include "presentation/presentationcontroller.h"
 #include "presentation/presentationrenderer.h"
+#include "presentation/presentationview.h"
 
 #include <QImage>
 #include <QTime>
 #include <QWidget>
 
 class Clock;
+class MessageSink;
+struct Playback;
 class QTimer;
 class VorlentDataset;
 
@@ -14,48 +20,82 @@ class VorlentDataset;
  * The presentation window: a frameless window that covers the whole monitor chosen by
  * MonitorID with the programme of the evening. Painting is PresentationRenderer's; the window
  * composes each frame off-screen and copies it in one step, so the audience never sees a
- * half-drawn screen. While a token is on screen a clock timer repaints once a second.
+ * half-drawn screen. While a token is on screen a clock timer repaints once a second. Keys,
+ * clicks and the timers of a running series go to its PresentationController.
  */
-class CWndPresentatie : public QWidget
+class CWndPresentatie : public QWidget, public PresentationHost, private PresentationView
 {
     Q_OBJECT
 
 public:
-    CWndPresentatie(VorlentDataset &project, const Clock &clock, QWidget *parent = nullptr);
+    // Without messages, the information box is a message box over this window.
+    CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages = nullptr,
+                    QWidget *parent = nullptr);
+    ~CWndPresentatie() override;
 
     // The project given on the command line in direct mode: its drive letter stands in for
     // ignored ones. Empty otherwise.
     void setDriveSource(const QString &path);
 
-    // Places the window on its monitor, loads the background, lays out and shows it.
+    // Makes this the project's presentation window, places it on its monitor, loads the
+    // background, lays out and shows it.
     bool PlaceOnMonitor();
-
-    // While a series runs with the window hidden, the clock leaves it alone.
-    void setHiddenForShow(bool hidden) { m_hiddenForShow = hidden; }
 
     void setVisible(bool visible) override;
 
     PresentationRenderer &renderer() { return m_renderer; }
+    PresentationController &controller() { return m_controller; }
     const QImage &frame() const { return m_frame; }
     bool clockRunning() const;
+
+    // PresentationHost
+    void leaveLevels(int count) override;
+    void startWatchTimer() override;
+    void startCaptureTimer(int intervalMs) override;
+    void startHideTimer() override;
+    bool isVisible() const override;
+    void repaint() override;
+    void showAgain() override;
+
+signals:
+    // The presentation has ended: the window is gone from the screen for good.
+    void presentationClosed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void onClockTick();
 
 private:
+    // PresentationView
+    bool isShown() const override;
+    void showWindow() override;
+    void hideWindow() override;
+    void repaintNow() override;
+    void closePresentation() override;
+    void stopClock() override;
+    void setPointer(PointerLook look) override;
+    void captureScreen() override;
+
     void moveToChosenMonitor();
     QSize clientPixelSize() const;
+    QPoint pixelPosition(const QMouseEvent &event) const;
     int screenDpi() const;
 
     VorlentDataset &m_project;
     const Clock &m_clock;
     PresentationRenderer m_renderer;
+    MessageBoxSink m_messageBoxes;
+    PresentationController m_controller;
     QImage m_frame;
     QTimer *m_clockTimer = nullptr;
     QTime m_lastClockValue{0, 0, 0};
-    bool m_hiddenForShow = false;
+    bool m_closing = false;
 };

@@ -1,16 +1,17 @@
 #include "presentation/presentationonly.h"
 
+#include "app/appstate.h"
 #include "presentation/cwndpresentatie.h"
-#include "project/clock.h"
 
-#include <QApplication>
+#include <QEventLoop>
 
-int RunPresentationOnly(VorlentDataset &project, const QString &projectPath)
+int RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath)
 {
-    const SystemClock clock;
-    CWndPresentatie window(project, clock);
+    CWndPresentatie window(state.current, playback);
     window.setDriveSource(projectPath);
+    QEventLoop loop;
+    QObject::connect(&window, &CWndPresentatie::presentationClosed, &loop, &QEventLoop::quit);
     window.PlaceOnMonitor();
-    window.repaint();
-    return QApplication::exec();
+    loop.exec();
+    return 0;
 }

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-class VorlentDataset;
+struct AppState;
+struct Playback;
 
-// Direct mode: shows the presentation screen of a loaded project full screen on its monitor
-// and runs until the window is closed; returns the exit code.
-int RunPresentationOnly(VorlentDataset &project, const QString &projectPath);
+// Direct mode: shows the presentation screen of the loaded project full screen on its monitor
+// and runs until the presentation is closed; returns the exit code.
+int RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath);

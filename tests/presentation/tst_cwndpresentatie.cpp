@@ -1,5 +1,5 @@
-#include "fixedclock.h"
 #include "presentation/cwndpresentatie.h"
+#include "presentation/presentationrig.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
 
@@ -33,13 +33,6 @@ class TestCWndPresentatie : public QObject
     Q_OBJECT
 
 private:
-    static VorlentDataset defaultProject()
-    {
-        VorlentDataset project;
-        project.ResetDefaults({});
-        return project;
-    }
-
     static void tick(CWndPresentatie &window)
     {
         QVERIFY(QMetaObject::invokeMethod(&window, "onClockTick"));
@@ -57,10 +50,10 @@ private slots:
     void coversThePrimaryScreen()
     {
         QFETCH(int, monitorId);
-        VorlentDataset project = defaultProject();
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
         project.MonitorID = monitorId;
-        const FixedClock clock;
-        CWndPresentatie window(project, clock);
+        CWndPresentatie window(project, rig.playback);
         QVERIFY(window.PlaceOnMonitor());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -74,9 +67,9 @@ private slots:
 
     void showingAgainOnAnotherSizeMakesTheFontsAnew()
     {
-        VorlentDataset project = defaultProject();
-        const FixedClock clock;
-        CWndPresentatie window(project, clock);
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        CWndPresentatie window(project, rig.playback);
         window.PlaceOnMonitor();
         window.hide();
         project.ClientRect = {0, 0, 640, 480}; // the preview painted last
@@ -88,10 +81,12 @@ private slots:
 
     void clockRepaintsOncePerSecondWhileATokenShows()
     {
-        VorlentDataset project = defaultProject();
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
         project.StatusLinks = QStringLiteral("[T2]");
-        FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
-        CWndPresentatie window(project, clock);
+        FixedClock &clock = rig.clock;
+        clock.set(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+        CWndPresentatie window(project, rig.playback);
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(window.clockRunning());
@@ -109,11 +104,19 @@ private slots:
         tick(window);
         QTRY_COMPARE(counter.paints, 2);
 
-        window.setHiddenForShow(true);
+        // Hidden for a show, the clock leaves the window alone.
+        project.PresentatieschermVerbergen = 1;
+        rig.setFile(0, QStringLiteral("/shows/a.pdf"));
+        QTest::keyClick(&window, Qt::Key_1);
+        QVERIFY(QMetaObject::invokeMethod(&window.controller(), "onHideTick"));
+        QVERIFY(window.controller().hiddenForShow());
+        const int paintsBefore = counter.paints;
         clock.set(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 5)));
         tick(window);
-        QCOMPARE(counter.paints, 2);
-        window.setHiddenForShow(false);
+        QCOMPARE(counter.paints, paintsBefore);
+        rig.launcher.endAll();
+        QVERIFY(QMetaObject::invokeMethod(&window.controller(), "onWatchTick"));
+        QVERIFY(window.isVisible());
 
         // Without a token the next paint stops the clock.
         project.StatusLinks = QStringLiteral("Vorlent");
@@ -122,23 +125,140 @@ private slots:
         window.removeEventFilter(&counter);
     }
 
-    void escapeClosesTheWindow_data()
+    void keysArriveAsTheirVirtualKeys_data()
     {
+        QTest::addColumn<int>("remoteType");
         QTest::addColumn<int>("key");
-        QTest::newRow("escape") << int(Qt::Key_Escape);
-        QTest::newRow("x") << int(Qt::Key_X);
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("launched");
+
+        const QStringList none;
+        QTest::newRow("page down selects") << 0 << int(Qt::Key_PageDown)
+                                           << Qt::KeyboardModifiers() << 0 << none;
+        QTest::newRow("n selects") << 0 << int(Qt::Key_N) << Qt::KeyboardModifiers() << 0 << none;
+        QTest::newRow("keypad 3 starts") << 0 << int(Qt::Key_3)
+                                         << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2
+                                         << QStringList{QStringLiteral("/shows/2.pdf")};
+        QTest::newRow("tab starts with maxxter") << 3 << int(Qt::Key_Tab)
+                                                 << Qt::KeyboardModifiers() << 1
+                                                 << QStringList{QStringLiteral("/shows/1.pdf")};
+        QTest::newRow("alt belongs to the desktop") << 3 << int(Qt::Key_Tab)
+                                                    << Qt::KeyboardModifiers(Qt::AltModifier) << 1
+                                                    << none;
     }
 
-    void escapeClosesTheWindow()
+    void keysArriveAsTheirVirtualKeys()
     {
+        QFETCH(int, remoteType);
         QFETCH(int, key);
-        VorlentDataset project = defaultProject();
-        const FixedClock clock;
-        CWndPresentatie window(project, clock);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, selected);
+        QFETCH(QStringList, launched);
+
+        PresentationRig rig;
+        for (int row = 0; row < 3; ++row)
+            rig.setFile(row, QStringLiteral("/shows/%1.pdf").arg(row));
+        rig.app.current.SerieRemoteType = remoteType;
+        if (remoteType == 3)
+            rig.app.current.LastStarted = 1;
+        CWndPresentatie window(rig.app.current, rig.playback);
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, Qt::Key(key));
-        QVERIFY(!window.isVisible());
+        QTest::keyClick(&window, Qt::Key(key), modifiers);
+        QCOMPARE(rig.app.current.LastStarted, selected);
+        QCOMPARE(rig.launcher.launched, launched);
+    }
+
+    void closeRequests_data()
+    {
+        QTest::addColumn<int>("remoteType");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("logitech") << 0 << false;
+        QTest::newRow("maxxter / action") << 3 << true;
+    }
+
+    void closeRequests()
+    {
+        QFETCH(int, remoteType);
+        QFETCH(bool, closes);
+        PresentationRig rig;
+        rig.app.current.SerieRemoteType = remoteType;
+        CWndPresentatie window(rig.app.current, rig.playback);
+        QSignalSpy closed(&window, &CWndPresentatie::presentationClosed);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.close(), closes);
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(window.isVisible(), !closes);
+    }
+
+    void xEndsThePresentation()
+    {
+        PresentationRig rig;
+        {
+            CWndPresentatie window(rig.app.current, rig.playback);
+            QSignalSpy closed(&window, &CWndPresentatie::presentationClosed);
+            window.PlaceOnMonitor();
+            QCOMPARE(rig.app.current.PresentationWindow, &window);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::keyClick(&window, Qt::Key_X);
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!window.isVisible());
+        }
+        QCOMPARE(rig.app.current.PresentationWindow, nullptr);
+    }
+
+    void clicksStartRowsOnce_data()
+    {
+        QTest::addColumn<int>("muis");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("single click") << 0 << false << 1;
+        QTest::newRow("double click when a single click starts") << 0 << true << 1;
+        QTest::newRow("single click when a double click starts") << 1 << false << 0;
+        QTest::newRow("double click") << 1 << true << 1;
+    }
+
+    void clicksStartRowsOnce()
+    {
+        QFETCH(int, muis);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, starts);
+        PresentationRig rig;
+        rig.setFile(0, QStringLiteral("/shows/0.pdf"));
+        rig.app.current.Muis = muis;
+        CWndPresentatie window(rig.app.current, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!rig.app.current.RowAreas[0].isEmpty()); // written by the paint
+        const QPoint row = rig.app.current.RowAreas[0].toQRect().center();
+        if (doubleClick) {
+            // As a double click arrives: press, release, double click, release.
+            QTest::mouseClick(&window, Qt::LeftButton, {}, row);
+            QTest::mouseDClick(&window, Qt::LeftButton, {}, row);
+        } else {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, row);
+        }
+        QCOMPARE(rig.launcher.launched.size(), starts);
+    }
+
+    void pointerDisappearsWhenTheMouseRests()
+    {
+        PresentationRig rig;
+        rig.setFile(0, QStringLiteral("/shows/0.pdf"));
+        CWndPresentatie window(rig.app.current, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!rig.app.current.RowAreas[0].isEmpty());
+        const QPoint row = rig.app.current.RowAreas[0].toQRect().center();
+        QMouseEvent move(QEvent::MouseMove, row, window.mapToGlobal(row), Qt::NoButton, {}, {});
+        QCoreApplication::sendEvent(&window, &move);
+        QCOMPARE(window.cursor().shape(), Qt::PointingHandCursor);
+        auto *pointerTimer = window.findChild<QTimer *>(QStringLiteral("pointerTimer"));
+        QVERIFY(pointerTimer && pointerTimer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
+        QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
     }
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "presentation/pointerhider.h"
+#include "presentation/presentationkeys.h"
+#include "project/seriesentry.h"
+
+#include <QObject>
+#include <QString>
+
+class MessageSink;
+class PresentationView;
+struct Playback;
+class QTimer;
+class VorlentDataset;
+
+/**
+ * What the presenter's keys and clicks do on the presentation screen, and the timers that
+ * follow a started series: the watch (timer 111), hiding the window while the show runs
+ * (119) and the screen captures (200). After a series ends the window returns, and row mode
+ * or automatic next go on to the next series. The window only hands its events in.
+ */
+class PresentationController : public QObject
+{
+    Q_OBJECT
+
+public:
+    PresentationController(VorlentDataset &project, Playback &playback, PresentationView &view,
+                           MessageSink &messages, QObject *parent = nullptr);
+
+    // The project given on the command line, named in the information box.
+    void setDriveSource(const QString &path) { m_driveSource = path; }
+
+    void handleKey(int virtualKey, int keyFlags, bool shift, bool ctrl);
+    void execute(const PresentationAction &action);
+
+    // Starts series index through the series start; rows that are not on the screen start
+    // nothing.
+    SeriesState StartRow(int index);
+    void MoveSelection(bool up);
+    // Goes back count levels of nested projects (0 counts as 1); a negative count, or no level
+    // to go back to, closes the presentation.
+    void LeaveLevel(int count);
+    // A click at (x, y) in pixels of the screen; true when it hit something it handled.
+    bool HandleClick(int x, int y);
+
+    void leftButtonPressed(int x, int y);
+    void leftButtonDoubleClicked(int x, int y);
+    void mouseMoved(int x, int y);
+    // The system asks the window to close: only the Maxxter / Action remote, which sends the
+    // system's close keys, closes the presentation that way. True when it closed.
+    bool closeRequested();
+
+    // Armed by the series start.
+    void startWatchTimer();
+    void startHideTimer();
+    void startCaptureTimer(int intervalMs);
+
+    bool hiddenForShow() const { return m_hiddenForShow; }
+    int startedRow() const { return m_startedRow; }
+    const PointerHider &pointer() const { return m_pointer; }
+
+private slots:
+    void onWatchTick();
+    void onHideTick();
+    void onCaptureTick();
+
+private:
+    void endModes();
+    void showInformation();
+    bool overClickArea(int x, int y) const;
+
+    VorlentDataset &m_project;
+    Playback &m_playback;
+    PresentationView &m_view;
+    MessageSink &m_messages;
+    PointerHider m_pointer;
+    QTimer *m_watchTimer;
+    QTimer *m_hideTimer;
+    QTimer *m_captureTimer;
+    QString m_driveSource;
+    int m_startedRow = 0;
+    bool m_hiddenForShow = false;
+};

@@ -1,0 +1,614 @@
+#include "playback/serieshosts.h"
+#include "playback/version.h"
+#include "presentation/presentationcontroller.h"
+#include "presentation/presentationrig.h"
+#include "presentation/presentationview.h"
+#include "project/texts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+namespace Key = VirtualKey;
+
+/** Keeps what the controller asked of the window. */
+class RecordingView : public PresentationView
+{
+public:
+    bool isShown() const override { return shown; }
+    void showWindow() override
+    {
+        shown = true;
+        ++shows;
+    }
+    void hideWindow() override
+    {
+        shown = false;
+        ++hides;
+    }
+    void repaintNow() override { ++repaints; }
+    void closePresentation() override
+    {
+        shown = false;
+        ++closes;
+    }
+    void stopClock() override { ++clockStops; }
+    void setPointer(PointerLook look) override { pointer = look; }
+    void captureScreen() override { capturedAt.append(project->CaptureElapsed); }
+
+    const VorlentDataset *project = nullptr;
+    bool shown = true;
+    int shows = 0;
+    int hides = 0;
+    int repaints = 0;
+    int closes = 0;
+    int clockStops = 0;
+    PointerLook pointer = PointerLook::Arrow;
+    QList<int> capturedAt; // the elapsed seconds of each capture
+};
+
+/** What the series start reaches: the controller's timers and the recorded window. */
+class ControllerHost : public PresentationHost
+{
+public:
+    void leaveLevels(int count) override { controller->LeaveLevel(count); }
+    void startWatchTimer() override { controller->startWatchTimer(); }
+    void startCaptureTimer(int intervalMs) override { controller->startCaptureTimer(intervalMs); }
+    void startHideTimer() override { controller->startHideTimer(); }
+    bool isVisible() const override { return view->shown; }
+    void repaint() override { ++view->repaints; }
+    void showAgain() override
+    {
+        if (!view->shown)
+            view->showWindow();
+    }
+
+    PresentationController *controller = nullptr;
+    RecordingView *view = nullptr;
+};
+
+} // namespace
+
+class TestPresentationController : public QObject
+{
+    Q_OBJECT
+
+private:
+    VorlentDataset &project() { return m_rig->app.current; }
+    QTimer *timer(const char *name)
+    {
+        return m_controller->findChild<QTimer *>(QLatin1String(name));
+    }
+    void tick(const char *slot)
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), slot));
+    }
+    void press(int key, bool shift = false, bool ctrl = false, int flags = 0)
+    {
+        m_controller->handleKey(key, flags, shift, ctrl);
+    }
+    // The files of the series started so far, by row.
+    QStringList launchedRows() const
+    {
+        QStringList rows;
+        for (const QString &path : m_rig->launcher.launched)
+            rows.append(path.section(u'/', -1));
+        return rows;
+    }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    void writeProject(const QString &name, const QByteArray &seriesLines)
+    {
+        writeFile(name, "BestandSoort\tVRL\nAantalRijen\t12\nInterneVRL\t1\nSerieRemoteToestaan\t1\n" +
+                            seriesLines);
+    }
+    // outer.vrl opens middle.vrl, which opens inner.vrl: two levels deep.
+    void enterTwoLevels()
+    {
+        writeProject(QStringLiteral("outer.vrl"), "0\tMiddle\tmiddle.vrl\t\t0\n");
+        writeProject(QStringLiteral("middle.vrl"), "0\tInner\tinner.vrl\t\t0\n");
+        writeProject(QStringLiteral("inner.vrl"), "0\tShow\tshow.pdf\t\t0\n");
+        project().ProjectPath = path(QStringLiteral("outer.vrl"));
+        QVERIFY(LoadProject(project(), m_rig->app.saved, true, m_rig->files));
+        press(Key::Digit1);
+        press(Key::Digit1);
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("inner.vrl")));
+        QCOMPARE(m_rig->app.backStack.size(), 2);
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<PresentationRig> m_rig;
+    RecordingView m_view;
+    ControllerHost m_host;
+    std::unique_ptr<PresentationController> m_controller;
+
+private slots:
+    void init()
+    {
+        m_controller.reset();
+        m_rig = std::make_unique<PresentationRig>();
+        m_view = RecordingView();
+        m_view.project = &m_rig->app.current;
+        m_controller = std::make_unique<PresentationController>(
+            project(), m_rig->playback, m_view, m_rig->messages);
+        m_host.controller = m_controller.get();
+        m_host.view = &m_view;
+        project().PresentationWindow = &m_host;
+        for (int row = 0; row < 10; ++row)
+            m_rig->setFile(row, QStringLiteral("/shows/row%1.pdf").arg(row));
+    }
+
+    void digitsStartTheirRow()
+    {
+        press(Key::Digit1 + 2);
+        QCOMPARE(launchedRows(), QStringList{QStringLiteral("row2.pdf")});
+        QCOMPARE(m_controller->startedRow(), 2);
+        QCOMPARE(project().LastStarted, 2);
+        QVERIFY(timer("watchTimer")->isActive());
+        QCOMPARE(timer("watchTimer")->interval(), 100);
+    }
+
+    void enterStartsTheSelectedRow()
+    {
+        project().LastStarted = 4;
+        press(Key::Enter);
+        QCOMPARE(launchedRows(), QStringList{QStringLiteral("row4.pdf")});
+        QCOMPARE(project().SelectionVisible, 1);
+    }
+
+    // Before anything is selected Enter has nothing to start, and no gong either.
+    void enterWithoutASelectionDoesNothing()
+    {
+        press(Key::Enter);
+        QVERIFY(m_rig->launcher.launched.isEmpty());
+        QVERIFY(m_rig->effects.played.isEmpty());
+        QVERIFY(!timer("watchTimer")->isActive());
+    }
+
+    void rowsOffTheScreenDoNotStart()
+    {
+        project().AantalRijen = 5; // three rows on the screen
+        press(Key::Digit1 + 4);
+        QVERIFY(m_rig->launcher.launched.isEmpty());
+        press(Key::Digit1 + 2);
+        QCOMPARE(launchedRows(), QStringList{QStringLiteral("row2.pdf")});
+    }
+
+    void failedStartKeepsTheStartedRow()
+    {
+        press(Key::Digit1 + 1);
+        m_rig->series(3).file.clear();
+        press(Key::Digit1 + 3);
+        QCOMPARE(m_controller->startedRow(), 1);
+    }
+
+    void navigationWithoutFilesOnlyShowsTheSelection()
+    {
+        for (int row = 0; row < 10; ++row)
+            m_rig->series(row).file.clear();
+        press(Key::Down);
+        QCOMPARE(project().LastStarted, -1);
+        QCOMPARE(project().SelectionVisible, 1);
+        QCOMPARE(m_view.repaints, 1);
+    }
+
+    void navigationMovesAndRepaints()
+    {
+        m_rig->series(1).file.clear();
+        project().LastStarted = 0;
+        press(Key::PageDown);
+        QCOMPARE(project().LastStarted, 2);
+        press(Key::letter('P'));
+        QCOMPARE(project().LastStarted, 0);
+        press(Key::Up);
+        QCOMPARE(project().LastStarted, 9);
+        QCOMPARE(m_view.repaints, 3);
+        QVERIFY(m_rig->launcher.launched.isEmpty());
+    }
+
+    void captureAndRowModeSwitch()
+    {
+        press(Key::letter('C'));
+        QCOMPARE(project().CaptureMode, 1);
+        press(Key::letter('C'));
+        QCOMPARE(project().CaptureMode, 0);
+
+        press(Key::letter('R'), true);
+        QCOMPARE(project().RowMode, 1);
+        QCOMPARE(project().RowModeSkip, 1);
+        press(Key::letter('R'));
+        QCOMPARE(project().RowMode, 0);
+        QCOMPARE(project().RowModeSkip, 0);
+        press(Key::letter('R'));
+        QCOMPARE(project().RowMode, 1);
+        QCOMPARE(project().RowModeSkip, 0);
+        press(Key::letter('R'), true); // Shift only matters when switching on
+        QCOMPARE(project().RowMode, 0);
+        QCOMPARE(project().RowModeSkip, 0);
+        QCOMPARE(m_view.repaints, 6);
+    }
+
+    void gongKeys()
+    {
+        writeFile(QStringLiteral("club.wav"), "RIFF");
+        project().GongWavPath = path(QStringLiteral("club.wav"));
+        press(Key::letter('G'));
+        press(Key::letter('G'), true);
+        QCOMPARE(m_rig->effects.played, (QStringList{path(QStringLiteral("club.wav")),
+                                                     QStringLiteral("bell")}));
+    }
+
+    void audioKeys()
+    {
+        press(Key::letter('P'), false, true);
+        QCOMPARE(m_rig->effects.played, QStringList{QStringLiteral("beep")});
+        QVERIFY(!m_rig->audio.paused); // nothing plays: only the beep
+
+        m_rig->audio.play(QStringLiteral("song.ogg"), false, false);
+        m_rig->app.audio.series = 0;
+        press(Key::letter('P'), false, true);
+        QVERIFY(m_rig->audio.paused);
+        press(Key::letter('P'), false, true);
+        QVERIFY(!m_rig->audio.paused);
+        press(Key::letter('L'), false, true);
+        QVERIFY(m_rig->audio.looped);
+        press(Key::letter('S'), false, true);
+        QVERIFY(m_rig->audio.finished);
+        QCOMPARE(m_rig->app.audio.series, -1);
+        QCOMPARE(m_rig->effects.played.size(), 3);
+    }
+
+    void backGoesUpOneLevel()
+    {
+        enterTwoLevels();
+        project().CaptureMode = 1;
+        project().RowMode = 1;
+        project().RowModeSkip = 1;
+        press(Key::letter('B'));
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("middle.vrl")));
+        QCOMPARE(m_rig->app.backStack.size(), 1);
+        QCOMPARE(m_view.closes, 0);
+        QCOMPARE(project().CaptureMode, 0);
+        QCOMPARE(project().RowMode, 0);
+        QCOMPARE(project().RowModeSkip, 0);
+        QCOMPARE(m_view.clockStops, 1);
+
+        press(Key::letter('B'));
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("outer.vrl")));
+        QCOMPARE(m_view.closes, 0); // the window stays open on the outermost level
+        press(Key::letter('B'));
+        QCOMPARE(m_view.closes, 1);
+    }
+
+    void xClosesAtOnceInANestedProject()
+    {
+        enterTwoLevels();
+        press(Key::letter('X'));
+        QCOMPARE(m_view.closes, 1);
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("inner.vrl")));
+    }
+
+    void leavingStopsTheTimersButNotTheShow()
+    {
+        press(Key::Digit1);
+        project().CaptureMode = 1;
+        m_controller->startCaptureTimer(1000);
+        m_controller->LeaveLevel(1);
+        QVERIFY(!timer("watchTimer")->isActive());
+        QVERIFY(!timer("captureTimer")->isActive());
+        QVERIFY(m_rig->series(0).isRunning());
+        QVERIFY(!m_controller->pointer().isHidden());
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QStringList>("launched");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<int>("closes");
+
+        QTest::newRow("row 2") << QPoint(150, 250) << true
+                               << QStringList{QStringLiteral("row2.pdf")} << QStringList() << 0;
+        QTest::newRow("gong area") << QPoint(960, 1060) << true << QStringList()
+                                   << QStringList{QStringLiteral("bell")} << 0;
+        QTest::newRow("close area") << QPoint(1900, 1060) << true << QStringList()
+                                    << QStringList() << 1;
+        QTest::newRow("nothing there") << QPoint(1500, 600) << false << QStringList()
+                                       << QStringList() << 0;
+        QTest::newRow("a row off the screen") << QPoint(150, 950) << false << QStringList()
+                                              << QStringList() << 0;
+    }
+
+    void clicks()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, handled);
+        QFETCH(QStringList, launched);
+        QFETCH(QStringList, sounds);
+        QFETCH(int, closes);
+
+        project().AantalRijen = 10; // rows 0 to 7 on the screen
+        for (int row = 0; row < 10; ++row)
+            project().RowAreas[size_t(row)] = {100, 100 * row + 50, 400, 100 * row + 100};
+        project().InfoArea = {0, 1040, 200, 1080};
+        project().GongArea = {900, 1040, 1020, 1080};
+        project().CloseArea = {1800, 1040, 1920, 1080};
+
+        QCOMPARE(m_controller->HandleClick(point.x(), point.y()), handled);
+        QCOMPARE(launchedRows(), launched);
+        QCOMPARE(m_rig->effects.played, sounds);
+        QCOMPARE(m_view.closes, closes);
+    }
+
+    void closeAreaStopsTheShowsThenGoesBack()
+    {
+        enterTwoLevels();
+        m_rig->setFile(2, QStringLiteral("/shows/inner2.pdf"));
+        press(Key::Digit1 + 2);
+        QVERIFY(m_rig->series(2).isRunning());
+        project().CaptureMode = 1;
+        project().CloseArea = {1800, 1040, 1920, 1080};
+
+        QVERIFY(!m_controller->HandleClick(1850, 1050));
+        QCOMPARE(m_rig->launcher.terminated.size(), 1);
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("middle.vrl")));
+        QCOMPARE(project().CaptureMode, 0);
+        QCOMPARE(m_view.closes, 0);
+    }
+
+    void infoAreaShowsTheInformation()
+    {
+        m_controller->setDriveSource(QStringLiteral("/home/club/avond.vrl"));
+        project().InfoArea = {0, 1040, 200, 1080};
+        QVERIFY(m_controller->HandleClick(10, 1050));
+        QCOMPARE(m_rig->messages.messages.size(), 1);
+        const QStringList parts = m_rig->messages.messages.first().split(QStringLiteral("\n\n"));
+        QCOMPARE(parts.mid(1), (QStringList{VersionDisplayText(),
+                                            QCoreApplication::applicationFilePath(),
+                                            QStringLiteral("/home/club/avond.vrl")}));
+        QVERIFY(m_rig->messages.messages.first().startsWith(Texts::text(146)));
+    }
+
+    void mouseButtons_data()
+    {
+        QTest::addColumn<int>("muis");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<bool>("starts");
+
+        QTest::newRow("single click, single click starts") << 0 << false << true;
+        QTest::newRow("single click, double click's second press") << 0 << true << false;
+        QTest::newRow("double click starts") << 1 << true << true;
+        QTest::newRow("double click: a single click only focuses") << 1 << false << false;
+    }
+
+    void mouseButtons()
+    {
+        QFETCH(int, muis);
+        QFETCH(bool, doubleClick);
+        QFETCH(bool, starts);
+
+        project().Muis = muis;
+        project().RowAreas[3] = {100, 300, 400, 350};
+        if (doubleClick)
+            m_controller->leftButtonDoubleClicked(200, 320);
+        else
+            m_controller->leftButtonPressed(200, 320);
+        QCOMPARE(m_rig->launcher.launched.size(), starts ? 1 : 0);
+        QCOMPARE(project().Muis, muis);
+    }
+
+    void pointerHidesAfterASecondAndTurnsToAHand()
+    {
+        project().RowAreas[1] = {100, 100, 400, 150};
+        project().RowAreas[2] = {100, 200, 400, 250};
+        m_rig->series(2).file.clear();
+        QTimer *pointerTimer =
+            m_controller->findChild<QTimer *>(QStringLiteral("pointerTimer"));
+        QVERIFY(pointerTimer);
+        QCOMPARE(pointerTimer->interval(), 1000);
+
+        m_controller->mouseMoved(200, 120);
+        QCOMPARE(m_view.pointer, PointerLook::Hand);
+        QVERIFY(pointerTimer->isActive());
+        m_controller->mouseMoved(200, 220); // a row without a file
+        QCOMPARE(m_view.pointer, PointerLook::Arrow);
+
+        QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
+        QCOMPARE(m_view.pointer, PointerLook::Hidden);
+        QVERIFY(!pointerTimer->isActive());
+        m_controller->mouseMoved(200, 220); // no movement
+        QCOMPARE(m_view.pointer, PointerLook::Hidden);
+        m_controller->mouseMoved(201, 120);
+        QCOMPARE(m_view.pointer, PointerLook::Hand);
+
+        m_view.shown = false; // a hidden window leaves the pointer alone
+        QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
+        QCOMPARE(m_view.pointer, PointerLook::Hand);
+    }
+
+    void systemCloseRequest_data()
+    {
+        QTest::addColumn<int>("remoteType");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("logitech (volledig)") << 0 << false;
+        QTest::newRow("logitech (veilig)") << 1 << false;
+        QTest::newRow("kensington") << 2 << false;
+        QTest::newRow("maxxter / action") << 3 << true;
+    }
+
+    void systemCloseRequest()
+    {
+        QFETCH(int, remoteType);
+        QFETCH(bool, closes);
+        project().SerieRemoteType = remoteType;
+        project().RowMode = 1;
+        QCOMPARE(m_controller->closeRequested(), closes);
+        QCOMPARE(m_view.closes, closes ? 1 : 0);
+        QCOMPARE(project().RowMode, closes ? 0 : 1);
+    }
+
+    void windowHidesDuringTheShowAndReturns()
+    {
+        project().PresentatieschermVerbergen = 1;
+        press(Key::Digit1);
+        QVERIFY(timer("hideTimer")->isActive());
+        QCOMPARE(timer("hideTimer")->interval(), 50);
+        tick("onHideTick");
+        QVERIFY(!m_view.shown);
+        QVERIFY(m_controller->hiddenForShow());
+        QVERIFY(!timer("hideTimer")->isActive());
+
+        tick("onWatchTick"); // still running: nothing changes
+        QVERIFY(!m_view.shown);
+        QVERIFY(timer("watchTimer")->isActive());
+
+        m_rig->clock.set(m_rig->clock.now().addSecs(75));
+        m_rig->launcher.endAll();
+        tick("onWatchTick");
+        QVERIFY(m_view.shown);
+        QVERIFY(!m_controller->hiddenForShow());
+        QVERIFY(!timer("watchTimer")->isActive());
+        QCOMPARE(m_rig->series(0).DurationText, QStringLiteral("01:15 *"));
+    }
+
+    void hideTimerLeavesTheWindowWhenNothingRuns()
+    {
+        project().PresentatieschermVerbergen = 1;
+        m_controller->startHideTimer();
+        tick("onHideTick");
+        QVERIFY(m_view.shown);
+        QVERIFY(!timer("hideTimer")->isActive());
+    }
+
+    void rowMode_data()
+    {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QStringList>("launched");
+        QTest::addColumn<QStringList>("sounds");
+
+        QTest::newRow("stops at the command with a beep")
+            << false << QStringList{QStringLiteral("row0.pdf"), QStringLiteral("row1.pdf")}
+            << QStringList{QStringLiteral("beep")};
+        QTest::newRow("skipping runs to the last show")
+            << true
+            << QStringList{QStringLiteral("row0.pdf"), QStringLiteral("row1.pdf"),
+                           QStringLiteral("row4.pdf")}
+            << QStringList();
+    }
+
+    void rowMode()
+    {
+        QFETCH(bool, skip);
+        QFETCH(QStringList, launched);
+        QFETCH(QStringList, sounds);
+
+        for (int row = 5; row < 10; ++row)
+            m_rig->series(row).file.clear();
+        m_rig->setFile(2, QStringLiteral("@gong"));
+        m_rig->series(3).file.clear();
+        press(Key::letter('R'), skip);
+        press(Key::Digit1);
+        // As the timer does: until the watch stops itself.
+        for (int show = 0; show < 5 && timer("watchTimer")->isActive(); ++show) {
+            m_rig->launcher.endAll();
+            tick("onWatchTick");
+        }
+        QVERIFY(!timer("watchTimer")->isActive());
+        QCOMPARE(launchedRows(), launched);
+        QCOMPARE(m_rig->effects.played, sounds);
+    }
+
+    void automaticNext_data()
+    {
+        QTest::addColumn<int>("autoNext");
+        QTest::addColumn<bool>("startedWithEnter");
+        QTest::addColumn<int>("selected");
+
+        QTest::newRow("moves to the next show") << 1 << true << 3;
+        QTest::newRow("switched off") << 0 << true << 1;
+        QTest::newRow("no selection shown") << 1 << false << 1;
+    }
+
+    void automaticNext()
+    {
+        QFETCH(int, autoNext);
+        QFETCH(bool, startedWithEnter);
+        QFETCH(int, selected);
+
+        m_rig->series(2).file.clear();
+        project().SerieRemoteAutoNext = autoNext;
+        if (startedWithEnter) {
+            project().LastStarted = 1;
+            press(Key::Enter);
+        } else {
+            press(Key::Digit1 + 1);
+        }
+        m_rig->launcher.endAll();
+        tick("onWatchTick");
+        QCOMPARE(project().LastStarted, selected);
+        QCOMPARE(m_rig->launcher.launched.size(), 1); // ready for the next Enter, not started
+    }
+
+    void captureSeries()
+    {
+        project().CaptureMode = 1;
+        project().CaptureSoort = 1;
+        press(Key::Digit1);
+        QCOMPARE(timer("captureTimer")->interval(), 1000);
+        QList<int> intervals;
+        for (int capture = 0; capture < 5; ++capture) {
+            tick("onCaptureTick");
+            intervals.append(timer("captureTimer")->interval() / 1000);
+        }
+        QCOMPARE(m_view.capturedAt, (QList<int>{1, 3, 7, 15, 31}));
+        QCOMPARE(intervals, (QList<int>{2, 4, 8, 16, 32}));
+        QVERIFY(m_rig->series(0).isRunning());
+    }
+
+    void singleCapture_data()
+    {
+        QTest::addColumn<int>("stopAfter");
+        QTest::newRow("the show runs on") << 0;
+        QTest::newRow("the show ends after the capture") << 1;
+    }
+
+    void singleCapture()
+    {
+        QFETCH(int, stopAfter);
+        project().CaptureMode = 1;
+        project().CaptureSoort = 0;
+        project().CaptureDelay = 5;
+        project().StopNaCapture = stopAfter;
+        press(Key::Digit1 + 1);
+        QCOMPARE(timer("captureTimer")->interval(), 5000);
+        tick("onCaptureTick");
+        QCOMPARE(m_view.capturedAt, QList<int>{5});
+        QVERIFY(!timer("captureTimer")->isActive());
+        QCOMPARE(m_rig->series(1).isRunning(), stopAfter == 0);
+    }
+
+    void captureSwitchedOffTakesNothing()
+    {
+        project().CaptureMode = 1;
+        project().CaptureSoort = 1;
+        press(Key::Digit1);
+        press(Key::letter('C'));
+        tick("onCaptureTick");
+        QVERIFY(m_view.capturedAt.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPresentationController)
+#include "tst_presentationcontroller.moc"
