@@ -236,8 +236,7 @@ bool CWndPresentatie::isShown() const
 void CWndPresentatie::showWindow()
 {
     showFullScreen();
-    raise();
-    // Back from a show the keys must come here again, not to the desktop.
+    // Back from a show the keys must come here again, not to the desktop or the show's window.
     activateWindow();
 }
 

@@ -1,0 +1,226 @@
+// A key that moves the selection must show the moved selection within one 60 Hz frame: the
+// key event, its translation and dispatch, the move, the paint of the whole 1920x1080 frame and
+// its copy to the window. Figures are medians of real time.
+#include "app/appstate.h"
+#include "app/runtimeservices.h"
+#include "playback/playback.h"
+#include "presentation/cwndpresentatie.h"
+#include "project/machinesettings.h"
+#include "project/messagesink.h"
+#include "project/projectfile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr quint32 kPageDownKeyCode = 117; // X11: evdev 109 + 8
+
+QString g_photoPath;
+
+class SilentSink : public MessageSink
+{
+public:
+    void showMessage(Kind, const QString &) override {}
+};
+
+/** Counts the paints the window receives. */
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A 24-megapixel photograph: gradients and detail, as a club's own background picture.
+QString writePhoto(const QTemporaryDir &folder)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient gradient(0, 0, 6000, 4000);
+    gradient.setColorAt(0, QColor(20, 40, 90));
+    gradient.setColorAt(1, QColor(220, 150, 60));
+    painter.fillRect(photo.rect(), gradient);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 4000; ++i) {
+        painter.fillRect(int(random.bounded(6000)), int(random.bounded(4000)),
+                         int(random.bounded(120)), int(random.bounded(120)),
+                         QColor::fromRgb(random.generate()));
+    }
+    painter.end();
+    const QString path = folder.filePath(QStringLiteral("photo-24mp.jpg"));
+    photo.save(path, "JPG", 90);
+    return path;
+}
+
+void tenRows(VorlentDataset &project)
+{
+    project.Titel = QStringLiteral("Reisavond [D2]");
+    project.StatusLinks = QStringLiteral("Vorlent [T2]");
+    for (int i = 0; i < 10; ++i) {
+        project.series[size_t(i)].title =
+            QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
+        project.series[size_t(i)].file = QStringLiteral("show%1.pdf").arg(i);
+    }
+    project.SerieRemoteToestaan = 1;
+}
+
+void withPhoto(VorlentDataset &project)
+{
+    tenRows(project);
+    project.Achtergrond = g_photoPath;
+    project.AchtergrondAfbeeldingUitvullen = FillZoom;
+    project.AchtergrondAfbeeldingDonker = 1;
+    project.AchtergrondHelderheid = 50;
+}
+
+void keyToFrame(benchmark::State &state, void (*makeProject)(VorlentDataset &))
+{
+    SilentSink messages;
+    MachineSettings settings(QStringLiteral("bench_presentationinput"));
+    ProjectFileEnvironment files{settings, messages, 1920, QString()};
+    AppState app;
+    app.current.ResetDefaults({});
+    makeProject(app.current);
+    RuntimeServices runtime(messages, nullptr);
+    Playback playback(app, files, runtime.services());
+
+    CWndPresentatie window(app.current, playback, &messages);
+    window.PlaceOnMonitor();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    window.repaint();
+    if (window.frame().size() != QSize(1920, 1080)) {
+        state.SkipWithError("the screen is not 1920x1080");
+        return;
+    }
+
+    const int paintsBefore = counter.paints;
+    int lastSelection = app.current.LastStarted;
+    int moves = 0;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, kPageDownKeyCode, 0,
+                        0);
+        QCoreApplication::sendEvent(&window, &press);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        moves += app.current.LastStarted != lastSelection;
+        lastSelection = app.current.LastStarted;
+        benchmark::DoNotOptimize(window.frame().constBits());
+    }
+    const double iterations = double(state.iterations());
+    state.counters["moves/key"] = moves / iterations;
+    state.counters["frames/key"] = (counter.paints - paintsBefore) / iterations;
+    window.removeEventFilter(&counter);
+}
+
+void BM_PageDownToFrame(benchmark::State &state)
+{
+    keyToFrame(state, tenRows);
+}
+
+void BM_PageDownToFramePhoto(benchmark::State &state)
+{
+    keyToFrame(state, withPhoto);
+}
+
+BENCHMARK(BM_PageDownToFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageDownToFramePhoto)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/** Prints the usual table, then the medians against one 60 Hz frame. */
+class FrameReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medianMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nKey to finished frame at 1920x1080 (median, target %.1f ms):\n",
+                    kFrameBudgetMs);
+        report("ten rows, plain background", "BM_PageDownToFrame");
+        report("ten rows, 24 MP photo with layer", "BM_PageDownToFramePhoto");
+        std::fflush(stdout);
+    }
+
+private:
+    void report(const char *label, const std::string &name) const
+    {
+        const auto it = m_medianMs.find(name);
+        if (it == m_medianMs.end())
+            return;
+        std::printf("  %-34s %7.2f ms (%s)\n", label, it->second,
+                    it->second <= kFrameBudgetMs ? "met" : "MISSED");
+    }
+
+    std::map<std::string, double> m_medianMs;
+};
+
+// The offscreen platform's screen, as large as the projector's.
+QString writeScreenConfig(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920,
+                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QTemporaryDir folder;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QFile::encodeName(writeScreenConfig(folder)));
+    }
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    g_photoPath = writePhoto(folder);
+    FrameReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
