@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr quint32 kEvdevOffset = 8; // X11 and Wayland key codes are the evdev codes + 8
+constexpr quint32 kEvdevOffset = 8;    // X11 and Wayland key codes are the evdev codes + 8
 constexpr int kLastMainBlockCode = 88; // F12: up to here evdev and set-1 codes agree
 constexpr int kFirstNumpadKey = 96;
 constexpr int kFirstFunctionKey = 112; // F1 to F24 follow
@@ -22,34 +22,34 @@ struct KeyEntry
 
 // Keys outside the keypad, by the key Qt reports.
 constexpr std::array kNamedKeys{
-    KeyEntry{Qt::Key_Backspace, 8, false},   KeyEntry{Qt::Key_Tab, 9, false},
-    KeyEntry{Qt::Key_Backtab, 9, false},     KeyEntry{Qt::Key_Clear, 12, false},
-    KeyEntry{Qt::Key_Return, 13, false},     KeyEntry{Qt::Key_Enter, 13, true},
-    KeyEntry{Qt::Key_Shift, 16, false},      KeyEntry{Qt::Key_Control, 17, false},
-    KeyEntry{Qt::Key_Alt, 18, false},        KeyEntry{Qt::Key_AltGr, 18, true},
-    KeyEntry{Qt::Key_Pause, 19, false},      KeyEntry{Qt::Key_CapsLock, 20, false},
-    KeyEntry{Qt::Key_Escape, 27, false},     KeyEntry{Qt::Key_Space, 32, false},
-    KeyEntry{Qt::Key_PageUp, 33, true},      KeyEntry{Qt::Key_PageDown, 34, true},
-    KeyEntry{Qt::Key_End, 35, true},         KeyEntry{Qt::Key_Home, 36, true},
-    KeyEntry{Qt::Key_Left, 37, true},        KeyEntry{Qt::Key_Up, 38, true},
-    KeyEntry{Qt::Key_Right, 39, true},       KeyEntry{Qt::Key_Down, 40, true},
-    KeyEntry{Qt::Key_Print, 44, true},       KeyEntry{Qt::Key_Insert, 45, true},
-    KeyEntry{Qt::Key_Delete, 46, true},      KeyEntry{Qt::Key_Meta, 91, true},
-    KeyEntry{Qt::Key_Super_L, 91, true},     KeyEntry{Qt::Key_Super_R, 92, true},
-    KeyEntry{Qt::Key_Menu, 93, true},        KeyEntry{Qt::Key_NumLock, 144, true},
+    KeyEntry{Qt::Key_Backspace, 8, false},    KeyEntry{Qt::Key_Tab, 9, false},
+    KeyEntry{Qt::Key_Backtab, 9, false},      KeyEntry{Qt::Key_Clear, 12, false},
+    KeyEntry{Qt::Key_Return, 13, false},      KeyEntry{Qt::Key_Enter, 13, true},
+    KeyEntry{Qt::Key_Shift, 16, false},       KeyEntry{Qt::Key_Control, 17, false},
+    KeyEntry{Qt::Key_Alt, 18, false},         KeyEntry{Qt::Key_AltGr, 18, true},
+    KeyEntry{Qt::Key_Pause, 19, false},       KeyEntry{Qt::Key_CapsLock, 20, false},
+    KeyEntry{Qt::Key_Escape, 27, false},      KeyEntry{Qt::Key_Space, 32, false},
+    KeyEntry{Qt::Key_PageUp, 33, true},       KeyEntry{Qt::Key_PageDown, 34, true},
+    KeyEntry{Qt::Key_End, 35, true},          KeyEntry{Qt::Key_Home, 36, true},
+    KeyEntry{Qt::Key_Left, 37, true},         KeyEntry{Qt::Key_Up, 38, true},
+    KeyEntry{Qt::Key_Right, 39, true},        KeyEntry{Qt::Key_Down, 40, true},
+    KeyEntry{Qt::Key_Print, 44, true},        KeyEntry{Qt::Key_Insert, 45, true},
+    KeyEntry{Qt::Key_Delete, 46, true},       KeyEntry{Qt::Key_Meta, 91, true},
+    KeyEntry{Qt::Key_Super_L, 91, true},      KeyEntry{Qt::Key_Super_R, 92, true},
+    KeyEntry{Qt::Key_Menu, 93, true},         KeyEntry{Qt::Key_NumLock, 144, true},
     KeyEntry{Qt::Key_ScrollLock, 145, false},
 };
 
 // Media and browser keys: as a consumer-control device sends them, without a scan code.
 constexpr std::array kMediaKeys{
-    std::pair{Qt::Key_Back, 166},         std::pair{Qt::Key_Forward, 167},
-    std::pair{Qt::Key_Refresh, 168},      std::pair{Qt::Key_Stop, 169},
-    std::pair{Qt::Key_Search, 170},       std::pair{Qt::Key_Favorites, 171},
-    std::pair{Qt::Key_HomePage, 172},     std::pair{Qt::Key_VolumeMute, 173},
-    std::pair{Qt::Key_VolumeDown, 174},   std::pair{Qt::Key_VolumeUp, 175},
-    std::pair{Qt::Key_MediaNext, 176},    std::pair{Qt::Key_MediaPrevious, 177},
-    std::pair{Qt::Key_MediaStop, 178},    std::pair{Qt::Key_MediaPlay, 179},
-    std::pair{Qt::Key_MediaPause, 179},   std::pair{Qt::Key_MediaTogglePlayPause, 179},
+    std::pair{Qt::Key_Back, 166},       std::pair{Qt::Key_Forward, 167},
+    std::pair{Qt::Key_Refresh, 168},    std::pair{Qt::Key_Stop, 169},
+    std::pair{Qt::Key_Search, 170},     std::pair{Qt::Key_Favorites, 171},
+    std::pair{Qt::Key_HomePage, 172},   std::pair{Qt::Key_VolumeMute, 173},
+    std::pair{Qt::Key_VolumeDown, 174}, std::pair{Qt::Key_VolumeUp, 175},
+    std::pair{Qt::Key_MediaNext, 176},  std::pair{Qt::Key_MediaPrevious, 177},
+    std::pair{Qt::Key_MediaStop, 178},  std::pair{Qt::Key_MediaPlay, 179},
+    std::pair{Qt::Key_MediaPause, 179}, std::pair{Qt::Key_MediaTogglePlayPause, 179},
     std::pair{Qt::Key_LaunchMail, 180},
 };
 
@@ -70,11 +70,11 @@ constexpr std::array kKeypadKeys{
 
 // The punctuation keys of a US keyboard, for events without a native code.
 constexpr std::array kPunctuationKeys{
-    std::pair{Qt::Key_Semicolon, 186},   std::pair{Qt::Key_Equal, 187},
-    std::pair{Qt::Key_Comma, 188},       std::pair{Qt::Key_Minus, 189},
-    std::pair{Qt::Key_Period, 190},      std::pair{Qt::Key_Slash, 191},
-    std::pair{Qt::Key_QuoteLeft, 192},   std::pair{Qt::Key_BracketLeft, 219},
-    std::pair{Qt::Key_Backslash, 220},   std::pair{Qt::Key_BracketRight, 221},
+    std::pair{Qt::Key_Semicolon, 186},  std::pair{Qt::Key_Equal, 187},
+    std::pair{Qt::Key_Comma, 188},      std::pair{Qt::Key_Minus, 189},
+    std::pair{Qt::Key_Period, 190},     std::pair{Qt::Key_Slash, 191},
+    std::pair{Qt::Key_QuoteLeft, 192},  std::pair{Qt::Key_BracketLeft, 219},
+    std::pair{Qt::Key_Backslash, 220},  std::pair{Qt::Key_BracketRight, 221},
     std::pair{Qt::Key_Apostrophe, 222},
 };
 
@@ -119,8 +119,7 @@ const KeyEntry *findKey(std::span<const KeyEntry> table, int qtKey)
     return nullptr;
 }
 
-template <typename Table>
-int lookUp(const Table &table, int key)
+template <typename Table> int lookUp(const Table &table, int key)
 {
     for (const auto &[from, to] : table) {
         if (int(from) == key)
@@ -147,8 +146,8 @@ NativeKeyPress NativeKeyPress::fromEvent(const QKeyEvent &event)
 
 WindowsKeyPress TranslateToWindowsKey(const NativeKeyPress &press)
 {
-    const int evdev = press.nativeScanCode > kEvdevOffset ? int(press.nativeScanCode - kEvdevOffset)
-                                                          : 0;
+    const int evdev =
+        press.nativeScanCode > kEvdevOffset ? int(press.nativeScanCode - kEvdevOffset) : 0;
     const int repeat = press.autoRepeat ? KeyFlags::RepeatedKey : 0;
 
     if (const int media = lookUp(kMediaKeys, press.key))

@@ -22,10 +22,11 @@ constexpr int kClockRefreshMs = 100;
 
 } // namespace
 
-CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback,
-                                 MessageSink *messages, QWidget *parent)
+CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
+                                 QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
-      m_clock(playback.services.clock), m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
+      m_clock(playback.services.clock), m_renderer(m_clock, ExecutableBaseName()),
+      m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       m_clockTimer(new QTimer(this))
 {

@@ -34,9 +34,8 @@ QTimer *namedTimer(QObject *parent, const char *name, int intervalMs)
 PresentationController::PresentationController(VorlentDataset &project, Playback &playback,
                                                PresentationView &view, MessageSink &messages,
                                                QObject *parent)
-    : QObject(parent), m_project(project), m_playback(playback), m_view(view),
-      m_messages(messages), m_pointer(view, this),
-      m_watchTimer(namedTimer(this, "watchTimer", kWatchIntervalMs)),
+    : QObject(parent), m_project(project), m_playback(playback), m_view(view), m_messages(messages),
+      m_pointer(view, this), m_watchTimer(namedTimer(this, "watchTimer", kWatchIntervalMs)),
       m_hideTimer(namedTimer(this, "hideTimer", kHideIntervalMs)),
       m_captureTimer(namedTimer(this, "captureTimer", 0))
 {
@@ -300,7 +299,8 @@ void PresentationController::onCaptureTick()
     constexpr int kLongestInterval = std::numeric_limits<int>::max() / kMillisecondsPerSecond;
     m_project.CaptureInterval =
         int(qMin(qint64(m_project.CaptureInterval) * 2, qint64(kLongestInterval)));
-    m_project.CaptureElapsed = int(qMin(qint64(m_project.CaptureElapsed) + m_project.CaptureInterval,
-                                        qint64(std::numeric_limits<int>::max())));
+    m_project.CaptureElapsed =
+        int(qMin(qint64(m_project.CaptureElapsed) + m_project.CaptureInterval,
+                 qint64(std::numeric_limits<int>::max())));
     m_captureTimer->start(int(m_project.CaptureInterval * kMillisecondsPerSecond));
 }

@@ -5,7 +5,8 @@
 class VorlentDataset;
 
 /** The presenter remotes that the options know by "SerieRemoteType". */
-enum class RemoteType : int {
+enum class RemoteType : int
+{
     LogitechFull = 0,
     LogitechSafe = 1,
     Kensington = 2,
@@ -13,7 +14,8 @@ enum class RemoteType : int {
 };
 
 /** What a key does on the presentation screen. */
-enum class PresentationCommand {
+enum class PresentationCommand
+{
     None,
     OpenEditor,
     SwitchCaptureMode,

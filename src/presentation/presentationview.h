@@ -1,7 +1,12 @@
 #pragma once
 
 /** How the mouse pointer looks over the presentation screen. */
-enum class PointerLook { Arrow, Hand, Hidden };
+enum class PointerLook
+{
+    Arrow,
+    Hand,
+    Hidden
+};
 
 /**
  * What the presentation's input and timers ask of the window that shows the screen. The

@@ -37,8 +37,8 @@ private slots:
             << int(Qt::Key_MediaPlay) << none << native(164) << false << 179 << 0x100;
         QTest::newRow("toggle play/pause, no native code")
             << int(Qt::Key_MediaTogglePlayPause) << none << 0u << false << 179 << 0x100;
-        QTest::newRow("held escape") << int(Qt::Key_Escape) << none << native(1) << true << 27
-                                     << 0x4001;
+        QTest::newRow("held escape")
+            << int(Qt::Key_Escape) << none << native(1) << true << 27 << 0x4001;
 
         QTest::newRow("letter") << int(Qt::Key_A) << none << native(30) << false << 65 << 30;
         QTest::newRow("b") << int(Qt::Key_B) << shift << native(48) << false << 66 << 48;
@@ -55,45 +55,40 @@ private slots:
         QTest::newRow("minus without native code")
             << int(Qt::Key_Minus) << none << 0u << false << 189 << 0;
 
-        QTest::newRow("keypad digit") << int(Qt::Key_1) << keypad << native(79) << false << 97
-                                      << 79;
-        QTest::newRow("keypad zero") << int(Qt::Key_0) << keypad << native(82) << false << 96
-                                     << 82;
+        QTest::newRow("keypad digit")
+            << int(Qt::Key_1) << keypad << native(79) << false << 97 << 79;
+        QTest::newRow("keypad zero") << int(Qt::Key_0) << keypad << native(82) << false << 96 << 82;
         QTest::newRow("keypad 8 without num lock")
             << int(Qt::Key_Up) << keypad << native(72) << false << 38 << 72;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << keypad << native(96) << false
-                                      << 13 << 0x11C;
-        QTest::newRow("keypad divide") << int(Qt::Key_Slash) << keypad << native(98) << false
-                                       << 111 << 0x135;
-        QTest::newRow("return") << int(Qt::Key_Return) << none << native(28) << false << 13
-                                << 28;
+        QTest::newRow("keypad enter")
+            << int(Qt::Key_Enter) << keypad << native(96) << false << 13 << 0x11C;
+        QTest::newRow("keypad divide")
+            << int(Qt::Key_Slash) << keypad << native(98) << false << 111 << 0x135;
+        QTest::newRow("return") << int(Qt::Key_Return) << none << native(28) << false << 13 << 28;
 
         QTest::newRow("page up") << int(Qt::Key_PageUp) << none << native(104) << false << 33
                                  << 0x149;
-        QTest::newRow("page down") << int(Qt::Key_PageDown) << none << native(109) << false
-                                   << 34 << 0x151;
-        QTest::newRow("left") << int(Qt::Key_Left) << none << native(105) << false << 37
-                              << 0x14B;
+        QTest::newRow("page down")
+            << int(Qt::Key_PageDown) << none << native(109) << false << 34 << 0x151;
+        QTest::newRow("left") << int(Qt::Key_Left) << none << native(105) << false << 37 << 0x14B;
         QTest::newRow("up") << int(Qt::Key_Up) << none << native(103) << false << 38 << 0x148;
-        QTest::newRow("right") << int(Qt::Key_Right) << none << native(106) << false << 39
-                               << 0x14D;
-        QTest::newRow("down") << int(Qt::Key_Down) << none << native(108) << false << 40
-                              << 0x150;
+        QTest::newRow("right") << int(Qt::Key_Right) << none << native(106) << false << 39 << 0x14D;
+        QTest::newRow("down") << int(Qt::Key_Down) << none << native(108) << false << 40 << 0x150;
         QTest::newRow("page down without native code")
             << int(Qt::Key_PageDown) << none << 0u << false << 34 << 0x100;
 
         QTest::newRow("tab") << int(Qt::Key_Tab) << none << native(15) << false << 9 << 15;
-        QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << shift << native(15) << false << 9
-                                   << 15;
+        QTest::newRow("shift+tab")
+            << int(Qt::Key_Backtab) << shift << native(15) << false << 9 << 15;
         QTest::newRow("space") << int(Qt::Key_Space) << none << native(57) << false << 32 << 57;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << native(14) << false << 8
-                                   << 14;
+        QTest::newRow("backspace")
+            << int(Qt::Key_Backspace) << none << native(14) << false << 8 << 14;
         QTest::newRow("f1") << int(Qt::Key_F1) << none << native(59) << false << 112 << 59;
         QTest::newRow("f12") << int(Qt::Key_F12) << none << native(88) << false << 123 << 88;
-        QTest::newRow("left control") << int(Qt::Key_Control) << none << native(29) << false
-                                      << 17 << 29;
-        QTest::newRow("right control") << int(Qt::Key_Control) << none << native(97) << false
-                                       << 17 << 0x11D;
+        QTest::newRow("left control")
+            << int(Qt::Key_Control) << none << native(29) << false << 17 << 29;
+        QTest::newRow("right control")
+            << int(Qt::Key_Control) << none << native(97) << false << 17 << 0x11D;
         QTest::newRow("unknown key") << int(Qt::Key_unknown) << none << 0u << false << 0 << 0;
     }
 

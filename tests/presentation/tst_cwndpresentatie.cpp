@@ -134,18 +134,17 @@ private slots:
         QTest::addColumn<QStringList>("launched");
 
         const QStringList none;
-        QTest::newRow("page down selects") << 0 << int(Qt::Key_PageDown)
-                                           << Qt::KeyboardModifiers() << 0 << none;
+        QTest::newRow("page down selects")
+            << 0 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << 0 << none;
         QTest::newRow("n selects") << 0 << int(Qt::Key_N) << Qt::KeyboardModifiers() << 0 << none;
-        QTest::newRow("keypad 3 starts") << 0 << int(Qt::Key_3)
-                                         << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2
-                                         << QStringList{QStringLiteral("/shows/2.pdf")};
-        QTest::newRow("tab starts with maxxter") << 3 << int(Qt::Key_Tab)
-                                                 << Qt::KeyboardModifiers() << 1
-                                                 << QStringList{QStringLiteral("/shows/1.pdf")};
-        QTest::newRow("alt belongs to the desktop") << 3 << int(Qt::Key_Tab)
-                                                    << Qt::KeyboardModifiers(Qt::AltModifier) << 1
-                                                    << none;
+        QTest::newRow("keypad 3 starts")
+            << 0 << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2
+            << QStringList{QStringLiteral("/shows/2.pdf")};
+        QTest::newRow("tab starts with maxxter")
+            << 3 << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << 1
+            << QStringList{QStringLiteral("/shows/1.pdf")};
+        QTest::newRow("alt belongs to the desktop")
+            << 3 << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << none;
     }
 
     void keysArriveAsTheirVirtualKeys()

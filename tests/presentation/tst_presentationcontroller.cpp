@@ -85,10 +85,7 @@ private:
     {
         return m_controller->findChild<QTimer *>(QLatin1String(name));
     }
-    void tick(const char *slot)
-    {
-        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), slot));
-    }
+    void tick(const char *slot) { QVERIFY(QMetaObject::invokeMethod(m_controller.get(), slot)); }
     void press(int key, bool shift = false, bool ctrl = false, int flags = 0)
     {
         m_controller->handleKey(key, flags, shift, ctrl);
@@ -110,8 +107,9 @@ private:
     }
     void writeProject(const QString &name, const QByteArray &seriesLines)
     {
-        writeFile(name, "BestandSoort\tVRL\nAantalRijen\t12\nInterneVRL\t1\nSerieRemoteToestaan\t1\n" +
-                            seriesLines);
+        writeFile(name,
+                  "BestandSoort\tVRL\nAantalRijen\t12\nInterneVRL\t1\nSerieRemoteToestaan\t1\n" +
+                      seriesLines);
     }
     // outer.vrl opens middle.vrl, which opens inner.vrl: two levels deep.
     void enterTwoLevels()
@@ -140,8 +138,8 @@ private slots:
         m_rig = std::make_unique<PresentationRig>();
         m_view = RecordingView();
         m_view.project = &m_rig->app.current;
-        m_controller = std::make_unique<PresentationController>(
-            project(), m_rig->playback, m_view, m_rig->messages);
+        m_controller = std::make_unique<PresentationController>(project(), m_rig->playback, m_view,
+                                                                m_rig->messages);
         m_host.controller = m_controller.get();
         m_host.view = &m_view;
         project().PresentationWindow = &m_host;
@@ -245,8 +243,8 @@ private slots:
         project().GongWavPath = path(QStringLiteral("club.wav"));
         press(Key::letter('G'));
         press(Key::letter('G'), true);
-        QCOMPARE(m_rig->effects.played, (QStringList{path(QStringLiteral("club.wav")),
-                                                     QStringLiteral("bell")}));
+        QCOMPARE(m_rig->effects.played,
+                 (QStringList{path(QStringLiteral("club.wav")), QStringLiteral("bell")}));
     }
 
     void audioKeys()
@@ -323,12 +321,12 @@ private slots:
                                << QStringList{QStringLiteral("row2.pdf")} << QStringList() << 0;
         QTest::newRow("gong area") << QPoint(960, 1060) << true << QStringList()
                                    << QStringList{QStringLiteral("bell")} << 0;
-        QTest::newRow("close area") << QPoint(1900, 1060) << true << QStringList()
-                                    << QStringList() << 1;
-        QTest::newRow("nothing there") << QPoint(1500, 600) << false << QStringList()
-                                       << QStringList() << 0;
-        QTest::newRow("a row off the screen") << QPoint(150, 950) << false << QStringList()
-                                              << QStringList() << 0;
+        QTest::newRow("close area")
+            << QPoint(1900, 1060) << true << QStringList() << QStringList() << 1;
+        QTest::newRow("nothing there")
+            << QPoint(1500, 600) << false << QStringList() << QStringList() << 0;
+        QTest::newRow("a row off the screen")
+            << QPoint(150, 950) << false << QStringList() << QStringList() << 0;
     }
 
     void clicks()
@@ -375,9 +373,9 @@ private slots:
         QVERIFY(m_controller->HandleClick(10, 1050));
         QCOMPARE(m_rig->messages.messages.size(), 1);
         const QStringList parts = m_rig->messages.messages.first().split(QStringLiteral("\n\n"));
-        QCOMPARE(parts.mid(1), (QStringList{VersionDisplayText(),
-                                            QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("/home/club/avond.vrl")}));
+        QCOMPARE(parts.mid(1),
+                 (QStringList{VersionDisplayText(), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("/home/club/avond.vrl")}));
         QVERIFY(m_rig->messages.messages.first().startsWith(Texts::text(146)));
     }
 
@@ -414,8 +412,7 @@ private slots:
         project().RowAreas[1] = {100, 100, 400, 150};
         project().RowAreas[2] = {100, 200, 400, 250};
         m_rig->series(2).file.clear();
-        QTimer *pointerTimer =
-            m_controller->findChild<QTimer *>(QStringLiteral("pointerTimer"));
+        QTimer *pointerTimer = m_controller->findChild<QTimer *>(QStringLiteral("pointerTimer"));
         QVERIFY(pointerTimer);
         QCOMPARE(pointerTimer->interval(), 1000);
 

@@ -155,8 +155,8 @@ private slots:
         addRemote("unknown type: n moves down", 7, {Key::letter('N')}, Command::SelectNext);
 
         addRow("own key starts", true, 0, QStringLiteral("1=119"), {119}, Command::StartSelected);
-        addRow("own key for the previous series acts as p", true, 0, QStringLiteral("2=81"),
-               {81}, Command::SelectPrevious);
+        addRow("own key for the previous series acts as p", true, 0, QStringLiteral("2=81"), {81},
+               Command::SelectPrevious);
         addRow("own key for the next series acts as n", true, 0, QStringLiteral("3=87"), {87},
                Command::SelectNext);
         addRow("the lower slot wins", true, 0, QStringLiteral("2=49,8=49"), {Key::Digit1},
@@ -169,8 +169,8 @@ private slots:
         addRow("own capture key works with the presenter off", false, 0, QStringLiteral("6=75"),
                {75}, Command::SwitchCaptureMode);
         addRow("slot 19 binds nothing", true, 0, QStringLiteral("19=75"), {75}, Command::None);
-        addRow("own key for the gong with shift", true, 0, QStringLiteral("5=113"),
-               {113, 0, true}, Command::GongBuiltIn);
+        addRow("own key for the gong with shift", true, 0, QStringLiteral("5=113"), {113, 0, true},
+               Command::GongBuiltIn);
     }
 
     void actionForKey()

@@ -31,10 +31,10 @@ private slots:
             << 5 << QStringLiteral("f...f") << 0 << false << 0;
         QTest::newRow("a file only off the screen: no move")
             << 5 << QStringLiteral("....f") << -1 << false << -1;
-        QTest::newRow("twenty rows") << 22 << QStringLiteral("...................f") << 0
-                                     << true << 19;
-        QTest::newRow("a selection off the screen wraps") << 5 << QStringLiteral("ff") << 15
-                                                          << true << 0;
+        QTest::newRow("twenty rows")
+            << 22 << QStringLiteral("...................f") << 0 << true << 19;
+        QTest::newRow("a selection off the screen wraps")
+            << 5 << QStringLiteral("ff") << 15 << true << 0;
     }
 
     void moves()

@@ -32,30 +32,44 @@ private slots:
     {
         QTest::addColumn<int>("remoteType");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("selected");   // the selection afterwards
+        QTest::addColumn<int>("selected");    // the selection afterwards
         QTest::addColumn<QString>("started"); // the row started, "" for none
         QTest::addColumn<QString>("sounds");
         QTest::addColumn<bool>("closed");
 
         // The selection starts on row 1 (of rows 0 to 4).
-        QTest::newRow("page down") << 0 << "Next" << 2 << "" << "" << false;
-        QTest::newRow("up") << 0 << "Up" << 0 << "" << "" << false;
-        QTest::newRow("enter") << 0 << "Return" << 1 << "row1" << "" << false;
-        QTest::newRow("keypad enter") << 0 << "KP_Enter" << 1 << "row1" << "" << false;
-        QTest::newRow("digit 3") << 0 << "3" << 2 << "row2" << "" << false;
-        QTest::newRow("keypad 5") << 0 << "KP_5" << 4 << "row4" << "" << false;
-        QTest::newRow("logitech (volledig): escape") << 0 << "Escape" << 1 << "row1" << ""
-                                                     << false;
-        QTest::newRow("logitech (veilig): escape") << 1 << "Escape" << 1 << "" << "" << false;
-        QTest::newRow("logitech (veilig): f5") << 1 << "F5" << 1 << "row1" << "" << false;
-        QTest::newRow("kensington: b") << 2 << "b" << 1 << "row1" << "" << false;
-        QTest::newRow("kensington: shift+b") << 2 << "shift+b" << 1 << "" << "" << true;
-        QTest::newRow("logitech: b") << 0 << "b" << 1 << "" << "" << true;
-        QTest::newRow("maxxter: escape of a keyboard") << 3 << "Escape" << 1 << "" << "bell"
-                                                       << false;
-        QTest::newRow("maxxter: f5 of a keyboard") << 3 << "F5" << 1 << "" << "bell" << false;
-        QTest::newRow("maxxter: tab") << 3 << "Tab" << 1 << "row1" << "" << false;
-        QTest::newRow("shift+g") << 0 << "shift+g" << 1 << "" << "bell" << false;
+        QTest::newRow("page down") << 0 << "Next" << 2 << ""
+                                   << "" << false;
+        QTest::newRow("up") << 0 << "Up" << 0 << ""
+                            << "" << false;
+        QTest::newRow("enter") << 0 << "Return" << 1 << "row1"
+                               << "" << false;
+        QTest::newRow("keypad enter") << 0 << "KP_Enter" << 1 << "row1"
+                                      << "" << false;
+        QTest::newRow("digit 3") << 0 << "3" << 2 << "row2"
+                                 << "" << false;
+        QTest::newRow("keypad 5") << 0 << "KP_5" << 4 << "row4"
+                                  << "" << false;
+        QTest::newRow("logitech (volledig): escape") << 0 << "Escape" << 1 << "row1"
+                                                     << "" << false;
+        QTest::newRow("logitech (veilig): escape") << 1 << "Escape" << 1 << ""
+                                                   << "" << false;
+        QTest::newRow("logitech (veilig): f5") << 1 << "F5" << 1 << "row1"
+                                               << "" << false;
+        QTest::newRow("kensington: b") << 2 << "b" << 1 << "row1"
+                                       << "" << false;
+        QTest::newRow("kensington: shift+b") << 2 << "shift+b" << 1 << ""
+                                             << "" << true;
+        QTest::newRow("logitech: b") << 0 << "b" << 1 << ""
+                                     << "" << true;
+        QTest::newRow("maxxter: escape of a keyboard") << 3 << "Escape" << 1 << ""
+                                                       << "bell" << false;
+        QTest::newRow("maxxter: f5 of a keyboard") << 3 << "F5" << 1 << ""
+                                                   << "bell" << false;
+        QTest::newRow("maxxter: tab") << 3 << "Tab" << 1 << "row1"
+                                      << "" << false;
+        QTest::newRow("shift+g") << 0 << "shift+g" << 1 << ""
+                                 << "bell" << false;
     }
 
     void keysOfKeyboardsAndRemotes()
