@@ -4,6 +4,7 @@
 #include "app/consolemessagesink.h"
 #include "app/messageboxsink.h"
 #include "media/cmonitors.h"
+#include "media/cwndafbeelding.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
 #include "playback/playback.h"
@@ -170,7 +171,8 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     }
     ProjectFileEnvironment files{m_settings, messages, primaryScreenWidth(),
                                  m_state.paths.defaultProjectPath};
-    RuntimeServices runtime(messages, nullptr);
+    CWndAfbeelding viewer(m_state.current);
+    RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());
     return RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
 }
