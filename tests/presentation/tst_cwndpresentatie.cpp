@@ -1,4 +1,5 @@
 #include "presentation/cwndpresentatie.h"
+#include "presentation/presentationonly.h"
 #include "presentation/presentationrig.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
@@ -258,6 +259,31 @@ private slots:
         QVERIFY(pointerTimer && pointerTimer->isActive());
         QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
         QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+    }
+
+    void presentationOnlyRunsUntilTheScreenCloses()
+    {
+        PresentationRig rig;
+        bool shownWhileRunning = false;
+        QTimer::singleShot(0, [&rig, &shownWhileRunning] {
+            auto *window = dynamic_cast<CWndPresentatie *>(rig.app.current.PresentationWindow);
+            shownWhileRunning = window && window->isVisible();
+            if (window)
+                QTest::keyClick(window, Qt::Key_X);
+        });
+        // Should X not end the run, this does, so that the test fails instead of hanging.
+        bool timedOut = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        guard.start(10000);
+        QCOMPARE(RunPresentationOnly(rig.app, rig.playback, QStringLiteral("/club/avond.vrl")), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(shownWhileRunning);
+        QCOMPARE(rig.app.current.PresentationWindow, nullptr);
     }
 };
 
