@@ -1,6 +1,8 @@
 // A key that moves the selection must show the moved selection within one 60 Hz frame: the
 // key event, its translation and dispatch, the move, the paint of the whole 1920x1080 frame and
 // its copy to the window. Figures are medians of real time.
+#include "benchsupport.h"
+
 #include "app/appstate.h"
 #include "app/runtimeservices.h"
 #include "playback/playback.h"
@@ -149,21 +151,12 @@ BENCHMARK(BM_PageDownToFrame)->Apply(medians);
 BENCHMARK(BM_PageDownToFramePicture)->Apply(medians);
 
 /** Prints the usual table, then the medians against one 60 Hz frame. */
-class FrameReporter : public benchmark::ConsoleReporter
+class FrameReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medianMs[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
+        MedianReporter::Finalize();
         std::printf("\nKey to finished frame at 1920x1080 (median, target %.1f ms):\n",
                     kFrameBudgetMs);
         report("ten rows, plain background", "BM_PageDownToFrame");
@@ -174,37 +167,20 @@ public:
 private:
     void report(const char *label, const std::string &name) const
     {
-        const auto it = m_medianMs.find(name);
-        if (it == m_medianMs.end())
+        const double value = median(name);
+        if (value < 0)
             return;
-        std::printf("  %-34s %7.2f ms (%s)\n", label, it->second,
-                    it->second <= kFrameBudgetMs ? "met" : "MISSED");
+        std::printf("  %-34s %7.2f ms (%s)\n", label, value,
+                    value <= kFrameBudgetMs ? "met" : "MISSED");
     }
-
-    std::map<std::string, double> m_medianMs;
 };
-
-// The offscreen platform's screen, as large as the projector's.
-QString writeScreenConfig(const QTemporaryDir &folder)
-{
-    const QString path = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920,
-                       "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    return path;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     const QTemporaryDir folder;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM",
-                "offscreen:configfile=" + QFile::encodeName(writeScreenConfig(folder)));
-    }
+    useHeadlessProjectorScreen(folder);
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);

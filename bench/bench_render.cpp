@@ -1,5 +1,7 @@
 // The presentation screen repaints on every key press and once a second for a clock, so a
 // frame must stay far inside the 16.7 ms of a 60 Hz projector. Figures are medians of real time.
+#include "benchsupport.h"
+
 #include "presentation/presentationrenderer.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
@@ -132,22 +134,12 @@ BENCHMARK(BM_PhotoFirstPaintAfterChange)->Apply(frameSizes);
 BENCHMARK(BM_PhotoFrameUncached)->Apply(frameSizes);
 
 /** Prints the usual table, then the medians against their targets and the cache's gain. */
-class TargetReporter : public benchmark::ConsoleReporter
+class TargetReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medianMs[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
+        MedianReporter::Finalize();
         std::printf("\nMedian frame times against their targets:\n");
         for (const char *size : {"1920/1080", "3840/2160"}) {
             const bool fullHd = std::string(size) == "1920/1080";
@@ -166,12 +158,6 @@ public:
     }
 
 private:
-    double median(const std::string &name, const std::string &size) const
-    {
-        const auto it = m_medianMs.find(name + "/" + size);
-        return it == m_medianMs.end() ? -1.0 : it->second;
-    }
-
     void report(const char *label, const std::string &name, const std::string &size,
                 double targetMs) const
     {
@@ -184,8 +170,6 @@ private:
         else
             std::printf("  %-32s %s: %8.2f ms\n", label, size.c_str(), value);
     }
-
-    std::map<std::string, double> m_medianMs;
 };
 
 } // namespace

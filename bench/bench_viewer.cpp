@@ -2,6 +2,8 @@
 // look-ahead the next frame is composed on a worker before the key arrives, so the step only
 // copies it and must show it within one 60 Hz frame (16 ms); the figure of a viewer that
 // decodes on the step is printed beside it. Figures are medians.
+#include "benchsupport.h"
+
 #include "media/cwndafbeelding.h"
 #include "media/viewerframe.h"
 #include "project/vorlentdataset.h"
@@ -131,25 +133,12 @@ BENCHMARK(BM_StepDecodingOnTheStep)
     ->ReportAggregatesOnly(true);
 
 /** Prints the usual table, then the step against its budget beside the decode-on-step one. */
-class StepReporter : public benchmark::ConsoleReporter
+class StepReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medianMs[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        const auto median = [this](const std::string &name) {
-            const auto it = m_medianMs.find(name);
-            return it == m_medianMs.end() ? -1.0 : it->second;
-        };
+        MedianReporter::Finalize();
         const double ahead = median("BM_StepWithLookAhead");
         const double onStep = median("BM_StepDecodingOnTheStep");
         std::printf("\nStep to the next 24 MP JPEG at 1920x1080, median:\n");
@@ -162,9 +151,6 @@ public:
             std::printf("  %.0f times faster with the look-ahead\n", onStep / ahead);
         std::fflush(stdout);
     }
-
-private:
-    std::map<std::string, double> m_medianMs;
 };
 
 } // namespace
@@ -172,18 +158,7 @@ private:
 int main(int argc, char **argv)
 {
     const QTemporaryDir folder;
-    // Headless by default, on one 1920x1080 screen so the viewer covers a full-HD projector.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
-        const QString config = folder.filePath(QStringLiteral("screens.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920,
-                "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            file.close();
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    }
+    useHeadlessProjectorScreen(folder);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
