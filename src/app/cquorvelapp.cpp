@@ -79,19 +79,23 @@ CQuorvelApp::CQuorvelApp(const QString &executablePath, std::span<const PixelRec
     }
 }
 
-bool CQuorvelApp::loadProject(const QString &path, MessageSink &messages, int screenWidth)
+ProjectFileEnvironment CQuorvelApp::fileEnvironment(MessageSink &messages, int screenWidth)
 {
-    ProjectFileEnvironment environment{m_settings, messages, screenWidth,
-                                       m_state.paths.defaultProjectPath};
+    return {m_settings, messages, screenWidth, m_state.paths.defaultProjectPath};
+}
+
+bool CQuorvelApp::loadProject(const QString &path, ProjectFileEnvironment &files)
+{
     m_state.current.ProjectPath = QFileInfo(path).absoluteFilePath();
-    return LoadProject(m_state.current, m_state.saved, true, environment);
+    return LoadProject(m_state.current, m_state.saved, true, files);
 }
 
 int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStream &err)
 {
     ConsoleMessageSink messages(err);
     // Margins in pixels are converted only where a screen can be measured.
-    if (!loadProject(projectPath, messages, 0)) {
+    ProjectFileEnvironment files = fileEnvironment(messages, 0);
+    if (!loadProject(projectPath, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(projectPath) << '\n';
         err.flush();
         return 2;
@@ -140,7 +144,8 @@ int CQuorvelApp::main(int argc, char *argv[])
 int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 {
     ConsoleMessageSink messages(err);
-    if (!loadProject(line.file, messages, primaryScreenWidth())) {
+    ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
+    if (!loadProject(line.file, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 2;
     }
@@ -165,12 +170,11 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     }
     // What the load must tell (old pixel margins) appears as a message box before the screen.
     MessageBoxSink messages;
-    if (!loadProject(line.file, messages, primaryScreenWidth())) {
+    ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
+    if (!loadProject(line.file, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 1;
     }
-    ProjectFileEnvironment files{m_settings, messages, primaryScreenWidth(),
-                                 m_state.paths.defaultProjectPath};
     CWndAfbeelding viewer(m_state.current);
     RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());

@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "project/machinesettings.h"
 #include "project/pixelrect.h"
+#include "project/projectfile.h"
 
 #include <span>
 
@@ -24,8 +25,10 @@ public:
 
     AppState &state() { return m_state; }
 
+    // What the project file code needs; the screen width converts old pixel margins (0: none).
+    ProjectFileEnvironment fileEnvironment(MessageSink &messages, int primaryScreenWidth);
     // Loads a project in its own right; the saved copy follows.
-    bool loadProject(const QString &path, MessageSink &messages, int primaryScreenWidth);
+    bool loadProject(const QString &path, ProjectFileEnvironment &files);
 
     int runCheck(const QString &projectPath, QTextStream &out, QTextStream &err);
     int runRenderPng(const CommandLine &line, QTextStream &err);
