@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 /** How the mouse pointer looks over the presentation screen. */
 enum class PointerLook
 {
@@ -29,4 +31,9 @@ public:
     virtual void setPointer(PointerLook look) = 0;
     // Writes a screen capture of the series being captured.
     virtual void captureScreen() = 0;
+    // The presenter asks for the editor over the screen (Ctrl+E); returns once it has closed.
+    // Nothing where no editor can be opened.
+    virtual void openNestedEditor() {}
+    // The selection moved to row; an editor beside the screen follows it.
+    virtual void reportSelection(int row) { Q_UNUSED(row); }
 };
