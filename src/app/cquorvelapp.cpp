@@ -2,15 +2,15 @@
 
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
-#include "editor/cquorveldlg.h"
-#include "editor/editorprompts.h"
-#include "platform/desktopopener.h"
-#include "platform/keyboardstate.h"
 #include "app/messageboxsink.h"
-#include "media/cmonitors.h"
-#include "media/cwndafbeelding.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
+#include "editor/cquorveldlg.h"
+#include "editor/editorprompts.h"
+#include "media/cmonitors.h"
+#include "media/cwndafbeelding.h"
+#include "platform/desktopopener.h"
+#include "platform/keyboardstate.h"
 #include "playback/playback.h"
 #include "playback/version.h"
 #include "presentation/pngexport.h"
@@ -35,7 +35,12 @@ QString tr(const char *text)
 
 // The kind of application is chosen from the raw first argument, before Qt takes its own
 // options out of the list.
-enum class AppKind { Console, Gui, Widgets };
+enum class AppKind
+{
+    Console,
+    Gui,
+    Widgets
+};
 
 AppKind appKindFor(int argc, char *argv[])
 {

@@ -38,7 +38,8 @@ namespace {
 constexpr int kWatchIntervalMs = 100;
 constexpr int kGridRowsOfTenSeries = 12;
 
-enum MessageText {
+enum MessageText
+{
     kAllFilesDefaultExtension = 132,
     kAllFilesFilter = 133,
     kDeleteSeriesQuestion = 154,
@@ -221,7 +222,8 @@ void CQuorvelDlg::RefreshControls()
         FillSeriesList(project, *m_form, m_currentRow);
         m_layoutPending = false;
     }
-    if (m_selectPending && project.AlternatieveLayout && m_currentRow < m_form->list->topLevelItemCount())
+    if (m_selectPending && project.AlternatieveLayout &&
+        m_currentRow < m_form->list->topLevelItemCount())
         m_form->list->setCurrentItem(m_form->list->topLevelItem(m_currentRow));
     m_selectPending = false;
 
@@ -244,8 +246,8 @@ void CQuorvelDlg::ChooseFile(int row)
     readForm();
     VorlentDataset &project = m_state.current;
     const QString &file = project.series[size_t(row)].file;
-    const QString initial = file.isEmpty() ? QString()
-                                           : LocalSeriesPath(project, ElementAt(file, 0, u';'));
+    const QString initial =
+        file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
     const QString chosen = m_services.prompts.chooseExistingFile(
         this, initial, qtFileDialogFilter(Texts::text(kAllFilesFilter)),
         qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
@@ -344,8 +346,8 @@ void CQuorvelDlg::ensurePresentationWindow()
 {
     if (m_presentation)
         return;
-    m_presentation = new CWndPresentatie(m_state.current, m_services.playback,
-                                         &m_services.messages, this);
+    m_presentation =
+        new CWndPresentatie(m_state.current, m_services.playback, &m_services.messages, this);
     connect(m_presentation, &CWndPresentatie::presentationClosed, this,
             &CQuorvelDlg::onPresentationClosed);
     connect(m_presentation, &CWndPresentatie::selectionMoved, this,

@@ -44,7 +44,11 @@ class CQuorvelDlg : public QDialog, public EditorHost
     Q_OBJECT
 
 public:
-    enum class Mode { Main, OverPresentation };
+    enum class Mode
+    {
+        Main,
+        OverPresentation
+    };
 
     // fileToOpen: the project the main editor loads when it starts, if it can be read.
     // presentation: for OverPresentation, the presentation window it was opened from.

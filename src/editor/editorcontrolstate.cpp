@@ -34,7 +34,8 @@ SeriesRowState gridRow(const VorlentDataset &project, int row, bool locked, bool
 // In the list form Stop is also open for a series that has a file but does not run.
 SeriesRowState singleRow(const VorlentDataset &project, int row, bool locked, bool listForm)
 {
-    const SeriesEntry &entry = project.series[size_t(qBound(0, row, int(project.series.size()) - 1))];
+    const SeriesEntry &entry =
+        project.series[size_t(qBound(0, row, int(project.series.size()) - 1))];
     SeriesRowState state;
     state.visible = listForm;
     state.optionsVisible = listForm && project.AdvancedOptions;

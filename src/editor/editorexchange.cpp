@@ -65,7 +65,8 @@ void WriteProjectToForm(const VorlentDataset &project, EditorForm &form, int cur
     const bool listForm = project.AlternatieveLayout != 0;
     if (!listForm) {
         for (int r = 0; r < kGridRows; ++r)
-            writeRow(project.series[size_t(r)], form.grid[size_t(r)], project.VolumeStandaardWaarde);
+            writeRow(project.series[size_t(r)], form.grid[size_t(r)],
+                     project.VolumeStandaardWaarde);
     } else if (validRow(project, currentRow)) {
         writeRow(project.series[size_t(currentRow)], form.single, project.VolumeStandaardWaarde);
     }
@@ -100,9 +101,9 @@ void FillSeriesList(const VorlentDataset &project, EditorForm &form, int current
     items.reserve(count);
     for (int i = 0; i < count; ++i) {
         const SeriesEntry &entry = project.series[size_t(i)];
-        auto *item = new QTreeWidgetItem({QString::number(i + 1), entry.title, entry.DisplayFile,
-                                          entry.arguments, volumeText(entry.volume),
-                                          entry.DurationText});
+        auto *item =
+            new QTreeWidgetItem({QString::number(i + 1), entry.title, entry.DisplayFile,
+                                 entry.arguments, volumeText(entry.volume), entry.DurationText});
         item->setData(ListNumber, Qt::UserRole, i);
         item->setTextAlignment(ListNumber, Qt::AlignRight);
         item->setTextAlignment(ListVolume, Qt::AlignRight);

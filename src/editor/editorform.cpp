@@ -27,7 +27,8 @@ QString label(const char *text)
 }
 
 // Tooltips of the numbered texts.
-enum TooltipText {
+enum TooltipText
+{
     kChooseTip = 148,
     kTestTip = 150,
     kStopTip = 155,
@@ -47,12 +48,30 @@ enum TooltipText {
     kBackTip = 224,
 };
 
-enum ListCaption { kNumberCaption = 199, kTitleCaption = 200, kFileCaption = 201,
-                   kOptionsCaption = 202, kTimeCaption = 210, kVolumeCaption = 223 };
+enum ListCaption
+{
+    kNumberCaption = 199,
+    kTitleCaption = 200,
+    kFileCaption = 201,
+    kOptionsCaption = 202,
+    kTimeCaption = 210,
+    kVolumeCaption = 223
+};
 
 // The grid's columns.
-enum GridColumn { ColLabel, ColTitle, ColFile, ColOptions, ColVolume, ColChoose, ColTest, ColStop,
-                  ColClear, ColDuration };
+enum GridColumn
+{
+    ColLabel,
+    ColTitle,
+    ColFile,
+    ColOptions,
+    ColVolume,
+    ColChoose,
+    ColTest,
+    ColStop,
+    ColClear,
+    ColDuration
+};
 
 const QColor kCommandColour(0, 0, 255);
 const QColor kMissingColour(255, 0, 0);
@@ -156,7 +175,8 @@ SeriesRowWidgets EditorForm::makeRowWidgets(QDialog *dialog)
     row.stop = iconButton(dialog, EditorIcon::Stop, label("Stop"), kStopTip);
     row.clear = iconButton(dialog, EditorIcon::Clear, label("Clear"), kClearTip);
     row.duration = new QLabel(dialog);
-    row.duration->setMinimumWidth(row.duration->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 *")));
+    row.duration->setMinimumWidth(
+        row.duration->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 *")));
     return row;
 }
 
@@ -250,8 +270,8 @@ void EditorForm::buildLower(QDialog *dialog)
     monitorLabel = new QLabel(label("Monitor"), dialog);
     monitor = new QComboBox(dialog);
     monitorLabel->setBuddy(monitor);
-    warning = new QLabel(label("Note: this project holds more shows/rows than are shown now!"),
-                         dialog);
+    warning =
+        new QLabel(label("Note: this project holds more shows/rows than are shown now!"), dialog);
     setBold(warning);
     setTextColour(warning, kCommandColour);
     settingsRow->addWidget(portableLabel, 0, 0);
@@ -330,11 +350,11 @@ void EditorForm::apply(const EditorControlState &state)
     down->setEnabled(state.downEnabled);
     remove->setEnabled(state.deleteEnabled);
 
-    for (QWidget *widget : {static_cast<QWidget *>(projectTitle), static_cast<QWidget *>(portable),
-                            static_cast<QWidget *>(portableLabel),
-                            static_cast<QWidget *>(eraseAll), static_cast<QWidget *>(options),
-                            static_cast<QWidget *>(showPath), static_cast<QWidget *>(listSwitch),
-                            static_cast<QWidget *>(monitorLabel)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(projectTitle), static_cast<QWidget *>(portable),
+          static_cast<QWidget *>(portableLabel), static_cast<QWidget *>(eraseAll),
+          static_cast<QWidget *>(options), static_cast<QWidget *>(showPath),
+          static_cast<QWidget *>(listSwitch), static_cast<QWidget *>(monitorLabel)})
         widget->setEnabled(state.projectControlsEnabled);
     // The list of monitors stays closed with a single monitor; the initialisation decides.
     monitor->setEnabled(state.projectControlsEnabled && monitor->count() > 1);

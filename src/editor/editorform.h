@@ -33,7 +33,16 @@ struct SeriesRowWidgets
 };
 
 /** The columns of the list form. */
-enum ListColumn { ListNumber, ListTitle, ListFile, ListOptions, ListVolume, ListTime, ListColumnCount };
+enum ListColumn
+{
+    ListNumber,
+    ListTitle,
+    ListFile,
+    ListOptions,
+    ListVolume,
+    ListTime,
+    ListColumnCount
+};
 
 /**
  * The editor's controls laid out in the dialog: the header row, ten grid rows and the list form

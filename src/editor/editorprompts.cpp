@@ -30,8 +30,7 @@ EditorPrompts::Answer DialogPrompts::askYesNo(QWidget *parent, const QString &te
 EditorPrompts::Answer DialogPrompts::askYesNoCancel(QWidget *parent, const QString &text)
 {
     return answerOf(QMessageBox::question(parent, kCaption, text,
-                                          QMessageBox::Yes | QMessageBox::No |
-                                              QMessageBox::Cancel,
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                           QMessageBox::No));
 }
 

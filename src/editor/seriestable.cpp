@@ -12,15 +12,17 @@ namespace {
 constexpr int kGridSeries = 10;
 constexpr int kNonSeriesRows = 2; // AantalRijen counts the title and status rows too
 
+// Projects made on Windows separate folders with '\', paths chosen here with '/'.
 QString withoutFolders(const QString &part)
 {
-    const qsizetype slash = part.lastIndexOf(u'\\');
+    const qsizetype slash = qMax(part.lastIndexOf(u'\\'), part.lastIndexOf(u'/'));
     return slash < 0 ? part : part.mid(slash + 1);
 }
 
 bool ownFileExists(const QString &file, const LocalSeriesPaths &local)
 {
-    return AllFilesExist(file, [&local](const QString &stored) { return FileExists(local(stored)); });
+    return AllFilesExist(file,
+                         [&local](const QString &stored) { return FileExists(local(stored)); });
 }
 
 } // namespace
@@ -139,6 +141,6 @@ void EraseAllSeries(VorlentDataset &project)
     project.ToonPadnaam = 1;
     project.NegeerSchijfletters = 0;
     project.MonitorID = -1;
-    project.AantalRijen = project.AlternatieveLayout ? Limits::kMinRows
-                                                     : kGridSeries + kNonSeriesRows;
+    project.AantalRijen =
+        project.AlternatieveLayout ? Limits::kMinRows : kGridSeries + kNonSeriesRows;
 }

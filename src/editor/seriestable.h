@@ -12,7 +12,7 @@ struct SeriesEntry;
  */
 
 // The file as the editor shows it with show path off: each ';'-separated part without its
-// folders ('\' separated, as projects store them), the parts joined by ';'.
+// folders ('\' or '/' separated), the parts joined by ';'.
 QString DisplayName(const QString &file);
 // DisplayFile of every series: the file itself with ToonPadnaam, else DisplayName(file).
 void UpdateDisplayFiles(VorlentDataset &project);
@@ -26,9 +26,9 @@ bool IsSeriesCommand(const QString &file);
 /** How a file field flags its series. */
 struct FileFieldLook
 {
-    bool command = false;   // blue text
-    bool fileList = false;  // light-blue ground: several files
-    bool missing = false;   // red text, also over the light blue
+    bool command = false;  // blue text
+    bool fileList = false; // light-blue ground: several files
+    bool missing = false;  // red text, also over the light blue
 };
 FileFieldLook FileFieldLookFor(const SeriesEntry &entry);
 

@@ -33,8 +33,9 @@ private:
     static void keys(const QString &window, const QString &sequence)
     {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
-                sequence.split(u' '));
+        xdotool(
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+            sequence.split(u' '));
     }
 
     static QByteArray readAll(const QString &path)
@@ -81,8 +82,8 @@ private slots:
 
     void titleTypedAndSavedByMnemonics()
     {
-        const QString path = writeProject(m_folder.filePath(QStringLiteral("a.vrl")),
-                                          QStringLiteral("Voorjaar"));
+        const QString path =
+            writeProject(m_folder.filePath(QStringLiteral("a.vrl")), QStringLiteral("Voorjaar"));
         QByteArray expected = readAll(path);
         expected.replace("Titel\tVoorjaar", "Titel\tVoorjaar 2025");
 
@@ -90,8 +91,7 @@ private slots:
         startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
                      {QStringLiteral("-e"), path});
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = windowNamed(QStringLiteral("a.vrl"))).isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = windowNamed(QStringLiteral("a.vrl"))).isEmpty(), 10000);
         // Alt+T reaches the title ("&Titel"); End leaves what it holds; Alt+S is
         // "&Sluiten (met opslaan)".
         keys(window, QStringLiteral("alt+t End space 2 0 2 5 alt+s"));
@@ -105,9 +105,8 @@ private slots:
         QTemporaryDir programFolder;
         const QString executable = programFolder.filePath(QStringLiteral("vorlent"));
         QVERIFY(QFile::copy(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), executable));
-        const QString project =
-            writeProject(programFolder.filePath(QStringLiteral("vorlent.vrl")),
-                         QStringLiteral("Naast het programma"));
+        const QString project = writeProject(programFolder.filePath(QStringLiteral("vorlent.vrl")),
+                                             QStringLiteral("Naast het programma"));
         const QByteArray before = readAll(project);
         const QDateTime modified = QFileInfo(project).lastModified();
 
