@@ -28,13 +28,20 @@ public:
     RemoteValues remoteValues() const;
     int ownKeyCode(int slot) const;
 
-    // At editor start, before any project is loaded.
+    // At editor start, before any project is loaded: the machine values and the own keys.
     void readIntoProject(VorlentDataset &project) const;
+    // Before a project file is read: monitor, portable and the remote values, which the file
+    // may then replace.
+    void readMachineValuesInto(VorlentDataset &project) const;
     // Before a project file is written: the machine defaults follow the saved project.
     void writeFromProject(const VorlentDataset &project);
     void writeVersion();
 
-    enum class Placement { Editor, Preview };
+    enum class Placement
+    {
+        Editor,
+        Preview
+    };
     QByteArray windowPlacement(Placement which) const;
     void setWindowPlacement(Placement which, const QByteArray &record);
 
