@@ -2,7 +2,6 @@
 
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
-#include "app/messageboxsink.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
@@ -12,11 +11,12 @@
 #include "platform/desktopopener.h"
 #include "platform/keyboardstate.h"
 #include "playback/playback.h"
-#include "playback/version.h"
+#include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
 #include "presentation/presentationonly.h"
 #include "project/projectfile.h"
 #include "project/uitranslation.h"
+#include "project/version.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -183,7 +183,8 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     CWndAfbeelding viewer(m_state.current);
     RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());
-    return RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    return 0;
 }
 
 int CQuorvelApp::runEditor(const StartupDecision &start, MessageSink &messages,

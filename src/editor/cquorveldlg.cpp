@@ -1,6 +1,5 @@
 #include "editor/cquorveldlg.h"
 
-#include "app/appstate.h"
 #include "editor/editorexchange.h"
 #include "editor/editorform.h"
 #include "editor/editoricons.h"
@@ -11,16 +10,18 @@
 #include "editor/volumespinbox.h"
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
-#include "playback/filekinds.h"
+#include "platform/fileexists.h"
+#include "playback/appstate.h"
 #include "playback/manual.h"
 #include "playback/playback.h"
 #include "playback/seriespaths.h"
-#include "playback/version.h"
 #include "playback/waitcursor.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "project/textlist.h"
 #include "project/texts.h"
+#include "project/version.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,9 +30,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+// vorlent.editor: what the editor loaded and when it is on the screen.
+Q_LOGGING_CATEGORY(lcEditor, "vorlent.editor")
 
 namespace {
 
@@ -68,8 +73,9 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
 
 CQuorvelDlg::~CQuorvelDlg()
 {
-    if (m_state.current.MainDialog == this)
-        m_state.current.MainDialog = nullptr;
+    SeriesHosts &hosts = m_services.playback.hosts;
+    if (hosts.editor == this)
+        hosts.editor = nullptr;
 }
 
 void CQuorvelDlg::initialise(const QString &fileToOpen)
@@ -78,8 +84,9 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     setWindowTitle(QStringLiteral("Vorlent"));
     setWindowIcon(editorIcon(EditorIcon::Application));
     m_layoutPending = true;
+    // The editor over the presentation leaves the main editor to watch the series.
     if (m_mode == Mode::Main)
-        project.MainDialog = this;
+        m_services.playback.hosts.editor = this;
 
     m_form = new EditorForm(this);
     m_form->setGongIcon(editorIcon(gongIconFor(QDate::currentDate())));
@@ -170,9 +177,12 @@ void CQuorvelDlg::loadStartProject(const QString &fileToOpen)
     if (!LoadProject(project, m_state.saved, true, m_services.files)) {
         // Saving must not write an empty project over a file that could not be read.
         project.ProjectPath.clear();
+        qCDebug(lcEditor) << "the project to open cannot be read:" << fileToOpen;
         return;
     }
     m_state.saved.CopyFrom(project);
+    qCDebug(lcEditor) << "opened" << project.ProjectPath << "with" << project.shownSeriesCount()
+                      << "series";
 }
 
 void CQuorvelDlg::setWindowTitleFromProject()
@@ -505,7 +515,7 @@ void CQuorvelDlg::goBack()
 void CQuorvelDlg::stopAllSeries()
 {
     m_watchTimer->stop();
-    m_services.playback.watch.StopAll();
+    m_services.playback.watch.stopAll();
 }
 
 void CQuorvelDlg::storeWindowPlacement()
@@ -558,6 +568,15 @@ void CQuorvelDlg::closeEvent(QCloseEvent *event)
     // editor open.
     event->ignore();
     closeWithoutSaving();
+}
+
+void CQuorvelDlg::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_paintedOnce)
+        return;
+    m_paintedOnce = true;
+    qCDebug(lcEditor) << "on the screen";
 }
 
 void CQuorvelDlg::showEvent(QShowEvent *event)

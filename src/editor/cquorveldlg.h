@@ -96,6 +96,7 @@ protected:
     // The window manager's close button closes without saving, asking first about changes.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void onWatchTick();
@@ -140,4 +141,5 @@ private:
     bool m_selectPending = false;
     bool m_refreshing = false;
     bool m_shownOnce = false;
+    bool m_paintedOnce = false;
 };

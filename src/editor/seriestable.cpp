@@ -1,8 +1,11 @@
 #include "editor/seriestable.h"
 
+#include "platform/fileexists.h"
 #include "playback/filekinds.h"
 #include "playback/seriespaths.h"
 #include "project/limits.h"
+#include "project/seriescommand.h"
+#include "project/textlist.h"
 #include "project/vorlentdataset.h"
 
 #include <utility>
@@ -45,15 +48,14 @@ void UpdateDisplayFiles(VorlentDataset &project)
 
 bool IsSeriesCommand(const QString &file)
 {
-    return file == QLatin1String("@back") || file == QLatin1String("@exit") ||
-           file == QLatin1String("@gong") || file == QLatin1String("@open");
+    return CommandOf(file) != SeriesCommand::None;
 }
 
 void UpdateFileFound(VorlentDataset &project)
 {
     const LocalSeriesPaths local(project);
     for (SeriesEntry &entry : project.series) {
-        if (entry.file == QLatin1String("@open"))
+        if (CommandOf(entry.file) == SeriesCommand::Open)
             entry.FileFound = FileExists(local(entry.arguments));
         else
             entry.FileFound = IsSeriesCommand(entry.file) || ownFileExists(entry.file, local);

@@ -1,5 +1,6 @@
 #include "playback/seriespaths.h"
 
+#include "platform/windowspath.h"
 #include "playback/filekinds.h"
 #include "project/vorlentdataset.h"
 
@@ -11,7 +12,7 @@ LocalSeriesPaths::LocalSeriesPaths(const VorlentDataset &project)
 QString LocalSeriesPaths::operator()(const QString &stored) const
 {
     QString path = stored;
-    if (m_project.NegeerSchijfletters && path.size() >= 2 && path[1] == u':') {
+    if (m_project.NegeerSchijfletters && HasDriveLetter(path)) {
         path = ResolveDriveLetter(path, m_project.BestandEigenLocatie, m_project.ProjectPath,
                                   [this](const QString &p) { return m_resolver.exists(p); });
     }

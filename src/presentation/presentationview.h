@@ -1,25 +1,20 @@
 #pragma once
 
+#include "media/pointersurface.h"
+
 #include <QtGlobal>
 
-/** How the mouse pointer looks over the presentation screen. */
-enum class PointerLook
-{
-    Arrow,
-    Hand,
-    Hidden
-};
+struct ScreenLayout;
 
 /**
  * What the presentation's input and timers ask of the window that shows the screen. The
  * window implements it; tests record the calls.
  */
-class PresentationView
+class PresentationView : public PointerSurface
 {
 public:
     virtual ~PresentationView() = default;
 
-    virtual bool isShown() const = 0;
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;
     // Paints the whole screen anew, now.
@@ -28,9 +23,10 @@ public:
     virtual void closePresentation() = 0;
     // Timer 112, the clock; the next paint starts it again when a token is on the screen.
     virtual void stopClock() = 0;
-    virtual void setPointer(PointerLook look) = 0;
     // Writes a screen capture of the series being captured.
     virtual void captureScreen() = 0;
+    // What the last paint laid out: the click areas.
+    virtual const ScreenLayout &screenLayout() const = 0;
     // The presenter asks for the editor over the screen (Ctrl+E); returns once it has closed.
     // Nothing where no editor can be opened.
     virtual void openNestedEditor() {}

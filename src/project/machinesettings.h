@@ -28,8 +28,11 @@ public:
     RemoteValues remoteValues() const;
     int ownKeyCode(int slot) const;
 
-    // At editor start, before any project is loaded.
+    // At editor start, before any project is loaded: the machine values and the own keys.
     void readIntoProject(VorlentDataset &project) const;
+    // Before a project file is read: monitor, portable and the remote values, which the file
+    // may then replace.
+    void readMachineValuesInto(VorlentDataset &project) const;
     // Before a project file is written: the machine defaults follow the saved project.
     void writeFromProject(const VorlentDataset &project);
     void writeVersion();

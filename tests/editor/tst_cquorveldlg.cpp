@@ -1,5 +1,5 @@
 // The editor on the real dialog, over fake playback: the form, its row actions and commands.
-#include "app/appstate.h"
+#include "playback/appstate.h"
 #include "editor/editorform.h"
 #include "editor/editorrig.h"
 #include "editor/volumespinbox.h"
@@ -49,7 +49,7 @@ private slots:
         QVERIFY(editor.windowTitle().startsWith(QStringLiteral("Vorlent - ")));
         QVERIFY(editor.windowTitle().endsWith(QStringLiteral(" - ") + path));
         QVERIFY(rig.app.IsUnchanged());
-        QCOMPARE(rig.app.current.MainDialog, static_cast<EditorHost *>(&editor));
+        QCOMPARE(rig.playback.hosts.editor, static_cast<EditorHost *>(&editor));
     }
 
     void aMissingFileToOpenLeavesTheEditorEmpty()
