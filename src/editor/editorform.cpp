@@ -122,12 +122,21 @@ void setBold(QWidget *widget)
     widget->setFont(font);
 }
 
+// Only a real change: a new palette makes the widget lay out and paint again.
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == colour && palette.color(QPalette::Text) == colour)
+        return;
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 } // namespace
@@ -327,15 +336,17 @@ void EditorForm::applyRow(const SeriesRowWidgets &row, const SeriesRowState &sta
 void EditorForm::apply(const EditorControlState &state)
 {
     // Without the options column the file column reaches the Kies buttons.
-    m_seriesGrid->setColumnStretch(ColOptions, state.optionsHeadVisible ? 1 : 0);
+    const int optionsStretch = state.optionsHeadVisible ? 1 : 0;
+    if (m_seriesGrid->columnStretch(ColOptions) != optionsStretch)
+        m_seriesGrid->setColumnStretch(ColOptions, optionsStretch);
     optionsHead->setVisible(state.optionsHeadVisible);
     volumeHead->setVisible(state.volumeHeadVisible);
     for (int r = 0; r < kGridRows; ++r) {
         applyRow(grid[size_t(r)], state.grid[size_t(r)]);
         grid[size_t(r)].label->setVisible(state.rowLabelVisible[size_t(r)]);
     }
-    grid[0].label->setText(state.firstRowLabel);
-    grid[1].label->setText(state.secondRowLabel);
+    setLabelText(grid[0].label, state.firstRowLabel);
+    setLabelText(grid[1].label, state.secondRowLabel);
     // The labels keep their mnemonics for the grid; in the list form they name the list parts.
     grid[0].label->setBuddy(state.listForm ? single.title : grid[0].title);
     grid[1].label->setBuddy(state.listForm ? static_cast<QWidget *>(list) : grid[1].title);
