@@ -80,7 +80,7 @@ QString kindText(SeriesKind kind)
 
 QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
 {
-    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const StoredPathResolver resolver(project.ProjectPath);
     const auto existsHere = [&resolver](const QString &stored) { return resolver.exists(stored); };
 
     QList<SeriesCheck> checks;

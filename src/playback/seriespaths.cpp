@@ -6,7 +6,7 @@
 
 QString LocalSeriesPath(const VorlentDataset &project, const QString &stored)
 {
-    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const StoredPathResolver resolver(project.ProjectPath);
     QString path = stored;
     if (project.NegeerSchijfletters && path.size() >= 2 && path[1] == u':') {
         path = ResolveDriveLetter(path, project.BestandEigenLocatie, project.ProjectPath,

@@ -69,7 +69,7 @@ QString CaptureProjectLocation(const VorlentDataset &project)
     const QString &saved = project.BestandEigenLocatie;
     if (!isWindowsPath(saved))
         return saved;
-    return StoredPathResolver(project.ProjectPath, saved).toLocalPath(saved);
+    return StoredPathResolver(project.ProjectPath).toLocalPath(saved);
 }
 
 bool CaptureScreen(VorlentDataset &project)
