@@ -3,10 +3,10 @@
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
 #include "app/messageboxsink.h"
-#include "media/cmonitors.h"
-#include "media/cwndafbeelding.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
+#include "media/cmonitors.h"
+#include "media/cwndafbeelding.h"
 #include "playback/playback.h"
 #include "playback/version.h"
 #include "presentation/pngexport.h"
@@ -31,7 +31,12 @@ QString tr(const char *text)
 
 // The kind of application is chosen from the raw first argument, before Qt takes its own
 // options out of the list.
-enum class AppKind { Console, Gui, Widgets };
+enum class AppKind
+{
+    Console,
+    Gui,
+    Widgets
+};
 
 AppKind appKindFor(int argc, char *argv[])
 {
@@ -144,7 +149,9 @@ int CQuorvelApp::main(int argc, char *argv[])
 int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 {
     ConsoleMessageSink messages(err);
-    ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
+    // The picture stands for the primary monitor: old pixel margins are measured against its
+    // width, not against the made-up screen of a headless run.
+    ProjectFileEnvironment files = fileEnvironment(messages, line.size.width());
     if (!loadProject(line.file, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 2;
