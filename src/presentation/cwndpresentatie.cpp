@@ -55,6 +55,8 @@ void CWndPresentatie::setDriveSource(const QString &path)
 
 bool CWndPresentatie::PlaceOnMonitor()
 {
+    // A window closed once may be presented again; from then on it shows and closes as new.
+    m_closing = false;
     m_project.PresentationWindow = this;
     moveToChosenMonitor();
     m_renderer.setDpi(screenDpi());
