@@ -5,7 +5,7 @@
 #include "project/vorlentdataset.h"
 
 LocalSeriesPaths::LocalSeriesPaths(const VorlentDataset &project)
-    : m_project(project), m_resolver(project.ProjectPath, project.BestandEigenLocatie)
+    : m_project(project), m_resolver(project.ProjectPath)
 {
 }
 
