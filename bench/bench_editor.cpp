@@ -171,16 +171,18 @@ public:
         report("RefreshControls, 20 series, list", median("BM_RefreshControls", "1") / 1000.0,
                kRefreshBudgetMs);
         report("Open of a 20-series project", median("BM_OpenProject"), kOpenBudgetMs);
-        report("vorlent -e to the first paint",
-               median("BM_StartEditorProcess/iterations:4/manual_time"), kStartBudgetMs);
+        // The iteration count and manual time are parts of the run's name, not of its key.
+        report("vorlent -e to the first paint", median("BM_StartEditorProcess"), kStartBudgetMs);
         std::fflush(stdout);
     }
 
 private:
     static void report(const char *label, double ms, double budget)
     {
-        if (ms < 0)
+        if (ms < 0) {
+            std::printf("  %-36s not measured (target %.0f ms, MISSED)\n", label, budget);
             return;
+        }
         std::printf("  %-36s %8.3f ms (target %.0f ms, %s)\n", label, ms, budget,
                     ms <= budget ? "met" : "MISSED");
     }

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
 #include "app/preflightcheck.h"
+#include "app/presentationonlyway.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
 #include "editor/editorprompts.h"
@@ -13,7 +14,6 @@
 #include "playback/playback.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
-#include "presentation/presentationonly.h"
 #include "project/projectfile.h"
 #include "project/uitranslation.h"
 #include "project/version.h"
@@ -185,7 +185,10 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     CWndAfbeelding viewer(m_state.current);
     RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());
-    RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    DialogPrompts prompts;
+    SystemDesktopOpener opener;
+    const EditorServices services{m_state, playback, files, m_settings, prompts, opener, messages};
+    RunPresentationOnlyWithEditor(services, m_state.current.ProjectPath);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "playback/seriespaths.h"
 #include "playback/waitcursor.h"
 #include "presentation/cwndpresentatie.h"
+#include "project/clock.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
 #include "project/textlist.h"
@@ -89,7 +90,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
         m_services.playback.hosts.editor = this;
 
     m_form = new EditorForm(this);
-    m_form->setGongIcon(editorIcon(gongIconFor(QDate::currentDate())));
+    m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
     // The preview and the options dialog come with their own windows; until then no button.
     m_form->preview->hide();
     m_form->options->hide();
@@ -304,7 +305,7 @@ void CQuorvelDlg::ClearSeriesFile(int row)
 
 void CQuorvelDlg::onFieldCommit()
 {
-    if (m_refreshing)
+    if (m_refreshing || m_nestedEditorOpen)
         return;
     readForm();
     fillList();
@@ -313,7 +314,7 @@ void CQuorvelDlg::onFieldCommit()
 
 void CQuorvelDlg::onFileFieldCommit()
 {
-    if (m_refreshing)
+    if (m_refreshing || m_nestedEditorOpen)
         return;
     readForm();
     VorlentDataset &project = m_state.current;
@@ -406,17 +407,26 @@ void CQuorvelDlg::onPresentationSelectionMoved(int row)
     RefreshControls();
 }
 
+bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation)
+{
+    AppState &state = services.state;
+    CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
+    const bool accepted = nested.exec() == QDialog::Accepted;
+    if (accepted)
+        state.saved.CopyFrom(state.current);
+    else
+        state.current.CopyFrom(state.saved);
+    return accepted;
+}
+
 void CQuorvelDlg::openNestedEditor()
 {
-    CQuorvelDlg nested(m_services, Mode::OverPresentation, QString(), m_presentation,
-                       m_presentation);
-    if (nested.exec() == QDialog::Accepted) {
-        m_state.saved.CopyFrom(m_state.current);
-        reloadFromProject();
-    } else {
-        m_state.current.CopyFrom(m_state.saved);
-        reloadFromProject();
-    }
+    // While the nested editor owns the project this form is stale: a focus change it sees
+    // meanwhile must not read it back over the nested editor's work.
+    m_nestedEditorOpen = true;
+    RunOverPresentation(m_services, *m_presentation);
+    m_nestedEditorOpen = false;
+    reloadFromProject();
 }
 
 void CQuorvelDlg::soundGong()
@@ -449,8 +459,8 @@ bool CQuorvelDlg::askToSaveChanges()
     case EditorPrompts::Answer::Cancel:
         return false;
     case EditorPrompts::Answer::Yes:
-        SaveProject(m_state.current, m_services.files);
-        break;
+        // A save that failed has shown its message; going on would lose the changes.
+        return SaveProject(m_state.current, m_services.files);
     case EditorPrompts::Answer::No:
         break;
     }

@@ -56,6 +56,11 @@ public:
                 CWndPresentatie *presentation = nullptr, QWidget *parent = nullptr);
     ~CQuorvelDlg() override;
 
+    // Ctrl+E over a presentation: a second editor, modal over the window. Cancel puts the
+    // saved copy back into the current project; OK makes the edited project the saved copy.
+    // Returns true for OK.
+    static bool RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation);
+
     void RefreshControls();
     void ChooseFile(int row);
     void TestSeries(int row);
@@ -140,6 +145,7 @@ private:
     bool m_layoutPending = true;
     bool m_selectPending = false;
     bool m_refreshing = false;
+    bool m_nestedEditorOpen = false;
     bool m_shownOnce = false;
     bool m_paintedOnce = false;
 };

@@ -139,6 +139,13 @@ void setLabelText(QLabel *label, const QString &text)
         label->setText(text);
 }
 
+// A label given its buddy again grabs its shortcut again and lays itself out anew.
+void setLabelBuddy(QLabel *label, QWidget *buddy)
+{
+    if (label->buddy() != buddy)
+        label->setBuddy(buddy);
+}
+
 } // namespace
 
 EditorForm::EditorForm(QDialog *dialog) : m_main(new QVBoxLayout(dialog))
@@ -348,8 +355,8 @@ void EditorForm::apply(const EditorControlState &state)
     setLabelText(grid[0].label, state.firstRowLabel);
     setLabelText(grid[1].label, state.secondRowLabel);
     // The labels keep their mnemonics for the grid; in the list form they name the list parts.
-    grid[0].label->setBuddy(state.listForm ? single.title : grid[0].title);
-    grid[1].label->setBuddy(state.listForm ? static_cast<QWidget *>(list) : grid[1].title);
+    setLabelBuddy(grid[0].label, state.listForm ? single.title : grid[0].title);
+    setLabelBuddy(grid[1].label, state.listForm ? static_cast<QWidget *>(list) : grid[1].title);
 
     applyRow(single, state.single);
     list->setVisible(state.listForm);

@@ -10,7 +10,7 @@ AudioControls::AudioControls(AudioEngine &audio, AudioPlayState &state)
 
 bool AudioControls::soundActive()
 {
-    return m_audio.isAvailable() && m_audio.hasSound() && !m_audio.isFinished();
+    return m_audio.hasSound() && m_audio.isAvailable() && !m_audio.isFinished();
 }
 
 void AudioControls::togglePause()

@@ -13,14 +13,17 @@ constexpr int kMixChannels = 1;
 constexpr int kDecoders = MIX_INIT_FLAC | MIX_INIT_MOD | MIX_INIT_MP3 | MIX_INIT_OGG;
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice()
+bool SdlAudioDevice::open()
 {
+    if (m_tried)
+        return m_open;
+    m_tried = true;
     // SIGINT and SIGTERM stay with the program; nobody reads SDL's quit events here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_sdlStarted) {
         qCDebug(lcAudio) << "no audio: SDL cannot start its audio:" << SDL_GetError();
-        return;
+        return false;
     }
     Mix_Init(kDecoders); // a missing decoder only leaves its format unplayable
     m_open = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) == 0;
@@ -30,13 +33,15 @@ SdlAudioDevice::SdlAudioDevice()
     } else {
         qCDebug(lcAudio) << "no audio device:" << Mix_GetError();
     }
+    return m_open;
 }
 
 SdlAudioDevice::~SdlAudioDevice()
 {
     if (m_open)
         Mix_CloseAudio();
-    Mix_Quit();
+    if (m_tried)
+        Mix_Quit();
     if (m_sdlStarted)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -13,7 +13,7 @@ constexpr int kPlayForever = -1;
 constexpr int kPlayOnce = 1;
 } // namespace
 
-SdlMusicEngine::SdlMusicEngine(const SdlAudioDevice &device) : m_device(device) {}
+SdlMusicEngine::SdlMusicEngine(SdlAudioDevice &device) : m_device(device) {}
 
 SdlMusicEngine::~SdlMusicEngine()
 {
@@ -22,7 +22,7 @@ SdlMusicEngine::~SdlMusicEngine()
 
 bool SdlMusicEngine::isAvailable() const
 {
-    return m_device.isOpen();
+    return m_device.open();
 }
 
 void SdlMusicEngine::release()

@@ -16,7 +16,7 @@ struct _Mix_Music;
 class SdlMusicEngine final : public AudioEngine
 {
 public:
-    explicit SdlMusicEngine(const SdlAudioDevice &device);
+    explicit SdlMusicEngine(SdlAudioDevice &device);
     ~SdlMusicEngine() override;
     SdlMusicEngine(const SdlMusicEngine &) = delete;
     SdlMusicEngine &operator=(const SdlMusicEngine &) = delete;
@@ -37,7 +37,7 @@ private:
     void start(double positionSeconds);
     bool streamPlaying() const;
 
-    const SdlAudioDevice &m_device;
+    SdlAudioDevice &m_device;
     _Mix_Music *m_music = nullptr;
     bool m_started = false; // false while a sound started paused waits for its start
     bool m_stopped = false;

@@ -18,7 +18,7 @@ Mix_Chunk *chunkFromPcm(const QByteArray &pcm)
 
 } // namespace
 
-SdlSoundEffects::SdlSoundEffects(const SdlAudioDevice &device) : m_device(device) {}
+SdlSoundEffects::SdlSoundEffects(SdlAudioDevice &device) : m_device(device) {}
 
 SdlSoundEffects::~SdlSoundEffects()
 {
@@ -47,7 +47,7 @@ void SdlSoundEffects::playChunk(Mix_Chunk *chunk)
 
 bool SdlSoundEffects::playFile(const QString &path)
 {
-    if (!m_device.isOpen())
+    if (!m_device.open())
         return false;
     Mix_Chunk *sound = Mix_LoadWAV(QFile::encodeName(path).constData());
     Mix_HaltChannel(SdlAudioDevice::kEffectsChannel);
@@ -59,7 +59,7 @@ bool SdlSoundEffects::playFile(const QString &path)
 
 void SdlSoundEffects::playBell()
 {
-    if (!m_device.isOpen())
+    if (!m_device.open())
         return;
     if (!m_bell)
         m_bell = chunkFromPcm(BellSynth::bellPcm());
@@ -68,7 +68,7 @@ void SdlSoundEffects::playBell()
 
 void SdlSoundEffects::beep()
 {
-    if (!m_device.isOpen())
+    if (!m_device.open())
         return;
     if (!m_beep)
         m_beep = chunkFromPcm(BellSynth::beepPcm());

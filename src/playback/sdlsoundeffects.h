@@ -9,7 +9,7 @@ struct Mix_Chunk;
 class SdlSoundEffects final : public SoundEffects
 {
 public:
-    explicit SdlSoundEffects(const SdlAudioDevice &device);
+    explicit SdlSoundEffects(SdlAudioDevice &device);
     ~SdlSoundEffects() override;
     SdlSoundEffects(const SdlSoundEffects &) = delete;
     SdlSoundEffects &operator=(const SdlSoundEffects &) = delete;
@@ -22,7 +22,7 @@ private:
     void playChunk(Mix_Chunk *chunk);
     void freeFileSound();
 
-    const SdlAudioDevice &m_device;
+    SdlAudioDevice &m_device;
     Mix_Chunk *m_fileSound = nullptr;
     Mix_Chunk *m_bell = nullptr; // made on first use: a bell takes a moment to synthesise
     Mix_Chunk *m_beep = nullptr;

@@ -36,7 +36,7 @@ bool SeriesWatch::StopSeries(int index)
     case SeriesState::Audio:
         if (m_services.viewer)
             m_services.viewer->closePictures();
-        if (m_services.audio.isAvailable() && m_services.audio.hasSound()) {
+        if (m_services.audio.hasSound() && m_services.audio.isAvailable()) {
             m_services.audio.stop();
             m_app.audio.clear();
         }

@@ -348,7 +348,10 @@ bool writeReplacing(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // A full disk shows only when the buffer goes out: a short write there must not pass as a
+    // whole file and be renamed over the old one.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.size() == bytes.size();
     if (written && file.commit())
         return true;
     const bool renameRefused = written && file.error() == QFileDevice::RenameError;

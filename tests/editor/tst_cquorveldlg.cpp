@@ -1,11 +1,15 @@
 // The editor on the real dialog, over fake playback: the form, its row actions and commands.
-#include "playback/appstate.h"
 #include "editor/editorform.h"
+#include "editor/editoricons.h"
 #include "editor/editorrig.h"
 #include "editor/volumespinbox.h"
+#include "platform/systemprocesslauncher.h"
+#include "playback/appstate.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/texts.h"
+#include "project/version.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,7 +17,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <csignal>
+#include <signal.h>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(EditorIcon)
 
 namespace {
 
@@ -31,6 +42,36 @@ QByteArray bytesOf(const QString &path)
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kLightBlue(200, 200, 255);
+
+bool processGone(qint64 pid)
+{
+    if (kill(pid_t(pid), 0) != 0)
+        return true;
+    const QByteArray stat = bytesOf(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype end = stat.lastIndexOf(')');
+    return end > 0 && stat.mid(end + 2, 1) == "Z";
+}
+
+/** Lowers the largest file this process may write, as a full disk would, while it lives. */
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        // Writing past the limit raises SIGXFSZ; the write is to fail, not the test.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+};
 
 } // namespace
 
@@ -548,6 +589,289 @@ private slots:
             editor.showPresentation();
             QVERIFY(editor.presentationWindow()->isVisible());
         }
+    }
+
+    void nestedEditorOverThePresentation_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("cancel restores the saved copy") << false;
+        QTest::newRow("OK keeps the edit and the editor shows it") << true;
+    }
+
+    void nestedEditorOverThePresentation()
+    {
+        QFETCH(bool, keep);
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(rig.writeProject(QStringLiteral("a.vrl"), 2));
+        editor.show();
+        editor.showPresentation();
+        CWndPresentatie *window = editor.presentationWindow();
+        rig.prompts.answers = {EditorPrompts::Answer::Yes};
+        bool nestedSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto *nested = qobject_cast<CQuorvelDlg *>(QApplication::activeModalWidget());
+            if (!nested || nested == &editor)
+                return;
+            nestedSeen = true;
+            // The nested editor loads nothing: it shows the project as the presentation has it.
+            QCOMPARE(nested->form().grid[1].title->text(), QStringLiteral("Series 2"));
+            nested->form().grid[1].title->setText(QStringLiteral("Edited"));
+            if (keep)
+                nested->closeWithSaving();
+            else
+                nested->closeWithoutSaving();
+        });
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(nestedSeen);
+        const QString expected = keep ? QStringLiteral("Edited") : QStringLiteral("Series 2");
+        QCOMPARE(rig.app.current.series[1].title, expected);
+        QCOMPARE(editor.form().grid[1].title->text(), expected);
+        QVERIFY(rig.app.IsUnchanged());
+        // The main editor still watches the series; the presentation stays up.
+        QCOMPARE(rig.playback.hosts.editor, static_cast<EditorHost *>(&editor));
+        QVERIFY(window->isVisible());
+    }
+
+    void gongIconFollowsTheDay_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<EditorIcon>("icon");
+        QTest::newRow("ordinary day") << QDate(2024, 3, 5) << EditorIcon::Bell;
+        QTest::newRow("25 December") << QDate(2024, 12, 25) << EditorIcon::BellRedBow;
+        QTest::newRow("26 December") << QDate(2024, 12, 26) << EditorIcon::BellsGreenBow;
+        QTest::newRow("Easter Monday 2025") << QDate(2025, 4, 21) << EditorIcon::EasterEgg;
+    }
+
+    void gongIconFollowsTheDay()
+    {
+        QFETCH(QDate, day);
+        QFETCH(EditorIcon, icon);
+        EditorRig rig;
+        rig.clock.set(QDateTime(day, QTime(20, 0)));
+        CQuorvelDlg &editor = rig.open();
+        const QSize size(32, 32);
+        QCOMPARE(editor.form().gong->icon().pixmap(size).toImage(),
+                 editorIcon(icon).pixmap(size).toImage());
+    }
+
+    void tooltipsOfTheListedControls()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open();
+        EditorForm &form = editor.form();
+        const std::vector<std::pair<QWidget *, int>> table = {
+            {form.projectTitle, 195}, {form.listSwitch, 196}, {form.help, 197},
+            {form.open, 218},         {form.back, 224},       {form.plus, 191},
+            {form.up, 192},           {form.down, 193},       {form.remove, 194},
+        };
+        for (const auto &[widget, text] : table)
+            QCOMPARE(widget->toolTip(), Texts::text(text));
+        for (const SeriesRowWidgets &row : {form.grid[0], form.grid[9], form.single}) {
+            QCOMPARE(row.title->toolTip(), Texts::text(181));
+            QCOMPARE(row.file->toolTip(), Texts::text(182));
+            QCOMPARE(row.options->toolTip(), Texts::text(190));
+            QCOMPARE(row.choose->toolTip(), Texts::text(148));
+            QCOMPARE(row.test->toolTip(), Texts::text(150));
+            QCOMPARE(row.stop->toolTip(), Texts::text(155));
+            QCOMPARE(row.clear->toolTip(), Texts::text(156));
+            QCOMPARE(row.volume->toolTip(), Texts::text(222));
+        }
+    }
+
+    void tabOrderRunsTopToBottomLeftToRight_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("grid") << 0;
+        QTest::newRow("list") << 1;
+    }
+
+    void tabOrderRunsTopToBottomLeftToRight()
+    {
+        QFETCH(int, list);
+        EditorRig rig;
+        CQuorvelDlg &editor =
+            rig.open(rig.writeProject(QStringLiteral("a.vrl"), 3,
+                                      {QStringLiteral("/a.pdf"), QStringLiteral("/b.pdf")}, list));
+        rig.app.current.AdvancedOptions = 1;
+        rig.app.current.VolumeVeranderenPerSerie = 1;
+        editor.reloadFromProject();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        // The stops that Tab visits: the inner editors of spin boxes belong to their box.
+        const auto tabStop = [&editor](QWidget *widget) {
+            return widget->window() == &editor && widget->isVisible() && widget->isEnabled() &&
+                   (widget->focusPolicy() & Qt::TabFocus) &&
+                   !qobject_cast<QAbstractSpinBox *>(widget->parentWidget());
+        };
+        QList<QWidget *> order;
+        QWidget *widget = editor.form().projectTitle;
+        do {
+            if (tabStop(widget))
+                order.append(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != editor.form().projectTitle && order.size() < 500);
+        QVERIFY(order.size() > 10);
+        const auto rectOf = [&editor](QWidget *w) {
+            return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size());
+        };
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            const QRect before = rectOf(order[i - 1]);
+            const QRect after = rectOf(order[i]);
+            const bool lowerRow = after.center().y() > before.bottom();
+            const bool sameRowFurtherRight = after.center().y() >= before.top() &&
+                                             after.center().y() <= before.bottom() &&
+                                             after.center().x() > before.center().x();
+            QVERIFY2(lowerRow || sameRowFurtherRight,
+                     qPrintable(QStringLiteral("%1 %2 before %3 %4")
+                                    .arg(order[i - 1]->metaObject()->className(),
+                                         order[i - 1]->toolTip().left(30),
+                                         order[i]->metaObject()->className(),
+                                         order[i]->toolTip().left(30))));
+        }
+    }
+
+    void helpOnlyWithAManual_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("no manual") << false;
+    }
+
+    void helpOnlyWithAManual()
+    {
+        QFETCH(bool, manual);
+        EditorRig rig;
+        rig.app.paths.dataFolders = {rig.folder.path()};
+        if (manual)
+            rig.touch(QStringLiteral("Vorlent.pdf"));
+        CQuorvelDlg &editor = rig.open();
+        QCOMPARE(editor.form().help->isVisibleTo(&editor), manual);
+        if (manual) {
+            editor.form().help->click();
+            QCOMPARE(rig.opener.opened, QStringList{rig.path(QStringLiteral("Vorlent.pdf"))});
+        }
+    }
+
+    void windowPlacementOnlyForTheSameVersion_data()
+    {
+        QTest::addColumn<bool>("sameVersion");
+        QTest::newRow("same version") << true;
+        QTest::newRow("older project") << false;
+    }
+
+    void windowPlacementOnlyForTheSameVersion()
+    {
+        QFETCH(bool, sameVersion);
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        if (!sameVersion) {
+            QByteArray bytes = bytesOf(path);
+            bytes.replace(VersionStoredText().toUtf8(), "1.2.0.7");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QRect placed(150, 110, 1000, 700);
+        {
+            CQuorvelDlg &editor = rig.open(path);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            editor.setGeometry(placed);
+            editor.closeWithSaving();
+        }
+        QVERIFY(
+            !rig.settings.windowGeometry(MachineSettings::Placement::Editor, VersionStoredText())
+                 .isEmpty());
+        rig.editor.reset();
+        CQuorvelDlg &again = rig.open(path);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.geometry() == placed, sameVersion);
+    }
+
+    void watchShowsAPresentationHiddenDuringTheShow()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(
+            rig.writeProject(QStringLiteral("a.vrl"), 1, {QStringLiteral("/shows/a.pdf")}));
+        rig.app.current.PresentatieschermVerbergen = 1;
+        editor.show();
+        editor.showPresentation();
+        CWndPresentatie *window = editor.presentationWindow();
+        QVERIFY(window->isVisible());
+        QVERIFY(window->controller().StartRow(0) != SeriesState::Idle);
+        auto *hideTimer = window->controller().findChild<QTimer *>(QStringLiteral("hideTimer"));
+        QVERIFY(hideTimer && hideTimer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(hideTimer, "timeout"));
+        QVERIFY(!window->isVisible());
+
+        rig.launcher.endAll();
+        auto *watchTimer = editor.findChild<QTimer *>(QStringLiteral("watchTimer"));
+        QVERIFY(watchTimer && watchTimer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(watchTimer, "timeout"));
+        QVERIFY(window->isVisible());
+        QVERIFY(!watchTimer->isActive());
+    }
+
+    void closingEndsTheProcessGroupOfARealShow()
+    {
+        EditorRig rig;
+        const QString record = rig.path(QStringLiteral("record"));
+        qputenv("VORLENT_TEST_RECORD", QFile::encodeName(record));
+        SystemProcessLauncher processes;
+        const PlaybackServices real{rig.clock,    processes,    rig.audio, rig.effects,
+                                    rig.keyboard, rig.messages, nullptr};
+        Playback playback{rig.app, rig.files, real};
+        const EditorServices services{rig.app,     playback,   rig.files,   rig.settings,
+                                      rig.prompts, rig.opener, rig.messages};
+        CQuorvelDlg editor(
+            services, CQuorvelDlg::Mode::Main,
+            rig.writeProject(QStringLiteral("a.vrl"), 1,
+                             {QStringLiteral(VORLENT_FIXTURES "/playback/with_child.sh")}));
+        editor.TestSeries(0);
+        QTRY_VERIFY(QFile::exists(record));
+        const qint64 child = bytesOf(record).trimmed().toLongLong();
+        QVERIFY(child > 1);
+        QVERIFY(!processGone(child));
+        editor.closeWithoutSaving();
+        QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 10000);
+        QVERIFY(!rig.app.current.series[0].isRunning());
+    }
+
+    void aFailingSaveKeepsTheOldFileAndTheChanges()
+    {
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        const QByteArray before = bytesOf(path);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.show();
+        editor.form().projectTitle->setText(QStringLiteral("Changed"));
+        rig.prompts.answers = {EditorPrompts::Answer::Yes, EditorPrompts::Answer::No};
+        rig.prompts.files = {rig.writeProject(QStringLiteral("b.vrl"), 1)};
+        {
+            // The disk is full: no write goes beyond a few bytes.
+            const FileSizeLimit full(16);
+            editor.openProject();
+        }
+        QCOMPARE(rig.messages.messages.size(), 1);
+        QCOMPARE(rig.messages.messages.first(), Texts::fill(Texts::text(142), {path}));
+        QCOMPARE(bytesOf(path), before);
+        // The open was given up: the changes are still there, unsaved.
+        QCOMPARE(rig.app.current.ProjectPath, path);
+        QCOMPARE(rig.app.current.Titel, QStringLiteral("Changed"));
+        QVERIFY(!rig.app.IsUnchanged());
+        QCOMPARE(rig.prompts.files.size(), size_t(1));
+
+        // Closing without saving still asks; No keeps the editor open.
+        editor.closeWithoutSaving();
+        QVERIFY(editor.isVisible());
+        {
+            const FileSizeLimit full(16);
+            editor.closeWithSaving();
+        }
+        QCOMPARE(rig.messages.messages.size(), 2);
+        QCOMPARE(bytesOf(path), before);
+        QVERIFY(!editor.isVisible());
     }
 
     void presentationSelectionMovesTheCurrentRow()

@@ -100,6 +100,45 @@ private slots:
         QCOMPARE(readAll(path), expected);
     }
 
+    // -x, and Shift held while the program starts with a project, open the editor and show
+    // the presentation at once.
+    void presentationShownWithTheEditor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shiftHeld");
+        QTest::newRow("-x") << QStringList{QStringLiteral("-x")} << false;
+        QTest::newRow("Shift held") << QStringList{} << true;
+    }
+
+    void presentationShownWithTheEditor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shiftHeld);
+        const QString path =
+            writeProject(m_folder.filePath(QStringLiteral("auto.vrl")), QStringLiteral("Meteen"));
+        if (shiftHeld)
+            xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+        QProcess program;
+        startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), arguments << path);
+        QString editor;
+        QTRY_VERIFY_WITH_TIMEOUT(!(editor = windowNamed(QStringLiteral("auto.vrl"))).isEmpty(),
+                                 10000);
+        if (shiftHeld)
+            xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+        QString presentation;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(presentation = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^Vorlent$")}))
+                 .isEmpty(),
+            10000);
+        QVERIFY(presentation != editor);
+        program.terminate();
+        if (!program.waitForFinished(10000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
     void withoutArgumentsTheDefaultProjectOpensAndIsNotRewritten()
     {
         QTemporaryDir programFolder;

@@ -50,7 +50,7 @@ private:
 void TestAudioEngine::initTestCase()
 {
     m_device = std::make_unique<SdlAudioDevice>();
-    QVERIFY2(m_device->isOpen(), "run with SDL_AUDIODRIVER=dummy");
+    QVERIFY2(m_device->open(), "run with SDL_AUDIODRIVER=dummy");
     m_engine = std::make_unique<SdlMusicEngine>(*m_device);
     QVERIFY(m_engine->isAvailable());
 }

@@ -165,7 +165,7 @@ void TestSeriesPlayer::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     m_device = std::make_unique<SdlAudioDevice>();
-    QVERIFY(m_device->isOpen());
+    QVERIFY(m_device->open());
     m_audio = std::make_unique<SdlMusicEngine>(*m_device);
     QVERIFY(
         QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("show.sh"))));
