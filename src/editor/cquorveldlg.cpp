@@ -74,6 +74,10 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
 
 CQuorvelDlg::~CQuorvelDlg()
 {
+    // The fields outlive this part of the dialog; the focused one reports its edit when it is
+    // deleted, and nothing here may hear it any more.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->disconnect(this);
     SeriesHosts &hosts = m_services.playback.hosts;
     if (hosts.editor == this)
         hosts.editor = nullptr;
@@ -227,7 +231,7 @@ void CQuorvelDlg::RefreshControls()
 {
     VorlentDataset &project = m_state.current;
     m_refreshing = true;
-    UpdateFileFound(project);
+    UpdateFileFound(project, m_seriesFiles);
     if (m_layoutPending) {
         m_form->setListColumns(project.AdvancedOptions, project.VolumeVeranderenPerSerie);
         FillSeriesList(project, *m_form, m_currentRow);

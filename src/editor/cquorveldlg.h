@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/fileexistscache.h"
 #include "playback/serieshosts.h"
 
 #include <QDialog>
@@ -138,6 +139,7 @@ private:
     AppState &m_state;
     Mode m_mode;
     EditorForm *m_form = nullptr;
+    FileExistsCache m_seriesFiles; // FileFound at every refresh
     QTimer *m_watchTimer = nullptr;
     CWndPresentatie *m_presentation = nullptr;
     QString m_fileToOpen;

@@ -1,6 +1,6 @@
 #include "editor/seriestable.h"
 
-#include "platform/fileexists.h"
+#include "editor/fileexistscache.h"
 #include "playback/filekinds.h"
 #include "playback/seriespaths.h"
 #include "project/limits.h"
@@ -22,10 +22,10 @@ QString withoutFolders(const QString &part)
     return slash < 0 ? part : part.mid(slash + 1);
 }
 
-bool ownFileExists(const QString &file, const LocalSeriesPaths &local)
+bool ownFileExists(const QString &file, const LocalSeriesPaths &local, FileExistsCache &files)
 {
-    return AllFilesExist(file,
-                         [&local](const QString &stored) { return FileExists(local(stored)); });
+    return AllFilesExist(
+        file, [&local, &files](const QString &stored) { return files.exists(local(stored)); });
 }
 
 } // namespace
@@ -51,14 +51,15 @@ bool IsSeriesCommand(const QString &file)
     return CommandOf(file) != SeriesCommand::None;
 }
 
-void UpdateFileFound(VorlentDataset &project)
+void UpdateFileFound(VorlentDataset &project, FileExistsCache &files)
 {
     const LocalSeriesPaths local(project);
     for (SeriesEntry &entry : project.series) {
         if (CommandOf(entry.file) == SeriesCommand::Open)
-            entry.FileFound = FileExists(local(entry.arguments));
+            entry.FileFound = files.exists(local(entry.arguments));
         else
-            entry.FileFound = IsSeriesCommand(entry.file) || ownFileExists(entry.file, local);
+            entry.FileFound =
+                IsSeriesCommand(entry.file) || ownFileExists(entry.file, local, files);
     }
 }
 

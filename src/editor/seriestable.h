@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FileExistsCache;
 class VorlentDataset;
 struct SeriesEntry;
 
@@ -17,8 +18,9 @@ QString DisplayName(const QString &file);
 // DisplayFile of every series: the file itself with ToonPadnaam, else DisplayName(file).
 void UpdateDisplayFiles(VorlentDataset &project);
 // FileFound of every series: all its files exist here (an empty file passes), or it is one of
-// the commands "@back", "@exit", "@gong", or "@open" naming a file that exists.
-void UpdateFileFound(VorlentDataset &project);
+// the commands "@back", "@exit", "@gong", or "@open" naming a file that exists. The files are
+// looked for through files.
+void UpdateFileFound(VorlentDataset &project, FileExistsCache &files);
 
 // "@back", "@exit", "@gong" or "@open", written exactly so.
 bool IsSeriesCommand(const QString &file);

@@ -1,7 +1,10 @@
 // The editor's series rules without a window: display names, the volume arrows, the list edits.
+#include "editor/fileexistscache.h"
 #include "editor/seriestable.h"
 #include "project/vorlentdataset.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSeriesTable : public QObject
@@ -71,6 +74,31 @@ private slots:
         QVERIFY(FileFieldLookFor(entry).fileList);
         entry.FileFound = false;
         QVERIFY(FileFieldLookFor(entry).missing);
+    }
+
+    // A file that goes away turns red once the remembered answer has aged; a new name is
+    // looked up at once.
+    void fileFoundThroughTheCache()
+    {
+        QTemporaryDir folder;
+        const QString show = folder.filePath(QStringLiteral("show.pdf"));
+        QFile(show).open(QIODevice::WriteOnly);
+        VorlentDataset project;
+        project.series[0].file = show;
+        FileExistsCache remembering(60 * 60 * 1000);
+        FileExistsCache asking(0);
+        UpdateFileFound(project, remembering);
+        QVERIFY(project.series[0].FileFound);
+
+        QVERIFY(QFile::remove(show));
+        UpdateFileFound(project, remembering);
+        QVERIFY(project.series[0].FileFound);
+        UpdateFileFound(project, asking);
+        QVERIFY(!project.series[0].FileFound);
+
+        project.series[0].file = folder.filePath(QStringLiteral("other.pdf"));
+        UpdateFileFound(project, remembering);
+        QVERIFY(!project.series[0].FileFound);
     }
 
     void deleteKeepsVolumesInPlace()
