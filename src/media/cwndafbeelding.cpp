@@ -110,7 +110,11 @@ void CWndAfbeelding::prepareFrames()
         m_shownFrame = QImage();
         m_shownPath.clear();
     }
-    m_frames.keepOnly(m_sequence.lookAhead());
+    const QStringList wanted = m_sequence.lookAhead();
+    m_frames.keepOnly(wanted);
+    // The neighbours wait until the picture on screen is ready: it has the cores to itself.
+    const bool currentReady = !m_frames.frame(m_sequence.currentPath()).isNull();
+    m_frames.prepare(currentReady ? wanted : wanted.mid(0, 1));
     showReadyFrame();
 }
 
@@ -145,8 +149,10 @@ void CWndAfbeelding::follow(ViewerStep step)
 
 void CWndAfbeelding::onFrameReady(const QString &path)
 {
-    if (isShowing() && path == m_sequence.currentPath())
-        showReadyFrame();
+    if (!isShowing() || path != m_sequence.currentPath())
+        return;
+    showReadyFrame();
+    m_frames.prepare(m_sequence.lookAhead());
 }
 
 void CWndAfbeelding::paintEvent(QPaintEvent *)
