@@ -1,4 +1,4 @@
-#include "playback/version.h"
+#include "project/version.h"
 #include "project/keycommand.h"
 #include "project/machinesettings.h"
 #include "project/uitranslation.h"
