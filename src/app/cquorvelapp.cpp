@@ -118,7 +118,9 @@ int CQuorvelApp::main(int argc, char *argv[])
 
     switch (line.action) {
     case CommandLine::Action::Help:
-        out << CommandLineUsage(programName);
+        out << CommandLineUsage(programName)
+            << CommandLineManualHint(
+                   AppPaths::forExecutable(QCoreApplication::applicationFilePath()));
         return 0;
     case CommandLine::Action::Version:
         out << "Vorlent " << VersionPlainText() << '\n';
