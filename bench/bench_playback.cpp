@@ -1,9 +1,9 @@
 // From StartSeries of an executable show to the running child, and one watch tick over 20
 // series with one running show.
 
-#include "app/appstate.h"
 #include "platform/keyboardstate.h"
 #include "platform/systemprocesslauncher.h"
+#include "playback/appstate.h"
 #include "playback/audioengine.h"
 #include "playback/playback.h"
 #include "playback/soundeffects.h"
@@ -122,7 +122,7 @@ void BM_WatchTick20SeriesOneRunning(benchmark::State &state)
     evening.playback->player.StartSeries(0);
     for (auto _ : state)
         benchmark::DoNotOptimize(evening.playback->watch.tick());
-    evening.playback->watch.StopAll();
+    evening.playback->watch.stopAll();
 }
 BENCHMARK(BM_WatchTick20SeriesOneRunning)->Unit(benchmark::kMicrosecond);
 

@@ -3,10 +3,11 @@
 // its copy to the window. Figures are medians of real time.
 #include "benchsupport.h"
 
-#include "app/appstate.h"
 #include "app/runtimeservices.h"
+#include "playback/appstate.h"
 #include "playback/playback.h"
 #include "presentation/cwndpresentatie.h"
+#include "project/fillmode.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
 #include "project/projectfile.h"
@@ -85,7 +86,7 @@ void withPicture(VorlentDataset &project)
 {
     tenRows(project);
     project.Achtergrond = g_backgroundPath;
-    project.AchtergrondAfbeeldingUitvullen = FillZoom;
+    project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);
     project.AchtergrondAfbeeldingDonker = 1;
     project.AchtergrondHelderheid = 50;
 }

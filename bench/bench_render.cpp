@@ -4,6 +4,7 @@
 
 #include "presentation/presentationrenderer.h"
 #include "project/clock.h"
+#include "project/fillmode.h"
 #include "project/vorlentdataset.h"
 
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ VorlentDataset photoProject()
 {
     VorlentDataset project = tenRowProject();
     project.Achtergrond = g_photoPath;
-    project.AchtergrondAfbeeldingUitvullen = FillZoom;
+    project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);
     project.AchtergrondAfbeeldingDonker = 1;
     project.AchtergrondHelderheid = 50;
     return project;

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/apppaths.h"
+#include "platform/apppaths.h"
 #include "platform/keyboardstate.h"
 #include "playback/manual.h"
 #include "presentation/pngexport.h"

@@ -2,17 +2,17 @@
 
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
-#include "app/messageboxsink.h"
-#include "media/cmonitors.h"
-#include "media/cwndafbeelding.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
+#include "media/cmonitors.h"
+#include "media/cwndafbeelding.h"
 #include "playback/playback.h"
-#include "playback/version.h"
+#include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
 #include "presentation/presentationonly.h"
 #include "project/projectfile.h"
 #include "project/uitranslation.h"
+#include "project/version.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,7 +31,12 @@ QString tr(const char *text)
 
 // The kind of application is chosen from the raw first argument, before Qt takes its own
 // options out of the list.
-enum class AppKind { Console, Gui, Widgets };
+enum class AppKind
+{
+    Console,
+    Gui,
+    Widgets
+};
 
 AppKind appKindFor(int argc, char *argv[])
 {
@@ -180,5 +185,6 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     CWndAfbeelding viewer(m_state.current);
     RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());
-    return RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    return 0;
 }

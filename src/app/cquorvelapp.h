@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appstate.h"
+#include "playback/appstate.h"
 #include "project/machinesettings.h"
 #include "project/pixelrect.h"
 #include "project/projectfile.h"

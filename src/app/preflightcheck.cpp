@@ -1,7 +1,8 @@
 #include "app/preflightcheck.h"
 
-#include "platform/storedpathresolver.h"
 #include "playback/filekinds.h"
+#include "playback/seriespaths.h"
+#include "project/seriescommand.h"
 #include "project/vorlentdataset.h"
 
 #include <QCoreApplication>
@@ -14,17 +15,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("PreflightCheck", text);
 }
 
-bool isCommand(const QString &file)
-{
-    return file == QLatin1String("@back") || file == QLatin1String("@exit") ||
-           file == QLatin1String("@gong") || file == QLatin1String("@open");
-}
-
 SeriesKind kindOf(const SeriesEntry &entry)
 {
     if (entry.file.isEmpty())
         return SeriesKind::NoFile;
-    if (isCommand(entry.file))
+    if (CommandOf(entry.file) != SeriesCommand::None)
         return SeriesKind::Command;
     const QString first = ElementAt(entry.file, 0, u';');
     if (IsProjectFile(first))
@@ -44,7 +39,7 @@ QStringList namedFiles(const SeriesEntry &entry, SeriesKind kind)
     case SeriesKind::NoFile:
         return {};
     case SeriesKind::Command:
-        return entry.file == QLatin1String("@open") && !entry.arguments.isEmpty()
+        return CommandOf(entry.file) == SeriesCommand::Open && !entry.arguments.isEmpty()
                    ? QStringList{entry.arguments}
                    : QStringList{};
     case SeriesKind::Pictures:
@@ -80,9 +75,6 @@ QString kindText(SeriesKind kind)
 
 QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
 {
-    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
-    const auto existsHere = [&resolver](const QString &stored) { return resolver.exists(stored); };
-
     QList<SeriesCheck> checks;
     for (int index = 0; index < Limits::kSeriesCount; ++index) {
         const SeriesEntry &entry = project.series[index];
@@ -92,11 +84,8 @@ QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
         check.index = index;
         check.title = entry.title;
         check.kind = kindOf(entry);
-        for (QString name : namedFiles(entry, check.kind)) {
-            if (project.NegeerSchijfletters && name.size() > 1 && name[1] == u':')
-                name = ResolveDriveLetter(name, project.BestandEigenLocatie, project.ProjectPath,
-                                          existsHere);
-            const QString local = resolver.toLocalPath(name);
+        for (const QString &name : namedFiles(entry, check.kind)) {
+            const QString local = LocalSeriesPath(project, name);
             if (!FileExists(local))
                 check.missing.append(local.isEmpty() ? tr("(empty name)") : local);
         }

@@ -8,19 +8,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <cmath>
 
-namespace {
-
-constexpr int kPointerRestMs = 1000;
-
-} // namespace
-
 CWndAfbeelding::CWndAfbeelding(VorlentDataset &project, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
-      m_pointerTimer(new QTimer(this))
+      m_pointer(*this, this)
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel comes from the frame: no background erase, so a step never flickers.
@@ -31,9 +24,6 @@ CWndAfbeelding::CWndAfbeelding(VorlentDataset &project, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    m_pointerTimer->setObjectName(QStringLiteral("pointerTimer"));
-    m_pointerTimer->setInterval(kPointerRestMs);
-    connect(m_pointerTimer, &QTimer::timeout, this, &CWndAfbeelding::onPointerRest);
     connect(&m_frames, &PictureFrameCache::frameReady, this, &CWndAfbeelding::onFrameReady);
 }
 
@@ -52,9 +42,8 @@ void CWndAfbeelding::showPictureList(const QStringList &paths, const QString &ar
 
 void CWndAfbeelding::closePictures()
 {
-    m_pointerTimer->stop();
-    m_lastPointerPosition = QPoint(0, 0);
-    unsetCursor();
+    m_pointer.reveal();
+    m_pointer.forgetPosition();
     hide();
     // Nothing is kept for the next viewing: a picture may have been changed on disk meanwhile,
     // and the memory belongs to the rest of the evening.
@@ -82,7 +71,7 @@ void CWndAfbeelding::startViewing()
     m_shownFrame = QImage();
     m_shownPath.clear();
     prepareFrames();
-    setCursor(Qt::BlankCursor);
+    m_pointer.hideNow();
     showFullScreen();
     // A window that appears comes up on top; one that was already there may have been covered.
     if (wasShowing)
@@ -134,7 +123,7 @@ void CWndAfbeelding::follow(ViewerStep step)
         return;
     case ViewerStep::Show:
         prepareFrames();
-        setCursor(Qt::BlankCursor);
+        m_pointer.hideNow();
         return;
     }
 }
@@ -194,19 +183,20 @@ void CWndAfbeelding::mouseDoubleClickEvent(QMouseEvent *)
 
 void CWndAfbeelding::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint position = event->position().toPoint();
-    if (position != m_lastPointerPosition) {
-        m_pointerTimer->stop();
-        unsetCursor();
-        m_pointerTimer->start();
-    }
-    m_lastPointerPosition = position;
+    m_pointer.moved(event->position().toPoint(), false);
 }
 
-void CWndAfbeelding::onPointerRest()
+bool CWndAfbeelding::isShown() const
 {
-    m_pointerTimer->stop();
-    setCursor(Qt::BlankCursor);
+    return isVisible();
+}
+
+void CWndAfbeelding::setPointer(PointerLook look)
+{
+    if (look == PointerLook::Hidden)
+        setCursor(Qt::BlankCursor);
+    else
+        unsetCursor();
 }
 
 void CWndAfbeelding::resizeEvent(QResizeEvent *event)

@@ -2,14 +2,14 @@
 
 #include "media/pictureframecache.h"
 #include "media/picturesequence.h"
+#include "media/pointerhider.h"
+#include "media/pointersurface.h"
 #include "media/viewerinput.h"
 #include "playback/pictureviewer.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
 
-class QTimer;
 class VorlentDataset;
 
 /**
@@ -22,7 +22,7 @@ class VorlentDataset;
  * which composes the neighbours of the picture on screen ahead of time, so a step copies a
  * ready frame instead of decoding. Until a picture's frame is ready the previous one stays.
  */
-class CWndAfbeelding : public QWidget, public PictureViewer
+class CWndAfbeelding : public QWidget, public PictureViewer, private PointerSurface
 {
     Q_OBJECT
 
@@ -50,10 +50,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private slots:
-    void onPointerRest();
     void onFrameReady(const QString &path);
 
 private:
+    // PointerSurface
+    bool isShown() const override;
+    void setPointer(PointerLook look) override;
+
     void startViewing();
     void execute(ViewerCommand command);
     void follow(ViewerStep step);
@@ -66,6 +69,5 @@ private:
     PictureFrameCache m_frames;
     QImage m_shownFrame;
     QString m_shownPath;
-    QPoint m_lastPointerPosition;
-    QTimer *m_pointerTimer = nullptr;
+    PointerHider m_pointer;
 };

@@ -8,7 +8,7 @@ MonitorList FillMonitorList(const CMonitors &monitors, VorlentDataset &project)
 {
     MonitorList list;
     list.entries.push_back({Texts::text(144), -1});
-    project.RebuildMonitorTable(monitors.rects());
+    project.rebuildMonitorTable(monitors.rects());
     const int count = monitors.MonitorCount();
     if (count < 2) {
         list.selectedIndex = 0;

@@ -70,21 +70,19 @@ PixelRect ZoomSourceWindow(const PixelRect &target, const QSize &himetric)
     return {left, top, right, bottom};
 }
 
-void DrawFilled(QPainter &painter, const CPicture &picture, PixelRect &target, int mode)
+void DrawFilled(QPainter &painter, const CPicture &picture, PixelRect &target, FillMode mode)
 {
     const QSize himetric = picture.HimetricSize();
     switch (mode) {
-    case FillNormal:
+    case FillMode::FillNormal:
         target = FitRect(target, himetric.width(), himetric.height());
         picture.DrawWhole(painter, target);
         return;
-    case FillStretch:
+    case FillMode::FillStretch:
         picture.DrawWhole(painter, target);
         return;
-    case FillZoom:
+    case FillMode::FillZoom:
         picture.DrawPart(painter, target, ZoomSourceWindow(target, himetric));
-        return;
-    default:
         return;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "project/fillmode.h"
 #include "project/pixelrect.h"
-#include "project/vorlentdataset.h"
 
 #include <QSize>
 
@@ -25,5 +25,5 @@ PixelRect CoverRect(const PixelRect &target, int pictureWidth, int pictureHeight
 PixelRect ZoomSourceWindow(const PixelRect &target, const QSize &himetric);
 
 // Draws a loaded picture into target by mode. In FillNormal target becomes the fitted
-// rectangle. An unknown mode draws nothing.
-void DrawFilled(QPainter &painter, const CPicture &picture, PixelRect &target, int mode);
+// rectangle.
+void DrawFilled(QPainter &painter, const CPicture &picture, PixelRect &target, FillMode mode);

@@ -63,11 +63,11 @@ QStringList PictureSequence::lookAhead() const
 FillMode ViewerFillMode(const QString &arguments)
 {
     if (arguments.isEmpty())
-        return FillNormal;
+        return FillMode::FillNormal;
     const QChar first = arguments.front().toUpper();
     if (first == u'Z')
-        return FillZoom;
+        return FillMode::FillZoom;
     if (first == u'S')
-        return FillStretch;
-    return FillNormal;
+        return FillMode::FillStretch;
+    return FillMode::FillNormal;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/vorlentdataset.h"
+#include "project/fillmode.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +44,7 @@ private:
 
     QStringList m_paths;
     int m_index = 0;
-    FillMode m_fillMode = FillNormal;
+    FillMode m_fillMode = FillMode::FillNormal;
 };
 
 // The fill mode chosen by the first letter of a series' start arguments: z zooms, s

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/vorlentdataset.h"
+#include "project/fillmode.h"
 
 #include <QSize>
 #include <QtGlobal>
@@ -15,7 +15,7 @@ struct ViewerFrameLayout
 {
     QSize size; // device pixels
     qreal devicePixelRatio = 1.0;
-    FillMode fillMode = FillNormal;
+    FillMode fillMode = FillMode::FillNormal;
     int background = 0; // RGB1, red in the lowest byte
 
     friend bool operator==(const ViewerFrameLayout &, const ViewerFrameLayout &) = default;

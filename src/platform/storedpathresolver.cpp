@@ -1,6 +1,7 @@
 #include "platform/storedpathresolver.h"
 
-#include "playback/filekinds.h"
+#include "platform/fileexists.h"
+#include "platform/windowspath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,15 +9,10 @@
 
 namespace {
 
-bool hasDriveLetter(const QString &path)
-{
-    return path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 128;
-}
-
 // "E:\a\b" and "E:a\b" give "a/b"; "\a\b" gives "a/b".
 QString afterWindowsRoot(const QString &path)
 {
-    QString rest = hasDriveLetter(path) ? path.mid(2) : path;
+    QString rest = HasDriveLetter(path) ? path.mid(2) : path;
     rest.replace(u'\\', u'/');
     while (rest.startsWith(u'/'))
         rest.remove(0, 1);
@@ -75,7 +71,7 @@ QString StoredPathResolver::toLocalPath(const QString &stored) const
 {
     if (stored.isEmpty())
         return {};
-    const bool windowsRooted = hasDriveLetter(stored) || stored.startsWith(u'\\');
+    const bool windowsRooted = IsWindowsRootedPath(stored);
     if (windowsRooted)
         return fromWindowsRoot(afterWindowsRoot(stored), stored);
 
@@ -114,10 +110,10 @@ QString StoredPathResolver::relocatedFromSavedFolder(const QString &stored) cons
 {
     if (m_savedLocation.isEmpty())
         return {};
-    const bool savedOnWindows = hasDriveLetter(m_savedLocation) || m_savedLocation.startsWith(u'\\');
+    const bool savedOnWindows = IsWindowsRootedPath(m_savedLocation);
     if (!savedOnWindows)
         return {};
-    if (hasDriveLetter(stored) && hasDriveLetter(m_savedLocation) &&
+    if (HasDriveLetter(stored) && HasDriveLetter(m_savedLocation) &&
         stored[0].toUpper() != m_savedLocation[0].toUpper())
         return {};
 

@@ -1,6 +1,7 @@
 #include "playback/externallauncher.h"
 
 #include "platform/argumentsplitter.h"
+#include "platform/logging.h"
 #include "platform/processlauncher.h"
 #include "project/messagesink.h"
 
@@ -18,6 +19,7 @@ qint64 ExternalLauncher::launch(const QString &path, const QString &arguments)
     QString message;
     switch (result.failure) {
     case ProcessLauncher::Failure::None:
+        qCDebug(lcPlayback) << "started" << path << "arguments" << arguments << "pid" << result.pid;
         return result.pid;
     case ProcessLauncher::Failure::NotFound:
         message = tr("The file \"%1\" cannot be found.").arg(shown);
@@ -32,6 +34,7 @@ qint64 ExternalLauncher::launch(const QString &path, const QString &arguments)
         message = tr("\"%1\" cannot be started:\n%2").arg(shown, result.detail);
         break;
     }
+    qCDebug(lcPlayback) << "could not start" << path << ":" << message;
     m_messages.showMessage(MessageSink::Kind::Error, message);
     return 0;
 }

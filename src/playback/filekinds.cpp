@@ -1,46 +1,10 @@
 #include "playback/filekinds.h"
 
+#include "platform/windowspath.h"
 #include "project/limits.h"
+#include "project/textlist.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <climits>
-
-QStringList SplitList(const QString &text, QChar separator, int maxCount)
-{
-    QStringList elements;
-    qsizetype position = 0;
-    while (position < text.size() && elements.size() < maxCount) {
-        qsizetype end = position;
-        while (end < text.size() && text[end] != separator && text[end] != u'\n')
-            ++end;
-        elements.append(text.mid(position, end - position));
-        position = end + 1;
-    }
-    return elements;
-}
-
-QString ElementAt(const QString &text, int index, QChar separator)
-{
-    if (index < 0)
-        return {};
-    const QStringList elements = SplitList(text, separator, index + 1);
-    return index < elements.size() ? elements[index] : QString();
-}
-
-int CountElements(const QString &text, QChar separator)
-{
-    return int(SplitList(text, separator, INT_MAX).size());
-}
-
-bool FileExists(const QString &path)
-{
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
-}
 
 bool AllFilesExist(const QString &list, const ExistsPredicate &exists)
 {
@@ -107,7 +71,7 @@ QString ResolveDriveLetter(const QString &fileName, const QString &savedLocation
             return projectPath[0] + fileName.mid(1);
         return fileName.mid(2);
     }
-    if (fileName.size() > 2 && fileName[1] == u':' && fileName[2] == u'\\')
+    if (HasDriveLetter(fileName) && fileName.size() > 2 && fileName[2] == u'\\')
         return fileName.mid(2);
     return fileName;
 }

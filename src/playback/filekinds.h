@@ -1,24 +1,17 @@
 #pragma once
 
+#include "platform/fileexists.h"
+#include "project/textlist.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
 /**
- * Lists in one text and the kinds of files a series can name. The rules follow the stored
- * texts as they are written in a project file; turning a stored path into one to open on this
- * machine is StoredPathResolver's job.
+ * The kinds of files a series can name. The rules follow the stored texts as they are written
+ * in a project file; turning a stored path into one to open on this machine is
+ * StoredPathResolver's job.
  */
-
-// Splits at the separator and at line feeds; consecutive separators give empty elements, one
-// at the very end adds none, and an empty text has none.
-QStringList SplitList(const QString &text, QChar separator, int maxCount);
-QString ElementAt(const QString &text, int index, QChar separator);
-int CountElements(const QString &text, QChar separator);
-
-// True when the path is not empty and names a file that can be opened for reading.
-bool FileExists(const QString &path);
 
 using ExistsPredicate = std::function<bool(const QString &)>;
 

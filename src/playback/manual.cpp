@@ -1,6 +1,6 @@
 #include "playback/manual.h"
 
-#include "app/apppaths.h"
+#include "platform/apppaths.h"
 #include "platform/desktopopener.h"
 #include "playback/filekinds.h"
 #include "project/texts.h"

@@ -1,12 +1,12 @@
 #include "playback/playback.h"
 
-#include "app/appstate.h"
+#include "playback/appstate.h"
 
 Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &given)
     : services(given), volume(app.current, services.processes),
       gong(app.current, services.sounds, services.keyboard),
-      launcher(services.processes, services.messages), watch(app, services, volume),
-      player(app, files, services, watch, volume, gong, launcher),
+      launcher(services.processes, services.messages), watch(app, services, hosts, volume),
+      player(app, files, services, hosts, watch, volume, gong, launcher),
       audioControls(services.audio, app.audio)
 {
 }

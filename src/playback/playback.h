@@ -4,6 +4,7 @@
 #include "playback/externallauncher.h"
 #include "playback/gong.h"
 #include "playback/playbackservices.h"
+#include "playback/serieshosts.h"
 #include "playback/seriesplayer.h"
 #include "playback/serieswatch.h"
 #include "playback/systemvolume.h"
@@ -14,7 +15,7 @@ struct ProjectFileEnvironment;
 /**
  * Everything that plays series, wired together once for the run: the application makes one
  * over its state and hands its parts to the windows. The editor's and the presentation's
- * timer 111 call watch.tick(); the presentation's LeaveLevel calls player.LeaveLevels(); the
+ * timer 111 call watch.tick(); the presentation's LeaveLevel calls player.leaveLevels(); the
  * Gong buttons call volume.set(0) and gong.play(); the audio keys use audioControls.
  */
 struct Playback
@@ -24,6 +25,7 @@ struct Playback
     Playback &operator=(const Playback &) = delete;
 
     PlaybackServices services;
+    SeriesHosts hosts;   // the windows register themselves here
     SystemVolume volume; // SetSystemVolume
     Gong gong;
     ExternalLauncher launcher; // LaunchExternal

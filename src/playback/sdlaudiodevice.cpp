@@ -1,5 +1,7 @@
 #include "playback/sdlaudiodevice.h"
 
+#include "platform/logging.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -16,12 +18,18 @@ SdlAudioDevice::SdlAudioDevice()
     // SIGINT and SIGTERM stay with the program; nobody reads SDL's quit events here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!m_sdlStarted)
+    if (!m_sdlStarted) {
+        qCDebug(lcAudio) << "no audio: SDL cannot start its audio:" << SDL_GetError();
         return;
+    }
     Mix_Init(kDecoders); // a missing decoder only leaves its format unplayable
     m_open = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) == 0;
-    if (m_open)
+    if (m_open) {
         Mix_AllocateChannels(kMixChannels);
+        qCDebug(lcAudio) << "audio device opened through" << SDL_GetCurrentAudioDriver();
+    } else {
+        qCDebug(lcAudio) << "no audio device:" << Mix_GetError();
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice()

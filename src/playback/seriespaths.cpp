@@ -1,6 +1,7 @@
 #include "playback/seriespaths.h"
 
 #include "platform/storedpathresolver.h"
+#include "platform/windowspath.h"
 #include "playback/filekinds.h"
 #include "project/vorlentdataset.h"
 
@@ -8,7 +9,7 @@ QString LocalSeriesPath(const VorlentDataset &project, const QString &stored)
 {
     const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
     QString path = stored;
-    if (project.NegeerSchijfletters && path.size() >= 2 && path[1] == u':') {
+    if (project.NegeerSchijfletters && HasDriveLetter(path)) {
         path = ResolveDriveLetter(path, project.BestandEigenLocatie, project.ProjectPath,
                                   [&resolver](const QString &p) { return resolver.exists(p); });
     }

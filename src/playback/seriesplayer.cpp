@@ -1,6 +1,7 @@
 #include "playback/seriesplayer.h"
 
-#include "app/appstate.h"
+#include "platform/logging.h"
+#include "playback/appstate.h"
 #include "playback/audioengine.h"
 #include "playback/durationtext.h"
 #include "playback/externallauncher.h"
@@ -15,34 +16,13 @@
 #include "playback/systemvolume.h"
 #include "playback/waitcursor.h"
 #include "project/clock.h"
+#include "project/leadingnumber.h"
 #include "project/projectfile.h"
-
-#include <limits>
+#include "project/seriescommand.h"
 
 namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
-
-// The leading whole number of a text, as the C library reads one: blanks, a sign, digits.
-int leadingNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    qint64 value = 0;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'),
-                             qint64(std::numeric_limits<int>::max()) + 1);
-        ++i;
-    }
-    if (negative)
-        value = -value;
-    return int(qBound(qint64(std::numeric_limits<int>::min()), value,
-                      qint64(std::numeric_limits<int>::max())));
-}
 
 bool startsWithLetter(const QString &text, QChar letter)
 {
@@ -52,17 +32,18 @@ bool startsWithLetter(const QString &text, QChar letter)
 } // namespace
 
 SeriesPlayer::SeriesPlayer(AppState &app, ProjectFileEnvironment &files,
-                           const PlaybackServices &services, SeriesWatch &watch,
-                           SystemVolume &volume, Gong &gong, ExternalLauncher &launcher)
-    : m_app(app), m_files(files), m_services(services), m_watch(watch), m_volume(volume),
-      m_gong(gong), m_launcher(launcher)
+                           const PlaybackServices &services, const SeriesHosts &hosts,
+                           SeriesWatch &watch, SystemVolume &volume, Gong &gong,
+                           ExternalLauncher &launcher)
+    : m_app(app), m_files(files), m_services(services), m_hosts(hosts), m_watch(watch),
+      m_volume(volume), m_gong(gong), m_launcher(launcher)
 {
 }
 
 SeriesState SeriesPlayer::StartSeries(int index)
 {
     const WaitCursor waitCursor;
-    m_watch.StopAll();
+    m_watch.stopAll();
     if (index < 0) {
         m_gong.play(false);
         return SeriesState::Idle;
@@ -76,27 +57,31 @@ SeriesState SeriesPlayer::StartSeries(int index)
     return m_app.current.series[size_t(index)].state;
 }
 
-// The four commands, written exactly so; "@Gong" and the like are ordinary file names.
 bool SeriesPlayer::runCommand(int index)
 {
     const SeriesEntry &entry = m_app.current.series[size_t(index)];
     const QString file = entry.file;
     const QString arguments = entry.arguments;
-    PresentationHost *presentation = m_app.current.PresentationWindow;
-    if (file == QLatin1String("@back")) {
+    PresentationHost *presentation = m_hosts.presentation;
+    switch (CommandOf(file)) {
+    case SeriesCommand::None:
+        return false;
+    case SeriesCommand::Back:
         if (presentation)
-            presentation->leaveLevels(leadingNumber(arguments));
-    } else if (file == QLatin1String("@exit")) {
+            presentation->LeaveLevel(LeadingNumber(arguments));
+        break;
+    case SeriesCommand::Exit:
         m_app.backStack.clear();
         if (presentation)
-            presentation->leaveLevels(1);
-    } else if (file == QLatin1String("@gong")) {
+            presentation->LeaveLevel(1);
+        break;
+    case SeriesCommand::Gong:
         m_volume.set(entry.volume);
         m_gong.play(false);
-    } else if (file == QLatin1String("@open")) {
+        break;
+    case SeriesCommand::Open:
         openFromCommand(arguments);
-    } else {
-        return false;
+        break;
     }
     return true;
 }
@@ -109,6 +94,7 @@ SeriesState SeriesPlayer::startByKind(int index)
     const VorlentDataset &project = m_app.current;
     const QString path = LocalSeriesPath(project, ElementAt(entry.file, 0, u';'));
 
+    qCDebug(lcPlayback) << "series" << index + 1 << "names" << entry.file << "found as" << path;
     if (project.InternAfbeeldingen && IsPictureFile(path))
         return showPictures(index, path);
     if (m_services.audio.isAvailable() && project.InterneAudio && IsAudioFile(path) &&
@@ -203,11 +189,11 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         entry.StartTime = m_services.clock.now().toSecsSinceEpoch();
         entry.DurationText = DurationText(0);
     }
-    if (EditorHost *editor = project.MainDialog) {
+    if (EditorHost *editor = m_hosts.editor) {
         editor->startWatchTimer();
         editor->selectStartedSeries(index);
     }
-    PresentationHost *presentation = project.PresentationWindow;
+    PresentationHost *presentation = m_hosts.presentation;
     if (!presentation)
         return;
     presentation->startWatchTimer();
@@ -243,7 +229,7 @@ bool SeriesPlayer::GoBack()
     return true;
 }
 
-bool SeriesPlayer::LeaveLevels(int count)
+bool SeriesPlayer::leaveLevels(int count)
 {
     if (count == 0)
         count = 1;
@@ -290,9 +276,9 @@ void SeriesPlayer::pushHistory()
 
 void SeriesPlayer::projectReplaced()
 {
-    if (EditorHost *editor = m_app.current.MainDialog)
+    if (EditorHost *editor = m_hosts.editor)
         editor->reloadFromProject();
-    PresentationHost *presentation = m_app.current.PresentationWindow;
-    if (presentation && presentation->isVisible())
-        presentation->repaint();
+    PresentationHost *presentation = m_hosts.presentation;
+    if (presentation && presentation->isScreenShown())
+        presentation->repaintScreen();
 }

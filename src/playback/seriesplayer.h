@@ -8,6 +8,7 @@ struct AppState;
 class ExternalLauncher;
 class Gong;
 struct PlaybackServices;
+struct SeriesHosts;
 struct ProjectFileEnvironment;
 class SeriesWatch;
 class SystemVolume;
@@ -22,7 +23,8 @@ class SeriesPlayer
 {
 public:
     SeriesPlayer(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services,
-                 SeriesWatch &watch, SystemVolume &volume, Gong &gong, ExternalLauncher &launcher);
+                 const SeriesHosts &hosts, SeriesWatch &watch, SystemVolume &volume, Gong &gong,
+                 ExternalLauncher &launcher);
 
     // index -1 sounds the gong. Returns the series' state afterwards: Idle when nothing keeps
     // running (a command, a project opened inside the program, an empty or failed series).
@@ -34,7 +36,7 @@ public:
     bool GoBack();
     // Goes back count levels (0 counts as 1), stopping when the back stack is empty. True when
     // the presentation must close instead: a negative count, or no level to go back to.
-    bool LeaveLevels(int count);
+    bool leaveLevels(int count);
     // The next series after LastStarted that can be started, or -1. Without RowModeSkip an
     // empty row or a command stops the search with a beep.
     int NextPlayable();
@@ -54,6 +56,7 @@ private:
     AppState &m_app;
     ProjectFileEnvironment &m_files;
     const PlaybackServices &m_services;
+    const SeriesHosts &m_hosts;
     SeriesWatch &m_watch;
     SystemVolume &m_volume;
     Gong &m_gong;

@@ -1,7 +1,8 @@
 #include "playback/serieswatch.h"
 
-#include "app/appstate.h"
+#include "platform/logging.h"
 #include "platform/processlauncher.h"
+#include "playback/appstate.h"
 #include "playback/audioengine.h"
 #include "playback/durationtext.h"
 #include "playback/filekinds.h"
@@ -12,8 +13,9 @@
 #include "playback/systemvolume.h"
 #include "project/clock.h"
 
-SeriesWatch::SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume)
-    : m_app(app), m_services(services), m_volume(volume)
+SeriesWatch::SeriesWatch(AppState &app, const PlaybackServices &services, const SeriesHosts &hosts,
+                         SystemVolume &volume)
+    : m_app(app), m_services(services), m_hosts(hosts), m_volume(volume)
 {
 }
 
@@ -44,12 +46,13 @@ bool SeriesWatch::StopSeries(int index)
         break;
     }
     entry.DurationText = DurationText(elapsedSeconds(entry), true);
+    qCDebug(lcPlayback) << "series" << index + 1 << "stopped after" << entry.DurationText;
     entry.state = SeriesState::Idle;
     entry.processId = 0;
     return true;
 }
 
-void SeriesWatch::StopAll()
+void SeriesWatch::stopAll()
 {
     for (int i = 0; i < Limits::kSeriesCount; ++i)
         StopSeries(i);
@@ -119,6 +122,7 @@ bool SeriesWatch::PollSeries()
             continue;
         }
         entry.DurationText = EndedDurationText(entry.DurationText);
+        qCDebug(lcPlayback) << "series" << i + 1 << "ended by itself after" << entry.DurationText;
         entry.state = SeriesState::Idle;
         entry.processId = 0;
     }
@@ -145,21 +149,21 @@ bool SeriesWatch::AnyRunning()
 
 bool SeriesWatch::tick()
 {
-    VorlentDataset &project = m_app.current;
-    if (UpdateRunningDurations() && project.MainDialog)
-        project.MainDialog->showRunState();
+    EditorHost *editor = m_hosts.editor;
+    if (UpdateRunningDurations() && editor)
+        editor->showRunState();
     const bool ranBefore = anyWatchedRunning();
     if (!ranBefore)
         m_volume.set(0);
     if (PollSeries())
         return true;
     if (ranBefore) {
-        if (project.MainDialog)
-            project.MainDialog->showRunState();
+        if (editor)
+            editor->showRunState();
         // Unless it was just done above, in this same tick.
         m_volume.set(0);
     }
-    if (project.PresentatieschermVerbergen && project.PresentationWindow)
-        project.PresentationWindow->showAgain();
+    if (m_app.current.PresentatieschermVerbergen && m_hosts.presentation)
+        m_hosts.presentation->showAgain();
     return false;
 }

@@ -4,6 +4,7 @@
 
 struct AppState;
 struct PlaybackServices;
+struct SeriesHosts;
 class SystemVolume;
 struct SeriesEntry;
 
@@ -15,12 +16,13 @@ struct SeriesEntry;
 class SeriesWatch
 {
 public:
-    SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume);
+    SeriesWatch(AppState &app, const PlaybackServices &services, const SeriesHosts &hosts,
+                SystemVolume &volume);
 
     // Ends series index (any of the 20) if it runs and fixes its duration with " *". True when
     // it ran.
     bool StopSeries(int index);
-    void StopAll();
+    void stopAll();
     // Refreshes the duration texts of the running series; true when any text changed.
     bool UpdateRunningDurations();
     // Notices the series that have ended and moves audio lists on; true while any still runs.
@@ -40,5 +42,6 @@ private:
 
     AppState &m_app;
     const PlaybackServices &m_services;
+    const SeriesHosts &m_hosts;
     SystemVolume &m_volume;
 };

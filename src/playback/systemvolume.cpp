@@ -1,5 +1,6 @@
 #include "playback/systemvolume.h"
 
+#include "platform/logging.h"
 #include "platform/processlauncher.h"
 #include "project/vorlentdataset.h"
 
@@ -45,5 +46,8 @@ void SystemVolume::set(int volumeDb)
     const int level = SystemVolumeLevel(volumeDb, m_project.VolumeStandaardWaarde);
     const ProcessLauncher::Result launched = m_processes.launch(
         m_project.NirCmdPath, {QStringLiteral("setsysvolume"), QString::number(level)});
+    qCDebug(lcAudio) << "volume helper" << m_project.NirCmdPath << "set to" << level << "of 65535"
+                     << (launched.failure == ProcessLauncher::Failure::None ? "started"
+                                                                            : "did not start");
     m_processes.release(launched.pid);
 }

@@ -36,7 +36,7 @@ void CBitmapEx::Create(int width, int height)
         m_width = m_height = 0;
 }
 
-void CBitmapEx::LoadFromImage(const QImage &image)
+void CBitmapEx::loadFromImage(const QImage &image)
 {
     Create(0, 0);
     if (image.isNull() || image.depth() <= 8)
@@ -61,14 +61,14 @@ void CBitmapEx::LoadFromImage(const QImage &image)
 
 void CBitmapEx::CopyFrom(const CBitmapEx &other)
 {
-    if (!other.HasPixels())
+    if (!other.hasPixels())
         return;
     m_width = other.m_width;
     m_height = other.m_height;
     m_pixels = other.m_pixels;
 }
 
-void CBitmapEx::Fill(int colorRef)
+void CBitmapEx::fill(int colorRef)
 {
     const std::uint8_t pixel[4] = {std::uint8_t((colorRef >> 16) & 0xff),
                                    std::uint8_t((colorRef >> 8) & 0xff),
@@ -77,7 +77,7 @@ void CBitmapEx::Fill(int colorRef)
         std::memcpy(&m_pixels[i], pixel, 4);
 }
 
-CBitmapEx::BlendClip CBitmapEx::ClipBlend(int width, int height, int layerWidth, int layerHeight,
+CBitmapEx::BlendClip CBitmapEx::clipBlend(int width, int height, int layerWidth, int layerHeight,
                                           int x, int y, int w, int h)
 {
     BlendClip clip;
@@ -96,7 +96,7 @@ CBitmapEx::BlendClip CBitmapEx::ClipBlend(int width, int height, int layerWidth,
     return clip;
 }
 
-unsigned CBitmapEx::BlendWeight(int percent)
+unsigned CBitmapEx::blendWeight(int percent)
 {
     // Single precision, as the blend has always been computed.
     return unsigned(float(std::clamp(percent, 0, 100)) / 100.0f * 256.0f);
@@ -104,12 +104,12 @@ unsigned CBitmapEx::BlendWeight(int percent)
 
 void CBitmapEx::BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent)
 {
-    if (!HasPixels() || !layer.HasPixels())
+    if (!hasPixels() || !layer.hasPixels())
         return;
-    const BlendClip clip = ClipBlend(m_width, m_height, layer.m_width, layer.m_height, x, y, w, h);
+    const BlendClip clip = clipBlend(m_width, m_height, layer.m_width, layer.m_height, x, y, w, h);
     if (clip.isEmpty())
         return;
-    const unsigned a = BlendWeight(percent);
+    const unsigned a = blendWeight(percent);
     const unsigned b = 256 - a;
     for (int r = 0; r <= clip.ch; ++r) {
         std::uint8_t *target = rowFromTop(clip.y0 + r) + size_t(clip.x0) * 4;
@@ -125,14 +125,14 @@ void CBitmapEx::BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, 
 
 bool CBitmapEx::SaveBmp(const QString &path) const
 {
-    if (!HasPixels() || path.isEmpty())
+    if (!hasPixels() || path.isEmpty())
         return false;
-    const int pitch = filePitch(24);
-    QByteArray bytes = FileHeader(24) + InfoHeader(24);
-    bytes.reserve(kHeaderBytes + pitch * m_height);
-    QByteArray row(pitch, '\0');
+    const int rowBytes = filePitch(24);
+    QByteArray bytes = fileHeader(24) + infoHeader(24);
+    bytes.reserve(kHeaderBytes + rowBytes * m_height);
+    QByteArray row(rowBytes, '\0');
     for (int stored = 0; stored < m_height; ++stored) {
-        const std::uint8_t *source = &m_pixels[size_t(stored) * size_t(Pitch())];
+        const std::uint8_t *source = &m_pixels[size_t(stored) * size_t(pitch())];
         for (int x = 0; x < m_width; ++x)
             std::memcpy(row.data() + x * 3, source + x * 4, 3);
         bytes.append(row);
@@ -149,7 +149,7 @@ bool CBitmapEx::SaveBmp(const QString &path) const
 
 QImage CBitmapEx::toImage() const
 {
-    if (!HasPixels())
+    if (!hasPixels())
         return {};
     QImage image(m_width, m_height, QImage::Format_RGB32);
     for (int y = 0; y < m_height; ++y) {
@@ -161,12 +161,12 @@ QImage CBitmapEx::toImage() const
     return image;
 }
 
-const std::uint8_t *CBitmapEx::PixelAt(int x, int y) const
+const std::uint8_t *CBitmapEx::pixelAt(int x, int y) const
 {
     return rowFromTop(y) + size_t(x) * 4;
 }
 
-QByteArray CBitmapEx::FileHeader(int bitsPerPixel) const
+QByteArray CBitmapEx::fileHeader(int bitsPerPixel) const
 {
     const std::uint32_t pixelBytes = std::uint32_t(filePitch(bitsPerPixel)) * m_height;
     QByteArray bytes("BM", 2);
@@ -177,7 +177,7 @@ QByteArray CBitmapEx::FileHeader(int bitsPerPixel) const
     return bytes;
 }
 
-QByteArray CBitmapEx::InfoHeader(int bitsPerPixel) const
+QByteArray CBitmapEx::infoHeader(int bitsPerPixel) const
 {
     QByteArray bytes;
     appendLe32(bytes, 40);
@@ -192,12 +192,12 @@ QByteArray CBitmapEx::InfoHeader(int bitsPerPixel) const
 
 std::uint8_t *CBitmapEx::rowFromTop(int y)
 {
-    return &m_pixels[size_t(m_height - 1 - y) * size_t(Pitch())];
+    return &m_pixels[size_t(m_height - 1 - y) * size_t(pitch())];
 }
 
 const std::uint8_t *CBitmapEx::rowFromTop(int y) const
 {
-    return &m_pixels[size_t(m_height - 1 - y) * size_t(Pitch())];
+    return &m_pixels[size_t(m_height - 1 - y) * size_t(pitch())];
 }
 
 int CBitmapEx::filePitch(int bitsPerPixel) const

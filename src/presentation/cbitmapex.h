@@ -20,9 +20,9 @@ public:
     // Frees any pixels; a negative size counts as 0. The pixels are left as they come.
     void Create(int width, int height);
     // Takes a copy of a frame. Pictures of 8 bits a pixel or fewer give no pixels.
-    void LoadFromImage(const QImage &image);
+    void loadFromImage(const QImage &image);
     void CopyFrom(const CBitmapEx &other);
-    void Fill(int colorRef);
+    void fill(int colorRef);
 
     /** The part of a blend that lies inside both buffers; cw and ch are counts minus one. */
     struct BlendClip
@@ -35,10 +35,10 @@ public:
         int ch = 0;
         bool isEmpty() const { return cw <= 0 || ch <= 0; }
     };
-    static BlendClip ClipBlend(int width, int height, int layerWidth, int layerHeight, int x, int y,
+    static BlendClip clipBlend(int width, int height, int layerWidth, int layerHeight, int x, int y,
                                int w, int h);
     // The layer's weight out of 256 for a strength in percent, limited to 0 to 100.
-    static unsigned BlendWeight(int percent);
+    static unsigned blendWeight(int percent);
 
     // Blends layer into this buffer over the pixels from (x, y) to (x + w, y + h) inclusive,
     // counted from the top-left corner; percent is the layer's share, limited to 0 to 100.
@@ -51,16 +51,16 @@ public:
     // The frame again, in QImage's top-down order; a null image when there are no pixels.
     QImage toImage() const;
 
-    bool HasPixels() const { return !m_pixels.empty(); }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    int Pitch() const { return m_width * 4; }
+    bool hasPixels() const { return !m_pixels.empty(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int pitch() const { return m_width * 4; }
     // The pixel at column x and row y counted from the top, as blue, green, red, 0.
-    const std::uint8_t *PixelAt(int x, int y) const;
+    const std::uint8_t *pixelAt(int x, int y) const;
 
     // The 14-byte file header and the 40-byte information header of a file of this buffer.
-    QByteArray FileHeader(int bitsPerPixel) const;
-    QByteArray InfoHeader(int bitsPerPixel) const;
+    QByteArray fileHeader(int bitsPerPixel) const;
+    QByteArray infoHeader(int bitsPerPixel) const;
 
 private:
     std::uint8_t *rowFromTop(int y);

@@ -1,6 +1,7 @@
 #include "presentation/cwndpresentatie.h"
 
-#include "media/cmonitors.h"
+#include "media/monitorplacement.h"
+#include "platform/logging.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
 #include "presentation/screencapture.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <cmath>
 
@@ -25,8 +25,8 @@ constexpr int kClockRefreshMs = 100;
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
-      m_clock(playback.services.clock), m_renderer(m_clock, ExecutableBaseName()),
-      m_messageBoxes(this),
+      m_playback(playback), m_clock(playback.services.clock),
+      m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       m_clockTimer(new QTimer(this))
 {
@@ -43,8 +43,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
 
 CWndPresentatie::~CWndPresentatie()
 {
-    if (m_project.PresentationWindow == this)
-        m_project.PresentationWindow = nullptr;
+    if (m_playback.hosts.presentation == &m_controller)
+        m_playback.hosts.presentation = nullptr;
 }
 
 void CWndPresentatie::setDriveSource(const QString &path)
@@ -53,38 +53,33 @@ void CWndPresentatie::setDriveSource(const QString &path)
     m_controller.setDriveSource(path);
 }
 
-bool CWndPresentatie::PlaceOnMonitor()
+void CWndPresentatie::PlaceOnMonitor()
 {
-    m_project.PresentationWindow = this;
+    m_playback.hosts.presentation = &m_controller;
+    m_closing = false;
     moveToChosenMonitor();
     m_renderer.setDpi(screenDpi());
-    m_renderer.place(m_project, clientPixelSize());
+    m_layout = m_renderer.place(m_project, clientPixelSize());
     showWindow();
-    return true;
 }
 
 void CWndPresentatie::setVisible(bool visible)
 {
     // The monitor may have changed, or been unplugged, since the window was last shown.
-    if (visible && !QWidget::isVisible())
+    if (visible && !isVisible())
         moveToChosenMonitor();
     QWidget::setVisible(visible);
 }
 
 void CWndPresentatie::moveToChosenMonitor()
 {
-    const CMonitor monitor = CMonitors().MonitorForId(m_project.MonitorID);
-    if (monitor.screen()) {
-        create();
-        windowHandle()->setScreen(monitor.screen());
-    }
-    const PixelRect rect = monitor.MonitorRect();
-    if (!rect.isEmpty())
-        setGeometry(rect.toQRect());
+    const CMonitor monitor = MoveToMonitor(*this, m_project.MonitorID);
+    qCDebug(lcPresentation) << "presentation on monitor" << m_project.MonitorID << "="
+                            << monitor.DeviceName() << geometry();
     const QSize client = clientPixelSize();
-    if (m_project.ClientRect.width() != client.width())
+    if (m_layout.client.width() != client.width())
         m_project.LayoutStale = 1;
-    m_project.ClientRect = {0, 0, client.width(), client.height()};
+    m_layout.client = {0, 0, client.width(), client.height()};
 }
 
 QSize CWndPresentatie::clientPixelSize() const
@@ -117,7 +112,8 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_renderer.setDpi(screenDpi());
     m_frame.setDevicePixelRatio(1.0);
-    m_renderer.renderInto(m_frame, m_project, clientPixelSize());
+    m_layout = m_renderer.renderInto(m_frame, m_project, clientPixelSize());
+    m_project.LayoutStale = 0; // the paint made the fonts anew when it was set
     m_frame.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_frame);
@@ -193,49 +189,16 @@ void CWndPresentatie::onClockTick()
     update();
 }
 
-void CWndPresentatie::leaveLevels(int count)
-{
-    m_controller.LeaveLevel(count);
-}
-
-void CWndPresentatie::startWatchTimer()
-{
-    m_controller.startWatchTimer();
-}
-
-void CWndPresentatie::startCaptureTimer(int intervalMs)
-{
-    m_controller.startCaptureTimer(intervalMs);
-}
-
-void CWndPresentatie::startHideTimer()
-{
-    m_controller.startHideTimer();
-}
-
-bool CWndPresentatie::isVisible() const
-{
-    return QWidget::isVisible();
-}
-
-void CWndPresentatie::repaint()
-{
-    update();
-}
-
-void CWndPresentatie::showAgain()
-{
-    if (!m_closing && !QWidget::isVisible())
-        showWindow();
-}
-
 bool CWndPresentatie::isShown() const
 {
-    return QWidget::isVisible();
+    return isVisible();
 }
 
 void CWndPresentatie::showWindow()
 {
+    // A presentation that was closed stays closed until it is placed on its monitor again.
+    if (m_closing)
+        return;
     showFullScreen();
     // Back from a show the keys must come here again, not to the desktop or the show's window.
     activateWindow();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/messageboxsink.h"
-#include "playback/serieshosts.h"
+#include "presentation/messageboxsink.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrenderer.h"
 #include "presentation/presentationview.h"
+#include "presentation/screenlayout.h"
 
 #include <QImage>
 #include <QTime>
@@ -23,7 +23,7 @@ class VorlentDataset;
  * half-drawn screen. While a token is on screen a clock timer repaints once a second. Keys,
  * clicks and the timers of a running series go to its PresentationController.
  */
-class CWndPresentatie : public QWidget, public PresentationHost, private PresentationView
+class CWndPresentatie : public QWidget, private PresentationView
 {
     Q_OBJECT
 
@@ -37,25 +37,17 @@ public:
     // ignored ones. Empty otherwise.
     void setDriveSource(const QString &path);
 
-    // Makes this the project's presentation window, places it on its monitor, loads the
-    // background, lays out and shows it.
-    bool PlaceOnMonitor();
+    // Makes this the evening's presentation screen, places it on its monitor, loads the
+    // background, lays out and shows it; also after it was closed once.
+    void PlaceOnMonitor();
 
     void setVisible(bool visible) override;
 
     PresentationRenderer &renderer() { return m_renderer; }
     PresentationController &controller() { return m_controller; }
     const QImage &frame() const { return m_frame; }
+    const ScreenLayout &screenLayout() const override { return m_layout; }
     bool clockRunning() const;
-
-    // PresentationHost
-    void leaveLevels(int count) override;
-    void startWatchTimer() override;
-    void startCaptureTimer(int intervalMs) override;
-    void startHideTimer() override;
-    bool isVisible() const override;
-    void repaint() override;
-    void showAgain() override;
 
 signals:
     // The presentation has ended: the window is gone from the screen for good.
@@ -90,11 +82,13 @@ private:
     int screenDpi() const;
 
     VorlentDataset &m_project;
+    Playback &m_playback;
     const Clock &m_clock;
     PresentationRenderer m_renderer;
     MessageBoxSink m_messageBoxes;
     PresentationController m_controller;
     QImage m_frame;
+    ScreenLayout m_layout;
     QTimer *m_clockTimer = nullptr;
     QTime m_lastClockValue{0, 0, 0};
     bool m_closing = false;

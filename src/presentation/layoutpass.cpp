@@ -2,6 +2,8 @@
 
 #include "media/muldiv.h"
 #include "media/picturefit.h"
+#include "presentation/screenlayout.h"
+#include "project/fillmode.h"
 #include "project/vorlentdataset.h"
 
 #include <algorithm>
@@ -16,15 +18,10 @@ int fontPixels(int contentHeight, int scale, int dpi, int points)
 
 } // namespace
 
-int EffectiveFillMode(int storedMode)
-{
-    return storedMode == FillStretch || storedMode == FillZoom ? storedMode : int(FillNormal);
-}
-
 PixelRect ContentRectFor(const PixelRect &client, int fillMode, bool pictureLoaded,
                          const QSize &pictureHimetric)
 {
-    if (EffectiveFillMode(fillMode) == FillNormal && pictureLoaded)
+    if (FillModeFromSetting(fillMode) == FillMode::FillNormal && pictureLoaded)
         return FitRect(client, pictureHimetric.width(), pictureHimetric.height());
     return client;
 }
@@ -45,11 +42,12 @@ FontPixelSizes FontPixelSizesFor(int contentHeight, int dpi, bool fontXL, bool f
             fontPixels(contentHeight, fontXL ? 80 : 100, dpi, points)};
 }
 
-void RunLayoutPass(VorlentDataset &project, bool pictureLoaded, const QSize &pictureHimetric)
+void RunLayoutPass(ScreenLayout &layout, const VorlentDataset &project, bool pictureLoaded,
+                   const QSize &pictureHimetric)
 {
-    project.ContentRect = ContentRectFor(project.ClientRect, project.AchtergrondAfbeeldingUitvullen,
-                                         pictureLoaded, pictureHimetric);
-    const int width = project.ContentRect.width();
-    project.RowMarginPx = MarginPx(width, project.Marge);
-    project.TitleMarginPx = MarginPx(width, project.Titel_Marge);
+    layout.content = ContentRectFor(layout.client, project.AchtergrondAfbeeldingUitvullen,
+                                    pictureLoaded, pictureHimetric);
+    const int width = layout.content.width();
+    layout.rowMarginPx = MarginPx(width, project.Marge);
+    layout.titleMarginPx = MarginPx(width, project.Titel_Marge);
 }

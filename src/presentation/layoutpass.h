@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+struct ScreenLayout;
 class VorlentDataset;
 
 struct FontPixelSizes
@@ -13,10 +14,6 @@ struct FontPixelSizes
     int status = 0;
     friend bool operator==(const FontPixelSizes &, const FontPixelSizes &) = default;
 };
-
-// The fill mode the screen works with: a value a hand-edited file may hold beyond the three
-// modes counts as FillNormal, so the screen never loses its layout.
-int EffectiveFillMode(int storedMode);
 
 // The area that holds title, rows and status bar: the fitted picture rectangle in FillNormal
 // with a picture, else the whole client rectangle.
@@ -31,6 +28,7 @@ int MarginPx(int contentWidth, int percent);
 // logical dots per inch of the target screen.
 FontPixelSizes FontPixelSizesFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes);
 
-// Sets ContentRect, RowMarginPx and TitleMarginPx of the project from its ClientRect; the
+// Sets the content rectangle and the two margins of layout from its client rectangle; the
 // fonts are PresentationFonts' part of the pass.
-void RunLayoutPass(VorlentDataset &project, bool pictureLoaded, const QSize &pictureHimetric);
+void RunLayoutPass(ScreenLayout &layout, const VorlentDataset &project, bool pictureLoaded,
+                   const QSize &pictureHimetric);

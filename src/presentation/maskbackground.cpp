@@ -13,11 +13,11 @@ void MaskBackground(QImage &frame, const PixelRect &area, int layerColor, int pe
     // The layer has one colour and the frame's size, so the blend works in place on the frame
     // instead of on copies of it.
     const CBitmapEx::BlendClip clip =
-        CBitmapEx::ClipBlend(frame.width(), frame.height(), frame.width(), frame.height(),
+        CBitmapEx::clipBlend(frame.width(), frame.height(), frame.width(), frame.height(),
                              area.left, area.top, area.width() - 1, area.height() - 1);
     if (clip.isEmpty())
         return;
-    const unsigned a = CBitmapEx::BlendWeight(percent);
+    const unsigned a = CBitmapEx::blendWeight(percent);
     const unsigned b = 256 - a;
     const unsigned red = unsigned(layerColor & 0xff) * a;
     const unsigned green = unsigned((layerColor >> 8) & 0xff) * a;

@@ -42,8 +42,8 @@ bool ParseExportSize(const QString &text, QSize *size)
     return true;
 }
 
-bool ExportPresentationPng(VorlentDataset &project, const QString &outputPath, const QSize &size,
-                           QString *errorMessage)
+bool ExportPresentationPng(const VorlentDataset &project, const QString &outputPath,
+                           const QSize &size, QString *errorMessage)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > kMaxExportSide ||
         size.height() > kMaxExportSide) {

@@ -16,5 +16,5 @@ bool ParseExportSize(const QString &text, QSize *size);
 // mode shows it (96 dots per inch), and writes it as a PNG file. The file appears whole or not
 // at all. False, with a message for the user, when the size is unusable or the file cannot be
 // written.
-bool ExportPresentationPng(VorlentDataset &project, const QString &outputPath, const QSize &size,
-                           QString *errorMessage);
+bool ExportPresentationPng(const VorlentDataset &project, const QString &outputPath,
+                           const QSize &size, QString *errorMessage);

@@ -46,13 +46,14 @@ void PresentationBackground::load(const VorlentDataset &project, const QString &
 }
 
 PresentationBackground::CacheKey PresentationBackground::keyFor(const VorlentDataset &project,
-                                                                const QSize &size) const
+                                                                const QSize &size,
+                                                                const PixelRect &content) const
 {
     CacheKey key;
     key.picture = m_pictureGeneration;
     key.size = size;
-    key.content = project.ContentRect;
-    key.fillMode = EffectiveFillMode(project.AchtergrondAfbeeldingUitvullen);
+    key.content = content;
+    key.fillMode = FillModeFromSetting(project.AchtergrondAfbeeldingUitvullen);
     key.backgroundColor = project.RGB1;
     key.layered = project.AchtergrondAfbeeldingDonker != 0;
     if (key.layered) {
@@ -62,11 +63,12 @@ PresentationBackground::CacheKey PresentationBackground::keyFor(const VorlentDat
     return key;
 }
 
-const QImage &PresentationBackground::compose(VorlentDataset &project, const QSize &size)
+const QImage &PresentationBackground::compose(const VorlentDataset &project, const QSize &size,
+                                              PixelRect &content)
 {
-    const CacheKey key = keyFor(project, size);
+    const CacheKey key = keyFor(project, size, content);
     if (m_cachingEnabled && m_cacheValid && key == m_cacheKey) {
-        project.ContentRect = m_composedContent;
+        content = m_composedContent;
         return m_composed;
     }
 
@@ -75,11 +77,11 @@ const QImage &PresentationBackground::compose(VorlentDataset &project, const QSi
     m_composed.fill(ColorRef::toQColor(project.RGB1));
     {
         QPainter painter(&m_composed);
-        DrawFilled(painter, m_picture, project.ContentRect, key.fillMode);
+        DrawFilled(painter, m_picture, content, key.fillMode);
     }
     if (key.layered)
-        MaskBackground(m_composed, project.ContentRect, key.layerColor, key.layerPercent);
-    m_composedContent = project.ContentRect;
+        MaskBackground(m_composed, content, key.layerColor, key.layerPercent);
+    m_composedContent = content;
     m_cacheKey = key;
     m_cacheValid = true;
     return m_composed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/cpicture.h"
+#include "project/fillmode.h"
 #include "project/pixelrect.h"
 
 #include <QImage>
@@ -29,9 +30,9 @@ public:
     QSize HimetricSize() const { return m_picture.HimetricSize(); }
     const QString &LoadedBackground() const { return m_loadedBackground; }
 
-    // The frame background of the given size with a loaded picture. In FillNormal it sets the
-    // project's ContentRect to the rectangle the picture was fitted into.
-    const QImage &compose(VorlentDataset &project, const QSize &size);
+    // The frame background of the given size with a loaded picture. In FillNormal it sets
+    // content to the rectangle the picture was fitted into.
+    const QImage &compose(const VorlentDataset &project, const QSize &size, PixelRect &content);
 
     // Off: compose makes the background anew every time (for comparison in the benchmark).
     void setCachingEnabled(bool enabled) { m_cachingEnabled = enabled; }
@@ -43,7 +44,7 @@ private:
         quint64 picture = 0;
         QSize size;
         PixelRect content;
-        int fillMode = 0;
+        FillMode fillMode = FillMode::FillNormal;
         int backgroundColor = 0;
         int layerColor = 0;
         int layerPercent = 0;
@@ -52,7 +53,8 @@ private:
     };
 
     void load(const VorlentDataset &project, const QString &storedPath);
-    CacheKey keyFor(const VorlentDataset &project, const QSize &size) const;
+    CacheKey keyFor(const VorlentDataset &project, const QSize &size,
+                    const PixelRect &content) const;
 
     CPicture m_picture;
     QString m_loadedBackground;

@@ -2,11 +2,12 @@
 
 #include "playback/playback.h"
 #include "playback/soundeffects.h"
-#include "playback/version.h"
 #include "presentation/presentationview.h"
+#include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
 #include "project/messagesink.h"
 #include "project/texts.h"
+#include "project/version.h"
 #include "project/vorlentdataset.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,8 @@ void PresentationController::endModes()
     m_project.RowModeSkip = 0;
 }
 
+// The keys B and X and the commands "@back" and "@exit" leave levels with any show still
+// running: a show started from a nested project may go on over the outer menu.
 void PresentationController::LeaveLevel(int count)
 {
     m_pointer.reveal();
@@ -140,39 +143,46 @@ void PresentationController::LeaveLevel(int count)
     endModes();
     m_view.stopClock();
     m_watchTimer->stop();
-    if (m_playback.player.LeaveLevels(count))
+    leaveLevelsOrClose(count);
+}
+
+// The close text at the bottom right is the presenter's "stop": every show ends before the
+// presentation goes back one level or closes.
+bool PresentationController::closeTextClicked()
+{
+    m_pointer.reveal();
+    m_playback.watch.stopAll();
+    endModes();
+    return leaveLevelsOrClose(1);
+}
+
+bool PresentationController::leaveLevelsOrClose(int count)
+{
+    if (m_playback.player.leaveLevels(count)) {
         m_view.closePresentation();
-    else
-        m_view.repaintNow();
+        return true;
+    }
+    m_view.repaintNow();
+    return false;
 }
 
 bool PresentationController::HandleClick(int x, int y)
 {
-    const int rows = m_project.shownSeriesCount();
-    for (int row = 0; row < rows; ++row) {
-        if (m_project.RowAreas[size_t(row)].contains(x, y)) {
-            m_pointer.reveal();
-            StartRow(row);
-            return true;
-        }
-    }
-    if (m_project.CloseArea.contains(x, y)) {
-        m_pointer.reveal();
-        m_playback.watch.StopAll();
-        endModes();
-        if (m_playback.player.LeaveLevels(1)) {
-            m_view.closePresentation();
-            return true;
-        }
-        m_view.repaintNow();
+    const ScreenHit hit = HitTest(m_view.screenLayout(), m_project.shownSeriesCount(), x, y);
+    switch (hit.target) {
+    case ScreenHit::Target::Nothing:
         return false;
-    }
-    if (m_project.InfoArea.contains(x, y)) {
+    case ScreenHit::Target::Row:
+        m_pointer.reveal();
+        StartRow(hit.row);
+        return true;
+    case ScreenHit::Target::Close:
+        return closeTextClicked();
+    case ScreenHit::Target::Information:
         m_pointer.reveal();
         showInformation();
         return true;
-    }
-    if (m_project.GongArea.contains(x, y)) {
+    case ScreenHit::Target::Gong:
         m_playback.gong.play(false);
         return true;
     }
@@ -200,16 +210,13 @@ void PresentationController::leftButtonDoubleClicked(int x, int y)
         HandleClick(x, y);
 }
 
+// The hand shows only over what a click starts: an empty row starts nothing.
 bool PresentationController::overClickArea(int x, int y) const
 {
-    const int rows = m_project.shownSeriesCount();
-    for (int row = 0; row < rows; ++row) {
-        if (!m_project.series[size_t(row)].file.isEmpty() &&
-            m_project.RowAreas[size_t(row)].contains(x, y))
-            return true;
-    }
-    return m_project.CloseArea.contains(x, y) || m_project.InfoArea.contains(x, y) ||
-           m_project.GongArea.contains(x, y);
+    const ScreenHit hit = HitTest(m_view.screenLayout(), m_project.shownSeriesCount(), x, y);
+    if (hit.target == ScreenHit::Target::Row)
+        return !m_project.series[size_t(hit.row)].file.isEmpty();
+    return hit.target != ScreenHit::Target::Nothing;
 }
 
 void PresentationController::mouseMoved(int x, int y)
@@ -242,10 +249,26 @@ void PresentationController::startCaptureTimer(int intervalMs)
     m_captureTimer->start(intervalMs);
 }
 
+bool PresentationController::isScreenShown() const
+{
+    return m_view.isShown();
+}
+
+void PresentationController::repaintScreen()
+{
+    m_view.repaintNow();
+}
+
+void PresentationController::showAgain()
+{
+    if (!m_view.isShown())
+        m_view.showWindow();
+}
+
 void PresentationController::onWatchTick()
 {
     // Without an editor nobody else notices that a series has ended.
-    if (!m_project.MainDialog && !m_playback.watch.tick())
+    if (!m_playback.hosts.editor && !m_playback.watch.tick())
         m_watchTimer->stop();
     if (!m_view.isShown() || m_playback.watch.AnyRunning())
         return;
@@ -261,7 +284,7 @@ void PresentationController::onWatchTick()
         const int next = m_playback.player.NextPlayable();
         if (next != -1)
             StartRow(next);
-    } else if (m_project.SerieRemoteAutoNext == 1 && m_project.SelectionVisible == 1) {
+    } else if (m_project.SerieRemoteAutoNext != 0 && m_project.SelectionVisible != 0) {
         MoveSelection(false);
         m_view.repaintNow();
     }
@@ -270,15 +293,10 @@ void PresentationController::onWatchTick()
 void PresentationController::onHideTick()
 {
     m_hideTimer->stop();
-    const int rows = m_project.shownSeriesCount();
-    bool anyRuns = false;
-    for (int row = 0; row < rows && !anyRuns; ++row)
-        anyRuns = m_project.series[size_t(row)].isRunning();
-    if (!anyRuns) {
-        m_playback.volume.set(0);
+    // A show that ended at once leaves the window up; the volume returns to the base level.
+    if (!m_playback.watch.AnyRunning())
         return;
-    }
-    if (m_project.PresentatieschermVerbergen == 1 && m_view.isShown()) {
+    if (m_project.PresentatieschermVerbergen != 0 && m_view.isShown()) {
         m_view.hideWindow();
         m_hiddenForShow = true;
     }
@@ -291,7 +309,7 @@ void PresentationController::onCaptureTick()
     m_view.captureScreen();
     if (m_project.CaptureSoort == 0) {
         m_captureTimer->stop();
-        if (m_project.StopNaCapture == 1)
+        if (m_project.StopNaCapture != 0)
             m_playback.watch.StopSeries(m_startedRow);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "presentation/pointerhider.h"
+#include "media/pointerhider.h"
+#include "playback/serieshosts.h"
 #include "presentation/presentationkeys.h"
 #include "project/seriesentry.h"
 
@@ -19,7 +20,7 @@ class VorlentDataset;
  * (119) and the screen captures (200). After a series ends the window returns, and row mode
  * or automatic next go on to the next series. The window only hands its events in.
  */
-class PresentationController : public QObject
+class PresentationController : public QObject, public PresentationHost
 {
     Q_OBJECT
 
@@ -39,7 +40,7 @@ public:
     void MoveSelection(bool up);
     // Goes back count levels of nested projects (0 counts as 1); a negative count, or no level
     // to go back to, closes the presentation.
-    void LeaveLevel(int count);
+    void LeaveLevel(int count) override;
     // A click at (x, y) in pixels of the screen; true when it hit something it handled.
     bool HandleClick(int x, int y);
 
@@ -51,9 +52,12 @@ public:
     bool closeRequested();
 
     // Armed by the series start.
-    void startWatchTimer();
-    void startHideTimer();
-    void startCaptureTimer(int intervalMs);
+    void startWatchTimer() override;
+    void startHideTimer() override;
+    void startCaptureTimer(int intervalMs) override;
+    bool isScreenShown() const override;
+    void repaintScreen() override;
+    void showAgain() override;
 
     bool hiddenForShow() const { return m_hiddenForShow; }
     int startedRow() const { return m_startedRow; }
@@ -66,6 +70,9 @@ private slots:
 
 private:
     void endModes();
+    bool closeTextClicked();
+    // True when the presentation closed instead of going back.
+    bool leaveLevelsOrClose(int count);
     void showInformation();
     bool overClickArea(int x, int y) const;
 

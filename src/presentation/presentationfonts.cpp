@@ -15,9 +15,8 @@ QFont screenFont(const QString &face, int pixelSize)
 
 } // namespace
 
-bool PresentationFonts::update(VorlentDataset &project, int dpi)
+bool PresentationFonts::update(const VorlentDataset &project, int contentHeight, int dpi)
 {
-    const int contentHeight = project.ContentRect.height();
     const bool needed = project.Font != m_faceInUse || project.LayoutStale != 0 ||
                         contentHeight != m_contentHeight || dpi != m_dpi;
     if (!needed)
@@ -36,6 +35,5 @@ bool PresentationFonts::update(VorlentDataset &project, int dpi)
     m_faceInUse = project.Font;
     m_contentHeight = contentHeight;
     m_dpi = dpi;
-    project.LayoutStale = 0;
     return true;
 }

@@ -13,9 +13,9 @@ class VorlentDataset;
 class PresentationFonts
 {
 public:
-    // Reads ContentRect, Font, FontXL, FontHiRes and the title style of the project; clears
-    // LayoutStale when the fonts were made. True when they were made now.
-    bool update(VorlentDataset &project, int dpi);
+    // Reads Font, FontXL, FontHiRes, LayoutStale and the title style of the project. True when
+    // the fonts were made now; the window that owns the project then clears LayoutStale.
+    bool update(const VorlentDataset &project, int contentHeight, int dpi);
 
     const QFont &titleFont() const { return m_title; }
     const QFont &rowFont() const { return m_row; }

@@ -1,11 +1,11 @@
 #include "presentation/presentationonly.h"
 
-#include "app/appstate.h"
+#include "playback/appstate.h"
 #include "presentation/cwndpresentatie.h"
 
 #include <QEventLoop>
 
-int RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath)
+void RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath)
 {
     CWndPresentatie window(state.current, playback);
     window.setDriveSource(projectPath);
@@ -13,5 +13,4 @@ int RunPresentationOnly(AppState &state, Playback &playback, const QString &proj
     QObject::connect(&window, &CWndPresentatie::presentationClosed, &loop, &QEventLoop::quit);
     window.PlaceOnMonitor();
     loop.exec();
-    return 0;
 }

@@ -6,5 +6,5 @@ struct AppState;
 struct Playback;
 
 // Direct mode: shows the presentation screen of the loaded project full screen on its monitor
-// and runs until the presentation is closed; returns the exit code.
-int RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath);
+// and runs until the presentation is closed.
+void RunPresentationOnly(AppState &state, Playback &playback, const QString &projectPath);

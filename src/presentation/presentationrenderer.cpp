@@ -56,44 +56,50 @@ PresentationRenderer::PresentationRenderer(const Clock &clock, const QString &ex
 {
 }
 
-void PresentationRenderer::place(VorlentDataset &project, const QSize &clientSize)
+ScreenLayout PresentationRenderer::place(const VorlentDataset &project, const QSize &clientSize)
 {
-    project.ClientRect = {0, 0, clientSize.width(), clientSize.height()};
+    ScreenLayout placed;
+    placed.client = {0, 0, clientSize.width(), clientSize.height()};
     m_background.loadAtPlacement(project, m_driveSource);
-    RunLayoutPass(project, m_background.IsLoaded(), m_background.HimetricSize());
-    m_fonts.update(project, m_dpi);
+    RunLayoutPass(placed, project, m_background.IsLoaded(), m_background.HimetricSize());
+    m_fonts.update(project, placed.content.height(), m_dpi);
+    return placed;
 }
 
-void PresentationRenderer::layout(VorlentDataset &project, const QSize &size)
+ScreenLayout PresentationRenderer::layout(const VorlentDataset &project, const QSize &size)
 {
-    project.ClientRect = {0, 0, size.width(), size.height()};
+    ScreenLayout laidOut;
+    laidOut.client = {0, 0, size.width(), size.height()};
     m_background.reloadIfChanged(project);
-    RunLayoutPass(project, m_background.IsLoaded(), m_background.HimetricSize());
-    m_fonts.update(project, m_dpi);
+    RunLayoutPass(laidOut, project, m_background.IsLoaded(), m_background.HimetricSize());
+    m_fonts.update(project, laidOut.content.height(), m_dpi);
+    return laidOut;
 }
 
-void PresentationRenderer::render(QPainter &painter, VorlentDataset &project, const QSize &size)
+ScreenLayout PresentationRenderer::render(QPainter &painter, const VorlentDataset &project,
+                                          const QSize &size)
 {
-    layout(project, size);
+    ScreenLayout laidOut = layout(project, size);
     m_tokens.clearTokensUsed();
-    drawBackground(painter, project, size);
-    const PresentationGeometry geometry(project.ContentRect, project.AantalRijen,
-                                        project.FontXL != 0);
-    drawTitle(painter, project, geometry);
-    drawStatusBar(painter, project, geometry);
-    drawRows(painter, project, geometry);
-    drawBars(painter, project);
+    drawBackground(painter, project, size, laidOut);
+    const PresentationGeometry geometry(laidOut.content, project.AantalRijen, project.FontXL != 0);
+    drawTitle(painter, project, geometry, laidOut);
+    drawStatusBar(painter, project, geometry, laidOut);
+    drawRows(painter, project, geometry, laidOut);
+    drawBars(painter, project, laidOut);
     m_sprites.endFrame();
+    return laidOut;
 }
 
-void PresentationRenderer::renderInto(QImage &frame, VorlentDataset &project, const QSize &size)
+ScreenLayout PresentationRenderer::renderInto(QImage &frame, const VorlentDataset &project,
+                                              const QSize &size)
 {
     if (frame.size() != size || frame.format() != QImage::Format_RGB32)
         frame = QImage(size, QImage::Format_RGB32);
     if (frame.isNull())
-        return;
+        return {};
     QPainter painter(&frame);
-    render(painter, project, size);
+    return render(painter, project, size);
 }
 
 QSize PresentationRenderer::drawLine(QPainter &painter, const QFont &font, int colorRef,
@@ -108,16 +114,16 @@ QSize PresentationRenderer::drawLine(QPainter &painter, const QFont &font, int c
     return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
-void PresentationRenderer::drawBackground(QPainter &painter, VorlentDataset &project,
-                                          const QSize &size)
+void PresentationRenderer::drawBackground(QPainter &painter, const VorlentDataset &project,
+                                          const QSize &size, ScreenLayout &layout)
 {
     if (!m_background.IsLoaded()) {
-        fill(painter, project.ClientRect, project.RGB1);
+        fill(painter, layout.client, project.RGB1);
         return;
     }
-    const QImage &composed = m_background.compose(project, size);
+    const QImage &composed = m_background.compose(project, size, layout.content);
     if (composed.isNull()) {
-        fill(painter, project.ClientRect, project.RGB1);
+        fill(painter, layout.client, project.RGB1);
         return;
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -126,18 +132,19 @@ void PresentationRenderer::drawBackground(QPainter &painter, VorlentDataset &pro
 }
 
 void PresentationRenderer::drawTitle(QPainter &painter, const VorlentDataset &project,
-                                     const PresentationGeometry &geometry)
+                                     const PresentationGeometry &geometry,
+                                     const ScreenLayout &layout)
 {
     if (project.TitelBalk != 0)
         fill(painter, geometry.titleBand(), project.Titel_RGB1);
     const TextAlignment alignment = AlignmentFromSetting(project.Titel_Uitlijning);
     drawLine(painter, m_fonts.titleFont(), project.Titel_RGB2,
-             geometry.titleTextRect(alignment, project.TitleMarginPx),
+             geometry.titleTextRect(alignment, layout.titleMarginPx),
              horizontalFlag(alignment) | Qt::AlignVCenter, m_tokens.ExpandTokens(project.Titel));
 }
 
-void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &project,
-                                         const PresentationGeometry &geometry)
+void PresentationRenderer::drawStatusBar(QPainter &painter, const VorlentDataset &project,
+                                         const PresentationGeometry &geometry, ScreenLayout &layout)
 {
     if (project.StatusBalk != 0)
         fill(painter, geometry.statusBand(), project.Titel_RGB1);
@@ -147,35 +154,35 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, VorlentDataset &proj
     const bool showAreas = project.ToonKlikgebieden != 0;
 
     const QString left = LeftStatusText(m_tokens.ExpandTokens(project.StatusLinks), project);
-    project.InfoArea = {};
+    layout.infoArea = {};
     if (!left.isEmpty()) {
         const QSize extent =
             drawLine(painter, font, textColor, textRect, Qt::AlignLeft | Qt::AlignBottom, left);
-        project.InfoArea = geometry.infoArea(extent);
+        layout.infoArea = geometry.infoArea(extent);
     }
     if (showAreas)
-        outline(painter, project.InfoArea);
+        outline(painter, layout.infoArea);
 
     const QString middle = project.Presentatiedatum != 0
                                ? PresentationDateText(m_clock.now().date())
                                : m_tokens.ExpandTokens(project.StatusMidden);
     const QSize middleExtent =
         drawLine(painter, font, textColor, textRect, Qt::AlignHCenter | Qt::AlignBottom, middle);
-    project.GongArea = geometry.gongArea(middleExtent);
+    layout.gongArea = geometry.gongArea(middleExtent);
     if (showAreas)
-        outline(painter, project.GongArea);
+        outline(painter, layout.gongArea);
 
     // A hidden close text still closes: its area is kept.
     const QString right = m_tokens.ExpandTokens(project.StatusRechts);
-    project.CloseArea = {};
+    layout.closeArea = {};
     if (!right.isEmpty()) {
         const QSize extent =
             drawLine(painter, font, textColor, textRect, Qt::AlignRight | Qt::AlignBottom, right,
                      project.SluitknopVerbergen == 0);
-        project.CloseArea = geometry.closeArea(extent);
+        layout.closeArea = geometry.closeArea(extent);
     }
     if (showAreas)
-        outline(painter, project.CloseArea);
+        outline(painter, layout.closeArea);
 }
 
 QString PresentationRenderer::fileLine(const VorlentDataset &project, int row) const
@@ -188,20 +195,20 @@ QString PresentationRenderer::fileLine(const VorlentDataset &project, int row) c
     return line;
 }
 
-void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
-                                    const PresentationGeometry &geometry)
+void PresentationRenderer::drawRows(QPainter &painter, const VorlentDataset &project,
+                                    const PresentationGeometry &geometry, ScreenLayout &layout)
 {
     const TextAlignment alignment = AlignmentFromSetting(project.Uitlijning);
     const Qt::Alignment horizontal = horizontalFlag(alignment);
     const int rows = geometry.rowCount();
-    for (int i = 0; i < int(project.RowAreas.size()); ++i) {
+    for (int i = 0; i < int(layout.rowAreas.size()); ++i) {
         if (i >= rows) {
-            project.RowAreas[size_t(i)] = {}; // a row not on screen cannot be clicked
+            layout.rowAreas[size_t(i)] = {}; // a row not on screen cannot be clicked
             continue;
         }
         const SeriesEntry &entry = project.series[size_t(i)];
         const int color = isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2;
-        const PixelRect textRect = geometry.rowTextRect(i, alignment, project.RowMarginPx);
+        const PixelRect textRect = geometry.rowTextRect(i, alignment, layout.rowMarginPx);
         const QSize extent =
             drawLine(painter, m_fonts.rowFont(), color, textRect, horizontal | Qt::AlignVCenter,
                      m_tokens.ExpandTokens(entry.title));
@@ -210,8 +217,8 @@ void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
                      fileLine(project, i));
         }
 
-        const PixelRect area = geometry.rowClickArea(i, alignment, project.RowMarginPx, extent);
-        project.RowAreas[size_t(i)] = area;
+        const PixelRect area = geometry.rowClickArea(i, alignment, layout.rowMarginPx, extent);
+        layout.rowAreas[size_t(i)] = area;
         if (project.ToonKlikgebieden != 0 && !entry.file.isEmpty())
             outline(painter, area);
         if (project.SelectionVisible != 0 && i == project.LastStarted) {
@@ -221,10 +228,11 @@ void PresentationRenderer::drawRows(QPainter &painter, VorlentDataset &project,
     }
 }
 
-void PresentationRenderer::drawBars(QPainter &painter, const VorlentDataset &project)
+void PresentationRenderer::drawBars(QPainter &painter, const VorlentDataset &project,
+                                    const ScreenLayout &layout)
 {
-    const PixelRect &content = project.ContentRect;
-    const PixelRect &client = project.ClientRect;
+    const PixelRect &content = layout.content;
+    const PixelRect &client = layout.client;
     if (!m_background.IsLoaded() || content.width() <= 0 || content.width() >= client.width())
         return;
     fill(painter, {0, 0, content.left, content.bottom}, project.RGB1);

@@ -2,6 +2,7 @@
 
 #include "presentation/presentationbackground.h"
 #include "presentation/presentationfonts.h"
+#include "presentation/screenlayout.h"
 #include "presentation/textsprites.h"
 #include "presentation/tokenexpander.h"
 
@@ -19,8 +20,8 @@ class VorlentDataset;
  * layer, title band, status bar, the series rows with their file names, click-area outlines
  * and selection mark, and the bars beside a narrower picture. The presentation window, the
  * preview, the PNG export and the tests all paint through render(), so they show the same
- * frame. A paint also writes the layout the mouse handling reads: ClientRect, ContentRect, the
- * margins and the click areas of the project.
+ * frame. The project is only read; a paint returns what it laid out (the rectangles, margins
+ * and click areas), which the painting window keeps for its mouse handling.
  */
 class PresentationRenderer
 {
@@ -35,14 +36,14 @@ public:
     int dpi() const { return m_dpi; }
     void setBackgroundCaching(bool enabled) { m_background.setCachingEnabled(enabled); }
 
-    // Window placement: the client rectangle, the background picture (with the drive letter of
-    // the drive source) and the layout pass.
-    void place(VorlentDataset &project, const QSize &clientSize);
+    // Window placement: the background picture (with the drive letter of the drive source) and
+    // the layout pass for the client size.
+    ScreenLayout place(const VorlentDataset &project, const QSize &clientSize);
 
     // One whole frame of the given size; painter must cover (0, 0) to size.
-    void render(QPainter &painter, VorlentDataset &project, const QSize &size);
+    ScreenLayout render(QPainter &painter, const VorlentDataset &project, const QSize &size);
     // The same into frame, which is reused when it has the size already.
-    void renderInto(QImage &frame, VorlentDataset &project, const QSize &size);
+    ScreenLayout renderInto(QImage &frame, const VorlentDataset &project, const QSize &size);
 
     // Whether the last frame showed a token: then the clock must keep it current.
     bool TokensUsed() const { return m_tokens.TokensUsed(); }
@@ -51,17 +52,19 @@ public:
     const PresentationFonts &fonts() const { return m_fonts; }
 
 private:
-    void layout(VorlentDataset &project, const QSize &size);
+    ScreenLayout layout(const VorlentDataset &project, const QSize &size);
     // Returns the size of the line as drawn (or as it would be, when not visible).
     QSize drawLine(QPainter &painter, const QFont &font, int colorRef, const PixelRect &rect,
                    Qt::Alignment flags, const QString &text, bool visible = true);
-    void drawBackground(QPainter &painter, VorlentDataset &project, const QSize &size);
+    void drawBackground(QPainter &painter, const VorlentDataset &project, const QSize &size,
+                        ScreenLayout &layout);
     void drawTitle(QPainter &painter, const VorlentDataset &project,
-                   const PresentationGeometry &geometry);
-    void drawStatusBar(QPainter &painter, VorlentDataset &project,
-                       const PresentationGeometry &geometry);
-    void drawRows(QPainter &painter, VorlentDataset &project, const PresentationGeometry &geometry);
-    void drawBars(QPainter &painter, const VorlentDataset &project);
+                   const PresentationGeometry &geometry, const ScreenLayout &layout);
+    void drawStatusBar(QPainter &painter, const VorlentDataset &project,
+                       const PresentationGeometry &geometry, ScreenLayout &layout);
+    void drawRows(QPainter &painter, const VorlentDataset &project,
+                  const PresentationGeometry &geometry, ScreenLayout &layout);
+    void drawBars(QPainter &painter, const VorlentDataset &project, const ScreenLayout &layout);
     QString fileLine(const VorlentDataset &project, int row) const;
 
     const Clock &m_clock;

@@ -1,23 +1,18 @@
 #pragma once
 
-/** How the mouse pointer looks over the presentation screen. */
-enum class PointerLook
-{
-    Arrow,
-    Hand,
-    Hidden
-};
+#include "media/pointersurface.h"
+
+struct ScreenLayout;
 
 /**
  * What the presentation's input and timers ask of the window that shows the screen. The
  * window implements it; tests record the calls.
  */
-class PresentationView
+class PresentationView : public PointerSurface
 {
 public:
     virtual ~PresentationView() = default;
 
-    virtual bool isShown() const = 0;
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;
     // Paints the whole screen anew, now.
@@ -26,7 +21,8 @@ public:
     virtual void closePresentation() = 0;
     // Timer 112, the clock; the next paint starts it again when a token is on the screen.
     virtual void stopClock() = 0;
-    virtual void setPointer(PointerLook look) = 0;
     // Writes a screen capture of the series being captured.
     virtual void captureScreen() = 0;
+    // What the last paint laid out: the click areas.
+    virtual const ScreenLayout &screenLayout() const = 0;
 };

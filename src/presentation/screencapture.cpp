@@ -2,6 +2,7 @@
 
 #include "media/cmonitors.h"
 #include "platform/storedpathresolver.h"
+#include "platform/windowspath.h"
 #include "presentation/cbitmapex.h"
 #include "project/limits.h"
 #include "project/texts.h"
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isWindowsPath(const QString &path)
-{
-    return (path.size() >= 2 && path[1] == u':') || path.startsWith(u'\\');
-}
 
 // The desktop inside rect, taken from the screen that holds its centre; a null image where
 // the display gives no pictures of itself.
@@ -58,7 +54,7 @@ QString CaptureFileName(const QString &projectLocation, const QString &seriesFil
     const qsizetype lastSeparator = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
     if (lastSeparator >= 0)
         name = name.mid(lastSeparator + 1);
-    else if (name.size() >= 2 && name[1] == u':')
+    else if (HasDriveLetter(name))
         name = name.mid(2);
     return Texts::fill(QStringLiteral("%s - %s (%d).bmp"),
                        {projectLocation, name, QString::number(elapsed)});
@@ -67,7 +63,7 @@ QString CaptureFileName(const QString &projectLocation, const QString &seriesFil
 QString CaptureProjectLocation(const VorlentDataset &project)
 {
     const QString &saved = project.BestandEigenLocatie;
-    if (!isWindowsPath(saved))
+    if (!IsWindowsRootedPath(saved))
         return saved;
     return StoredPathResolver(project.ProjectPath, saved).toLocalPath(saved);
 }
@@ -80,7 +76,7 @@ bool CaptureScreen(VorlentDataset &project)
     const PixelRect source =
         CaptureSourceRect(project.MonitorID, project.MonitorRectTable, CMonitors());
     CBitmapEx bitmap;
-    bitmap.LoadFromImage(grabDesktop(source));
+    bitmap.loadFromImage(grabDesktop(source));
     return bitmap.SaveBmp(CaptureFileName(CaptureProjectLocation(project), project.CaptureFile,
                                           project.CaptureElapsed));
 }

@@ -1,8 +1,8 @@
 #include "presentation/tokenexpander.h"
 
-#include "playback/version.h"
 #include "project/clock.h"
 #include "project/texts.h"
+#include "project/version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

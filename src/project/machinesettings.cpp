@@ -1,6 +1,6 @@
 #include "project/machinesettings.h"
 
-#include "playback/version.h"
+#include "project/version.h"
 #include "project/vorlentdataset.h"
 
 namespace Key {
@@ -56,6 +56,11 @@ void MachineSettings::readIntoProject(VorlentDataset &project) const
 {
     for (int slot = 0; slot < Limits::kKeySlotCount; ++slot)
         project.PresenterEigenToetsen[slot] = ownKeyCode(slot);
+    readMachineValuesInto(project);
+}
+
+void MachineSettings::readMachineValuesInto(VorlentDataset &project) const
+{
     project.MonitorID = monitorId();
     project.NegeerSchijfletters = portable();
     const RemoteValues remote = remoteValues();

@@ -28,8 +28,11 @@ public:
     RemoteValues remoteValues() const;
     int ownKeyCode(int slot) const;
 
-    // At editor start, before any project is loaded.
+    // At editor start, before any project is loaded: the machine values and the own keys.
     void readIntoProject(VorlentDataset &project) const;
+    // Before a project file is read: monitor, portable and the remote values, which the file
+    // may then replace.
+    void readMachineValuesInto(VorlentDataset &project) const;
     // Before a project file is written: the machine defaults follow the saved project.
     void writeFromProject(const VorlentDataset &project);
     void writeVersion();
@@ -37,7 +40,11 @@ public:
     // Window positions are Qt's own saved geometry (QWidget::saveGeometry). A stored position
     // is handed out only for a project written by this program version (projectFileVersion is
     // its BestandVersie); with no project or another version the window keeps its default place.
-    enum class Placement { Editor, Preview };
+    enum class Placement
+    {
+        Editor,
+        Preview
+    };
     QByteArray windowGeometry(Placement which, const QString &projectFileVersion) const;
     // An empty geometry is stored empty, so the next run starts in the default place.
     void setWindowGeometry(Placement which, const QByteArray &geometry);

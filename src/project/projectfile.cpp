@@ -1,19 +1,19 @@
 #include "project/projectfile.h"
 
-#include "playback/filekinds.h"
-#include "playback/version.h"
+#include "platform/logging.h"
+#include "project/leadingnumber.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
 #include "project/textencoding.h"
+#include "project/textlist.h"
 #include "project/texts.h"
+#include "project/version.h"
 #include "project/vorlentdataset.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <climits>
 
 #include <variant>
 
@@ -96,23 +96,6 @@ const QString kBestandEigenLocatie = QStringLiteral("BestandEigenLocatie");
 // Files written before this version hold their margins in pixels.
 const QString kFirstPercentMarginVersion = QStringLiteral("001.000.025.095");
 
-// The leading decimal number of a field, as C's atoi reads it; anything else gives 0.
-int leadingNumber(const QString &field)
-{
-    qsizetype i = 0;
-    while (i < field.size() && (field[i] == u' ' || field[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
-        negative = field[i++] == u'-';
-    qint64 value = 0;
-    while (i < field.size() && field[i] >= u'0' && field[i] <= u'9') {
-        value = qMin<qint64>(value * 10 + (field[i].unicode() - u'0'), qint64(INT_MAX) + 1);
-        ++i;
-    }
-    return int(qBound(qint64(INT_MIN), negative ? -value : value, qint64(INT_MAX)));
-}
-
 class ProjectFileReader
 {
 public:
@@ -158,13 +141,13 @@ private:
             std::get<IntField>(fileKey.field) == &VorlentDataset::InterneVRL && !m_topLevel)
             return;
         if (const auto *field = std::get_if<IntField>(&fileKey.field)) {
-            m_project.*(*field) = leadingNumber(fields[1]);
+            m_project.*(*field) = LeadingNumber(fields[1]);
         } else if (const auto *field = std::get_if<TextField>(&fileKey.field)) {
             m_project.*(*field) = fields[1];
         } else {
-            const int slot = leadingNumber(fields[1]);
+            const int slot = LeadingNumber(fields[1]);
             if (slot >= 0 && slot < Limits::kKeySlotCount)
-                m_project.PresenterEigenToetsen[slot] = leadingNumber(fields[2]);
+                m_project.PresenterEigenToetsen[slot] = LeadingNumber(fields[2]);
         }
     }
 
@@ -178,14 +161,14 @@ private:
 
     void readSeriesLine(const QStringList &fields)
     {
-        const int index = leadingNumber(fields[0]);
+        const int index = LeadingNumber(fields[0]);
         if (index < 0 || index >= Limits::kSeriesCount)
             return;
         SeriesEntry &entry = m_project.series[index];
         entry.title = fields[1];
         entry.file = fields[2];
         entry.arguments = fields[3];
-        entry.volume = leadingNumber(fields[4]);
+        entry.volume = LeadingNumber(fields[4]);
         if (index > m_project.AantalRijen - 3)
             m_project.AantalRijen = index + 3;
     }
@@ -197,8 +180,8 @@ private:
 
 bool hasPixelMargins(const VorlentDataset &project)
 {
-    const bool oldFile = project.BestandVersie.isEmpty() ||
-                         project.BestandVersie < kFirstPercentMarginVersion;
+    const bool oldFile =
+        project.BestandVersie.isEmpty() || project.BestandVersie < kFirstPercentMarginVersion;
     return oldFile && (project.Marge != 0 || project.Titel_Marge != 0);
 }
 
@@ -279,13 +262,7 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
     }
     project.AantalRijen = Limits::kMinRows;
 
-    const MachineSettings &settings = environment.settings;
-    project.MonitorID = settings.monitorId();
-    project.NegeerSchijfletters = settings.portable();
-    const MachineSettings::RemoteValues remote = settings.remoteValues();
-    project.SerieRemoteToestaan = remote.allowed;
-    project.SerieRemoteType = remote.type;
-    project.SerieRemoteAutoNext = remote.autoNext;
+    environment.settings.readMachineValuesInto(project);
     project.PresenterEigenToetsen.fill(0);
 
     const QByteArray bytes = file.readAll();
@@ -296,7 +273,7 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
     }
     file.close();
 
-    ProjectFileReader reader(project, topLevel, remote.allowed);
+    ProjectFileReader reader(project, topLevel, project.SerieRemoteToestaan);
     for (const QString &line : TextEncoding::decodeProjectText(bytes).split(u'\n'))
         reader.readLine(line);
     project.AantalRijen = qBound(Limits::kMinRows, project.AantalRijen, Limits::kMaxRows);
@@ -310,6 +287,8 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
     }
 
     savedCopy.CopyFrom(project);
+    qCDebug(lcProject) << "loaded" << project.ProjectPath << "with" << project.shownSeriesCount()
+                       << "series";
     return true;
 }
 
@@ -330,9 +309,11 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (!written || !file.commit()) {
         file.cancelWriting();
+        qCDebug(lcProject) << "saving" << path << "failed:" << file.errorString();
         environment.messages.showMessage(MessageSink::Kind::Error,
                                          Texts::fill(Texts::text(142), {path}));
         return false;
     }
+    qCDebug(lcProject) << "saved" << path;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "project/vorlentdataset.h"
 
+#include "project/fillmode.h"
 #include "project/texts.h"
 
 #include <tuple>
@@ -36,7 +37,7 @@ void VorlentDataset::setStartValues()
     FontXL = 0;
     FontHiRes = 0;
     Achtergrond.clear();
-    AchtergrondAfbeeldingUitvullen = FillNormal;
+    AchtergrondAfbeeldingUitvullen = int(FillMode::FillNormal);
     AchtergrondAfbeeldingDonker = 0;
     AchtergrondHelderheid = 50;
     Uitlijning = 1;
@@ -74,10 +75,10 @@ void VorlentDataset::ResetDefaults(std::span<const PixelRect> monitorRects)
 {
     // The title, its style and the layer colour survive a reset.
     setStartValues();
-    RebuildMonitorTable(monitorRects);
+    rebuildMonitorTable(monitorRects);
 }
 
-void VorlentDataset::RebuildMonitorTable(std::span<const PixelRect> monitorRects)
+void VorlentDataset::rebuildMonitorTable(std::span<const PixelRect> monitorRects)
 {
     if (monitorRects.size() < 2) {
         MonitorID = -1;
@@ -95,8 +96,6 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
         return;
     // What belongs to this instance, to the machine or to the running process stays.
     const QString projectPath = ProjectPath;
-    EditorHost *const mainDialog = MainDialog;
-    PresentationHost *const presentationWindow = PresentationWindow;
     const QString nirCmdPath = NirCmdPath;
     const int nirCmdFound = NirCmdFound;
     const int openInEditor = OpenInEditor;
@@ -111,8 +110,6 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
     *this = source;
 
     ProjectPath = projectPath;
-    MainDialog = mainDialog;
-    PresentationWindow = presentationWindow;
     NirCmdPath = nirCmdPath;
     NirCmdFound = nirCmdFound;
     OpenInEditor = openInEditor;
@@ -131,21 +128,20 @@ namespace {
 // are left out on purpose: neither is a change the user must be asked to save.
 auto comparedFields(const VorlentDataset &d)
 {
-    return std::tie(d.Titel, d.Muis, d.RGB1, d.RGB2, d.RGB3, d.TitelBalk, d.TitelVet,
-                    d.TitelCursief, d.TitelOnderlijnen, d.TitelDoorhalen, d.StatusBalk,
-                    d.StatusLinks, d.StatusMidden, d.StatusRechts, d.Presentatiedatum,
-                    d.SluitknopVerbergen, d.Font, d.FontXL, d.FontHiRes, d.Achtergrond,
-                    d.AchtergrondAfbeeldingUitvullen, d.AchtergrondAfbeeldingDonker,
-                    d.AchtergrondHelderheid, d.AchtergrondMaskeren_RGB, d.Uitlijning, d.Marge,
-                    d.Titel_Uitlijning, d.Titel_Marge, d.Titel_RGB1, d.Titel_RGB2,
-                    d.ToonBestandsnamen, d.CheatProjectiedatum, d.NegeerSchijfletters,
-                    d.ToonPadnaam, d.AdvancedOptions, d.SerieRemoteToestaan, d.SerieRemoteType,
-                    d.SerieRemoteAutoNext, d.MonitorID, d.AutomatischToepassen,
-                    d.NoemerPreviewVenster, d.AlternatieveLayout, d.CaptureDelay,
-                    d.CaptureSoort, d.StopNaCapture, d.InternAfbeeldingen, d.RowMode,
-                    d.RowModeSkip, d.PresentatieschermVerbergen, d.VolumeVeranderenPerSerie,
-                    d.VolumeStandaardWaarde, d.InterneVRL, d.InterneAudio,
-                    d.VolumeAudioBestanden, d.LayoutStale, d.PresenterEigenToetsen);
+    return std::tie(
+        d.Titel, d.Muis, d.RGB1, d.RGB2, d.RGB3, d.TitelBalk, d.TitelVet, d.TitelCursief,
+        d.TitelOnderlijnen, d.TitelDoorhalen, d.StatusBalk, d.StatusLinks, d.StatusMidden,
+        d.StatusRechts, d.Presentatiedatum, d.SluitknopVerbergen, d.Font, d.FontXL, d.FontHiRes,
+        d.Achtergrond, d.AchtergrondAfbeeldingUitvullen, d.AchtergrondAfbeeldingDonker,
+        d.AchtergrondHelderheid, d.AchtergrondMaskeren_RGB, d.Uitlijning, d.Marge,
+        d.Titel_Uitlijning, d.Titel_Marge, d.Titel_RGB1, d.Titel_RGB2, d.ToonBestandsnamen,
+        d.CheatProjectiedatum, d.NegeerSchijfletters, d.ToonPadnaam, d.AdvancedOptions,
+        d.SerieRemoteToestaan, d.SerieRemoteType, d.SerieRemoteAutoNext, d.MonitorID,
+        d.AutomatischToepassen, d.NoemerPreviewVenster, d.AlternatieveLayout, d.CaptureDelay,
+        d.CaptureSoort, d.StopNaCapture, d.InternAfbeeldingen, d.RowMode, d.RowModeSkip,
+        d.PresentatieschermVerbergen, d.VolumeVeranderenPerSerie, d.VolumeStandaardWaarde,
+        d.InterneVRL, d.InterneAudio, d.VolumeAudioBestanden, d.LayoutStale,
+        d.PresenterEigenToetsen);
 }
 
 bool sameSavedFields(const SeriesEntry &a, const SeriesEntry &b)

@@ -9,12 +9,6 @@
 #include <array>
 #include <span>
 
-class EditorHost;
-class PresentationHost;
-
-/** The fill modes by which a picture is fitted into a rectangle. */
-enum FillMode : int { FillNormal = 0, FillStretch = 1, FillZoom = 2 };
-
 /**
  * Everything the program knows about the project in hand: the presentation settings under
  * their file keys, the 20 series, the own key codes, the per-user values mirrored from the
@@ -33,7 +27,7 @@ public:
     VorlentDataset();
 
     void ResetDefaults(std::span<const PixelRect> monitorRects);
-    void RebuildMonitorTable(std::span<const PixelRect> monitorRects);
+    void rebuildMonitorTable(std::span<const PixelRect> monitorRects);
     void CopyFrom(const VorlentDataset &source);
     bool IsUnchanged(const VorlentDataset &savedCopy) const;
 
@@ -111,8 +105,6 @@ public:
     QString GongWavPath;
     int OpenInEditor = 0;
     int AutoPresent = 0;
-    EditorHost *MainDialog = nullptr;
-    PresentationHost *PresentationWindow = nullptr;
 
     // Run-time state of the evening.
     int LastStarted = -1;
@@ -125,16 +117,6 @@ public:
     QString CaptureFile;
     int CaptureRow = -1;
     int LayoutStale = 0;
-
-    // Geometry of the presentation screen, written by whichever window painted last.
-    PixelRect ClientRect;
-    PixelRect ContentRect;
-    std::array<PixelRect, Limits::kSeriesCount> RowAreas{};
-    PixelRect InfoArea;
-    PixelRect GongArea;
-    PixelRect CloseArea;
-    int RowMarginPx = 0;
-    int TitleMarginPx = 0;
 
     // Monitors recorded at the last reset; MonitorCount is 0 when there is only one.
     std::array<PixelRect, Limits::kMonitorTableSize> MonitorRectTable{};

@@ -356,7 +356,7 @@ private slots:
         move({40, 30});
         QCOMPARE(viewer->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(timer->isActive());
-        QVERIFY(QMetaObject::invokeMethod(viewer.get(), "onPointerRest"));
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         QCOMPARE(viewer->cursor().shape(), Qt::BlankCursor);
         QVERIFY(!timer->isActive());
 

@@ -84,13 +84,14 @@ private slots:
 
         // A 4:3 picture in a 2:1 target of 200 by 100.
         QTest::newRow("normal letterboxes")
-            << int(FillNormal) << PixelRect{33, 0, 166, 100} << QPoint(34, 50) << QPoint(31, 50);
-        QTest::newRow("stretch fills")
-            << int(FillStretch) << PixelRect{0, 0, 200, 100} << QPoint(1, 1) << QPoint(-1, -1);
-        QTest::newRow("zoom fills")
-            << int(FillZoom) << PixelRect{0, 0, 200, 100} << QPoint(199, 99) << QPoint(-1, -1);
-        QTest::newRow("unknown mode draws nothing")
-            << 7 << PixelRect{0, 0, 200, 100} << QPoint(-1, -1) << QPoint(100, 50);
+            << int(FillMode::FillNormal) << PixelRect{33, 0, 166, 100} << QPoint(34, 50)
+            << QPoint(31, 50);
+        QTest::newRow("stretch fills") << int(FillMode::FillStretch) << PixelRect{0, 0, 200, 100}
+                                       << QPoint(1, 1) << QPoint(-1, -1);
+        QTest::newRow("zoom fills") << int(FillMode::FillZoom) << PixelRect{0, 0, 200, 100}
+                                    << QPoint(199, 99) << QPoint(-1, -1);
+        QTest::newRow("a stored mode beyond the three draws as normal")
+            << 7 << PixelRect{33, 0, 166, 100} << QPoint(34, 50) << QPoint(31, 50);
     }
 
     void drawFilledPlacesThePicture()
@@ -106,7 +107,7 @@ private slots:
         PixelRect target{0, 0, 200, 100};
         {
             QPainter painter(&frame);
-            DrawFilled(painter, picture, target, mode);
+            DrawFilled(painter, picture, target, FillModeFromSetting(mode));
         }
         QCOMPARE(target, expectedTarget);
         if (insidePicture.x() >= 0)
@@ -135,7 +136,7 @@ private slots:
         PixelRect target{0, 0, 300, 100};
         {
             QPainter painter(&frame);
-            DrawFilled(painter, picture, target, FillZoom);
+            DrawFilled(painter, picture, target, FillMode::FillZoom);
         }
         QCOMPARE(frame.pixelColor(150, 3), QColor(Qt::red));
         QCOMPARE(frame.pixelColor(150, 96), QColor(Qt::red));

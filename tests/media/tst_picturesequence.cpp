@@ -87,13 +87,13 @@ private slots:
     {
         QTest::addColumn<QString>("arguments");
         QTest::addColumn<int>("mode");
-        QTest::newRow("z") << "z" << int(FillZoom);
-        QTest::newRow("Zoom") << "Zoom" << int(FillZoom);
-        QTest::newRow("s") << "s" << int(FillStretch);
-        QTest::newRow("Stretch /x") << "Stretch /x" << int(FillStretch);
-        QTest::newRow("empty") << "" << int(FillNormal);
-        QTest::newRow("another letter") << "normal" << int(FillNormal);
-        QTest::newRow("a space first") << " z" << int(FillNormal);
+        QTest::newRow("z") << "z" << int(FillMode::FillZoom);
+        QTest::newRow("Zoom") << "Zoom" << int(FillMode::FillZoom);
+        QTest::newRow("s") << "s" << int(FillMode::FillStretch);
+        QTest::newRow("Stretch /x") << "Stretch /x" << int(FillMode::FillStretch);
+        QTest::newRow("empty") << "" << int(FillMode::FillNormal);
+        QTest::newRow("another letter") << "normal" << int(FillMode::FillNormal);
+        QTest::newRow("a space first") << " z" << int(FillMode::FillNormal);
     }
 
     void fillModeFromTheFirstLetter()

@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "platform/apppaths.h"
 #include "platform/desktopopener.h"
 #include "playback/manual.h"
 #include "project/uitranslation.h"

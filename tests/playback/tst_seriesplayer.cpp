@@ -1,5 +1,5 @@
-#include "app/appstate.h"
 #include "platform/systemprocesslauncher.h"
+#include "playback/appstate.h"
 #include "playback/pictureviewer.h"
 #include "playback/playback.h"
 #include "playback/playbackfakes.h"
@@ -67,17 +67,17 @@ public:
 class FakePresentation : public PresentationHost
 {
 public:
-    void leaveLevels(int count) override
+    void LeaveLevel(int count) override
     {
         levels.append(count);
-        if (player->LeaveLevels(count))
+        if (player->leaveLevels(count))
             closed = true;
     }
     void startWatchTimer() override { ++watchTimers; }
     void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
     void startHideTimer() override { ++hideTimers; }
-    bool isVisible() const override { return true; }
-    void repaint() override { ++repaints; }
+    bool isScreenShown() const override { return true; }
+    void repaintScreen() override { ++repaints; }
     void showAgain() override { ++shownAgain; }
 
     SeriesPlayer *player = nullptr;
@@ -204,14 +204,14 @@ void TestSeriesPlayer::init()
                                     m_keyboard, m_messages,  &m_viewer};
     m_playback = std::make_unique<Playback>(m_app, *m_files, services);
     m_presentation.player = &m_playback->player;
-    m_app.current.MainDialog = &m_editor;
-    m_app.current.PresentationWindow = &m_presentation;
+    m_playback->hosts.editor = &m_editor;
+    m_playback->hosts.presentation = &m_presentation;
     m_app.current.ProjectPath = path(QStringLiteral("evening.vrl"));
 }
 
 void TestSeriesPlayer::cleanup()
 {
-    m_playback->watch.StopAll();
+    m_playback->watch.stopAll();
     m_playback.reset();
     m_launcher.reset(); // ends what is still being stopped
 }

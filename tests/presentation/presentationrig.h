@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appstate.h"
 #include "platform/processlauncher.h"
+#include "playback/appstate.h"
 #include "playback/audioengine.h"
 #include "playback/playback.h"
 #include "playback/playbackfakes.h"

@@ -16,14 +16,14 @@ CBitmapEx filled(int width, int height, int colorRef)
 {
     CBitmapEx bitmap;
     bitmap.Create(width, height);
-    bitmap.Fill(colorRef);
+    bitmap.fill(colorRef);
     return bitmap;
 }
 
 // Blue, green, red of a pixel counted from the top.
 QColor colorAt(const CBitmapEx &bitmap, int x, int y)
 {
-    const std::uint8_t *p = bitmap.PixelAt(x, y);
+    const std::uint8_t *p = bitmap.pixelAt(x, y);
     return QColor(p[2], p[1], p[0]);
 }
 
@@ -73,7 +73,7 @@ private slots:
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 4; ++x) {
                 QCOMPARE(colorAt(scene, x, y), QColor(expected, expected, expected));
-                QCOMPARE(int(scene.PixelAt(x, y)[3]), 0);
+                QCOMPARE(int(scene.pixelAt(x, y)[3]), 0);
             }
         }
     }
@@ -126,7 +126,7 @@ private slots:
     {
         CBitmapEx none;
         none.Create(-3, 5);
-        QVERIFY(!none.HasPixels());
+        QVERIFY(!none.hasPixels());
         none.BlendRegion(0, 0, 2, 2, filled(3, 3, 0), 50);
         QVERIFY(!none.SaveBmp(QStringLiteral("/nonexistent/never.bmp")));
         CBitmapEx scene = filled(3, 3, 0xffffff);
@@ -140,8 +140,8 @@ private slots:
         indexed.setColorCount(2);
         indexed.fill(0);
         CBitmapEx bitmap;
-        bitmap.LoadFromImage(indexed);
-        QVERIFY(!bitmap.HasPixels());
+        bitmap.loadFromImage(indexed);
+        QVERIFY(!bitmap.hasPixels());
     }
 
     void saveBmpWritesAPaddedTwentyFourBitFile()
@@ -154,7 +154,7 @@ private slots:
         image.setPixel(1, 1, qRgb(13, 14, 15));
         image.setPixel(2, 1, qRgb(16, 17, 18));
         CBitmapEx bitmap;
-        bitmap.LoadFromImage(image);
+        bitmap.loadFromImage(image);
 
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("capture.bmp"));
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(back.size(), QSize(3, 2));
         QCOMPARE(back.pixel(2, 1), qRgb(16, 17, 18));
         // The buffer stays a 32-bit buffer.
-        QCOMPARE(bitmap.Pitch(), 12);
+        QCOMPARE(bitmap.pitch(), 12);
         QCOMPARE(colorAt(bitmap, 0, 0), QColor(1, 2, 3));
     }
 
@@ -232,7 +232,7 @@ private slots:
         const int layerColor = ColorRef::fromRgb(10, 200, 90);
 
         CBitmapEx expected;
-        expected.LoadFromImage(frame);
+        expected.loadFromImage(frame);
         expected.BlendRegion(area.left, area.top, area.width() - 1, area.height() - 1,
                              filled(37, 23, layerColor), percent);
 

@@ -3,7 +3,9 @@
 #include "presentation/presentationrig.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
+#include "support/screenconfiguration.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -41,43 +43,59 @@ private:
     }
 
 private slots:
-    void coversThePrimaryScreen_data()
+    // The test runs with a laptop screen (primary, 1366x768 at 0,0) and a projector beside it
+    // (1920x1080 at 1366,0).
+    void coversTheChosenMonitor_data()
     {
         QTest::addColumn<int>("monitorId");
-        QTest::newRow("primary") << -1;
-        QTest::newRow("a monitor that is not there") << 7;
+        QTest::addColumn<QRect>("expected");
+        const QRect laptop(0, 0, 1366, 768);
+        const QRect projector(1366, 0, 1920, 1080);
+        QTest::newRow("primary") << -1 << laptop;
+        QTest::newRow("first monitor") << 0 << laptop;
+        QTest::newRow("second monitor") << 1 << projector;
+        QTest::newRow("a monitor that is not there") << 7 << laptop;
     }
 
-    void coversThePrimaryScreen()
+    void coversTheChosenMonitor()
     {
         QFETCH(int, monitorId);
+        QFETCH(QRect, expected);
         PresentationRig rig;
         VorlentDataset &project = rig.app.current;
         project.MonitorID = monitorId;
         CWndPresentatie window(project, rig.playback);
-        QVERIFY(window.PlaceOnMonitor());
+        window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect screen = expected;
         QCOMPARE(window.geometry(), screen);
-        QCOMPARE(project.ClientRect, (PixelRect{0, 0, screen.width(), screen.height()}));
+        QCOMPARE(window.screen()->geometry(), screen);
+        QCOMPARE(window.screenLayout().client, (PixelRect{0, 0, screen.width(), screen.height()}));
         QCOMPARE(window.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
         QTRY_COMPARE(window.frame().size(), screen.size());
         QCOMPARE(window.frame().pixelColor(2, 2), ColorRef::toQColor(project.Titel_RGB1));
     }
 
-    void showingAgainOnAnotherSizeMakesTheFontsAnew()
+    void showingAgainOnAnotherMonitorMakesTheFontsAnew()
     {
         PresentationRig rig;
         VorlentDataset &project = rig.app.current;
+        project.MonitorID = 0;
         CWndPresentatie window(project, rig.playback);
         window.PlaceOnMonitor();
         window.hide();
-        project.ClientRect = {0, 0, 640, 480}; // the preview painted last
         project.LayoutStale = 0;
-        window.show();
+        window.showFullScreen(); // the same monitor: the fonts stay
+        QCOMPARE(project.LayoutStale, 0);
+
+        window.hide();
+        project.MonitorID = 1; // as the editor's monitor list does
+        window.showFullScreen();
         QCOMPARE(project.LayoutStale, 1);
-        QCOMPARE(project.ClientRect.width(), QGuiApplication::primaryScreen()->geometry().width());
+        QCOMPARE(window.screenLayout().client.width(), 1920);
+        QCOMPARE(window.screen()->name(), QStringLiteral("projector"));
+        QTRY_COMPARE(project.LayoutStale, 0); // the next paint made them
     }
 
     void clockRepaintsOncePerSecondWhileATokenShows()
@@ -200,13 +218,13 @@ private slots:
             CWndPresentatie window(rig.app.current, rig.playback);
             QSignalSpy closed(&window, &CWndPresentatie::presentationClosed);
             window.PlaceOnMonitor();
-            QCOMPARE(rig.app.current.PresentationWindow, &window);
+            QCOMPARE(rig.playback.hosts.presentation, &window.controller());
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTest::keyClick(&window, Qt::Key_X);
             QCOMPARE(closed.count(), 1);
             QVERIFY(!window.isVisible());
         }
-        QCOMPARE(rig.app.current.PresentationWindow, nullptr);
+        QCOMPARE(rig.playback.hosts.presentation, nullptr);
     }
 
     void clicksStartRowsOnce_data()
@@ -231,8 +249,8 @@ private slots:
         CWndPresentatie window(rig.app.current, rig.playback);
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!rig.app.current.RowAreas[0].isEmpty()); // written by the paint
-        const QPoint row = rig.app.current.RowAreas[0].toQRect().center();
+        QTRY_VERIFY(!window.screenLayout().rowAreas[0].isEmpty()); // written by the paint
+        const QPoint row = window.screenLayout().rowAreas[0].toQRect().center();
         if (doubleClick) {
             // As a double click arrives: press, release, double click, release.
             QTest::mouseClick(&window, Qt::LeftButton, {}, row);
@@ -250,8 +268,8 @@ private slots:
         CWndPresentatie window(rig.app.current, rig.playback);
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!rig.app.current.RowAreas[0].isEmpty());
-        const QPoint row = rig.app.current.RowAreas[0].toQRect().center();
+        QTRY_VERIFY(!window.screenLayout().rowAreas[0].isEmpty());
+        const QPoint row = window.screenLayout().rowAreas[0].toQRect().center();
         QMouseEvent move(QEvent::MouseMove, row, window.mapToGlobal(row), Qt::NoButton, {}, {});
         QCoreApplication::sendEvent(&window, &move);
         QCOMPARE(window.cursor().shape(), Qt::PointingHandCursor);
@@ -266,7 +284,13 @@ private slots:
         PresentationRig rig;
         bool shownWhileRunning = false;
         QTimer::singleShot(0, [&rig, &shownWhileRunning] {
-            auto *window = dynamic_cast<CWndPresentatie *>(rig.app.current.PresentationWindow);
+            auto *host = rig.playback.hosts.presentation;
+            CWndPresentatie *window = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *candidate = qobject_cast<CWndPresentatie *>(widget);
+                if (candidate && host == &candidate->controller())
+                    window = candidate;
+            }
             shownWhileRunning = window && window->isVisible();
             if (window)
                 QTest::keyClick(window, Qt::Key_X);
@@ -280,12 +304,12 @@ private slots:
             QCoreApplication::exit(1);
         });
         guard.start(10000);
-        QCOMPARE(RunPresentationOnly(rig.app, rig.playback, QStringLiteral("/club/avond.vrl")), 0);
+        RunPresentationOnly(rig.app, rig.playback, QStringLiteral("/club/avond.vrl"));
         QVERIFY(!timedOut);
         QVERIFY(shownWhileRunning);
-        QCOMPARE(rig.app.current.PresentationWindow, nullptr);
+        QCOMPARE(rig.playback.hosts.presentation, nullptr);
     }
 };
 
-QTEST_MAIN(TestCWndPresentatie)
+VORLENT_TEST_MAIN_WITH_SCREENS(TestCWndPresentatie, "laptop-and-projector.json")
 #include "tst_cwndpresentatie.moc"

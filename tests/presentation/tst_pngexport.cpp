@@ -49,15 +49,14 @@ private slots:
 
         const QImage frame(output);
         QCOMPARE(frame.size(), QSize(1280, 720));
-        QCOMPARE(project.ContentRect, (PixelRect{0, 0, 1280, 720})); // zoomed picture
         // The picture, not the plain background colour, fills the space between the rows.
         const QColor sky = frame.pixelColor(20, 300);
         QVERIFY(sky != ColorRef::toQColor(project.RGB1));
         QVERIFY(sky.blue() > sky.green());
         QCOMPARE(frame.pixelColor(2, 2), ColorRef::toQColor(project.Titel_RGB1));
-        // Four series with a click area around each title.
-        for (int row = 0; row < 4; ++row)
-            QVERIFY(!project.RowAreas[size_t(row)].isEmpty());
+        // The zoomed picture reaches both sides: no bars of the background colour.
+        QVERIFY(frame.pixelColor(1, 300) != ColorRef::toQColor(project.RGB1));
+        QVERIFY(frame.pixelColor(1278, 300) != ColorRef::toQColor(project.RGB1));
     }
 
     void defaultSizeIsFullHd()

@@ -1,9 +1,10 @@
 #include "playback/serieshosts.h"
-#include "playback/version.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrig.h"
 #include "presentation/presentationview.h"
+#include "presentation/screenlayout.h"
 #include "project/texts.h"
+#include "project/version.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,8 +42,10 @@ public:
     void stopClock() override { ++clockStops; }
     void setPointer(PointerLook look) override { pointer = look; }
     void captureScreen() override { capturedAt.append(project->CaptureElapsed); }
+    const ScreenLayout &screenLayout() const override { return layout; }
 
     const VorlentDataset *project = nullptr;
+    ScreenLayout layout;
     bool shown = true;
     int shows = 0;
     int hides = 0;
@@ -51,26 +54,6 @@ public:
     int clockStops = 0;
     PointerLook pointer = PointerLook::Arrow;
     QList<int> capturedAt; // the elapsed seconds of each capture
-};
-
-/** What the series start reaches: the controller's timers and the recorded window. */
-class ControllerHost : public PresentationHost
-{
-public:
-    void leaveLevels(int count) override { controller->LeaveLevel(count); }
-    void startWatchTimer() override { controller->startWatchTimer(); }
-    void startCaptureTimer(int intervalMs) override { controller->startCaptureTimer(intervalMs); }
-    void startHideTimer() override { controller->startHideTimer(); }
-    bool isVisible() const override { return view->shown; }
-    void repaint() override { ++view->repaints; }
-    void showAgain() override
-    {
-        if (!view->shown)
-            view->showWindow();
-    }
-
-    PresentationController *controller = nullptr;
-    RecordingView *view = nullptr;
 };
 
 } // namespace
@@ -128,7 +111,6 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<PresentationRig> m_rig;
     RecordingView m_view;
-    ControllerHost m_host;
     std::unique_ptr<PresentationController> m_controller;
 
 private slots:
@@ -140,9 +122,7 @@ private slots:
         m_view.project = &m_rig->app.current;
         m_controller = std::make_unique<PresentationController>(project(), m_rig->playback, m_view,
                                                                 m_rig->messages);
-        m_host.controller = m_controller.get();
-        m_host.view = &m_view;
-        project().PresentationWindow = &m_host;
+        m_rig->playback.hosts.presentation = m_controller.get();
         for (int row = 0; row < 10; ++row)
             m_rig->setFile(row, QStringLiteral("/shows/row%1.pdf").arg(row));
     }
@@ -339,10 +319,10 @@ private slots:
 
         project().AantalRijen = 10; // rows 0 to 7 on the screen
         for (int row = 0; row < 10; ++row)
-            project().RowAreas[size_t(row)] = {100, 100 * row + 50, 400, 100 * row + 100};
-        project().InfoArea = {0, 1040, 200, 1080};
-        project().GongArea = {900, 1040, 1020, 1080};
-        project().CloseArea = {1800, 1040, 1920, 1080};
+            m_view.layout.rowAreas[size_t(row)] = {100, 100 * row + 50, 400, 100 * row + 100};
+        m_view.layout.infoArea = {0, 1040, 200, 1080};
+        m_view.layout.gongArea = {900, 1040, 1020, 1080};
+        m_view.layout.closeArea = {1800, 1040, 1920, 1080};
 
         QCOMPARE(m_controller->HandleClick(point.x(), point.y()), handled);
         QCOMPARE(launchedRows(), launched);
@@ -357,7 +337,7 @@ private slots:
         press(Key::Digit1 + 2);
         QVERIFY(m_rig->series(2).isRunning());
         project().CaptureMode = 1;
-        project().CloseArea = {1800, 1040, 1920, 1080};
+        m_view.layout.closeArea = {1800, 1040, 1920, 1080};
 
         QVERIFY(!m_controller->HandleClick(1850, 1050));
         QCOMPARE(m_rig->launcher.terminated.size(), 1);
@@ -369,7 +349,7 @@ private slots:
     void infoAreaShowsTheInformation()
     {
         m_controller->setDriveSource(QStringLiteral("/home/club/avond.vrl"));
-        project().InfoArea = {0, 1040, 200, 1080};
+        m_view.layout.infoArea = {0, 1040, 200, 1080};
         QVERIFY(m_controller->HandleClick(10, 1050));
         QCOMPARE(m_rig->messages.messages.size(), 1);
         const QStringList parts = m_rig->messages.messages.first().split(QStringLiteral("\n\n"));
@@ -398,7 +378,7 @@ private slots:
         QFETCH(bool, starts);
 
         project().Muis = muis;
-        project().RowAreas[3] = {100, 300, 400, 350};
+        m_view.layout.rowAreas[3] = {100, 300, 400, 350};
         if (doubleClick)
             m_controller->leftButtonDoubleClicked(200, 320);
         else
@@ -409,8 +389,8 @@ private slots:
 
     void pointerHidesAfterASecondAndTurnsToAHand()
     {
-        project().RowAreas[1] = {100, 100, 400, 150};
-        project().RowAreas[2] = {100, 200, 400, 250};
+        m_view.layout.rowAreas[1] = {100, 100, 400, 150};
+        m_view.layout.rowAreas[2] = {100, 200, 400, 250};
         m_rig->series(2).file.clear();
         QTimer *pointerTimer = m_controller->findChild<QTimer *>(QStringLiteral("pointerTimer"));
         QVERIFY(pointerTimer);

@@ -1,6 +1,8 @@
 #include "presentation/driveletterrule.h"
 #include "presentation/layoutpass.h"
 #include "presentation/presentationgeometry.h"
+#include "presentation/screenlayout.h"
+#include "project/fillmode.h"
 #include "project/vorlentdataset.h"
 
 #include <QtTest>
@@ -160,10 +162,10 @@ private slots:
         QTest::addColumn<bool>("picture");
         QTest::addColumn<PixelRect>("content");
         const PixelRect fitted = FitRectForTest();
-        QTest::newRow("normal with a 4:3 picture") << int(FillNormal) << true << fitted;
-        QTest::newRow("normal without a picture") << int(FillNormal) << false << kFullHd;
-        QTest::newRow("stretch") << int(FillStretch) << true << kFullHd;
-        QTest::newRow("zoom") << int(FillZoom) << true << kFullHd;
+        QTest::newRow("normal with a 4:3 picture") << int(FillMode::FillNormal) << true << fitted;
+        QTest::newRow("normal without a picture") << int(FillMode::FillNormal) << false << kFullHd;
+        QTest::newRow("stretch") << int(FillMode::FillStretch) << true << kFullHd;
+        QTest::newRow("zoom") << int(FillMode::FillZoom) << true << kFullHd;
         QTest::newRow("hand-edited mode counts as normal") << 9 << true << fitted;
     }
 
@@ -175,17 +177,18 @@ private slots:
         QCOMPARE(ContentRectFor(kFullHd, mode, picture, QSize(10583, 7938)), content);
     }
 
-    void layoutPassWritesTheProject()
+    void layoutPassFillsTheLayout()
     {
         VorlentDataset project;
         project.ResetDefaults({});
-        project.ClientRect = kFullHd;
         project.Marge = 10;
         project.Titel_Marge = -5;
-        RunLayoutPass(project, true, QSize(10583, 7938));
-        QCOMPARE(project.ContentRect, FitRectForTest());
-        QCOMPARE(project.RowMarginPx, 143);   // 1439 * 10 / 100
-        QCOMPARE(project.TitleMarginPx, -71); // -71.95
+        ScreenLayout layout;
+        layout.client = kFullHd;
+        RunLayoutPass(layout, project, true, QSize(10583, 7938));
+        QCOMPARE(layout.content, FitRectForTest());
+        QCOMPARE(layout.rowMarginPx, 143);   // 1439 * 10 / 100
+        QCOMPARE(layout.titleMarginPx, -71); // -71.95
     }
 
     void driveLetters_data()

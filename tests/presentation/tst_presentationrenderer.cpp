@@ -2,6 +2,7 @@
 #include "presentation/presentationrenderer.h"
 #include "presentation/statustexts.h"
 #include "project/colorref.h"
+#include "project/fillmode.h"
 #include "project/vorlentdataset.h"
 
 #include <QImage>
@@ -43,6 +44,7 @@ class TestPresentationRenderer : public QObject
 private:
     QTemporaryDir m_folder;
     FixedClock m_clock;
+    ScreenLayout m_layout;
 
     VorlentDataset defaultProject() const
     {
@@ -62,10 +64,11 @@ private:
         return path;
     }
 
+    // Keeps what the paint laid out in m_layout, as a window does.
     QImage render(PresentationRenderer &renderer, VorlentDataset &project, QSize size = kFullHd)
     {
         QImage frame;
-        renderer.renderInto(frame, project, size);
+        m_layout = renderer.renderInto(frame, project, size);
         return frame;
     }
 
@@ -84,19 +87,19 @@ private slots:
         const QImage frame = render(project);
 
         QCOMPARE(frame.size(), kFullHd);
-        QCOMPARE(project.ClientRect, (PixelRect{0, 0, 1920, 1080}));
-        QCOMPARE(project.ContentRect, project.ClientRect);
+        QCOMPARE(m_layout.client, (PixelRect{0, 0, 1920, 1080}));
+        QCOMPARE(m_layout.content, m_layout.client);
         QCOMPARE(frame.pixelColor(3, 3), colorOf(project.Titel_RGB1));
         QCOMPARE(frame.pixelColor(3, 500), colorOf(project.RGB1));
         QCOMPARE(frame.pixelColor(3, 1037), colorOf(project.Titel_RGB1));
         QVERIFY(countPixels(frame, {0, 0, 1920, 108}, colorOf(project.Titel_RGB2)) > 100);
         // Product name left, date in the middle, close text right, all in the title colour.
-        QVERIFY(!project.InfoArea.isEmpty());
-        QVERIFY(!project.CloseArea.isEmpty());
-        QVERIFY(countOther(frame, project.InfoArea, colorOf(project.Titel_RGB1)) > 20);
-        QVERIFY(countOther(frame, project.GongArea, colorOf(project.Titel_RGB1)) > 20);
-        QVERIFY(countOther(frame, project.CloseArea, colorOf(project.Titel_RGB1)) > 20);
-        QCOMPARE(project.CloseArea.right, 1920);
+        QVERIFY(!m_layout.infoArea.isEmpty());
+        QVERIFY(!m_layout.closeArea.isEmpty());
+        QVERIFY(countOther(frame, m_layout.infoArea, colorOf(project.Titel_RGB1)) > 20);
+        QVERIFY(countOther(frame, m_layout.gongArea, colorOf(project.Titel_RGB1)) > 20);
+        QVERIFY(countOther(frame, m_layout.closeArea, colorOf(project.Titel_RGB1)) > 20);
+        QCOMPARE(m_layout.closeArea.right, 1920);
         // Fonts at 96 dots per inch.
         PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
         render(renderer, project);
@@ -130,7 +133,7 @@ private slots:
         if (accent)
             QCOMPARE(countPixels(frame, row, colorOf(project.RGB2)), 0);
         // The click area surrounds the centred title.
-        const PixelRect area = project.RowAreas[2];
+        const PixelRect area = m_layout.rowAreas[2];
         QVERIFY(area.left > 100 && area.right < 1820);
         QVERIFY(area.top >= row.top && area.bottom <= row.bottom);
         QCOMPARE((area.left + area.right) / 2, 961);
@@ -155,7 +158,7 @@ private slots:
         project.SelectionVisible = 1;
         project.LastStarted = 1;
         const QImage frame = render(project);
-        const PixelRect area = project.RowAreas[1];
+        const PixelRect area = m_layout.rowAreas[1];
         const QColor mark = colorOf(real ? project.RGB2 : project.RGB3);
         QCOMPARE(frame.pixelColor(area.left + 1, area.bottom - 1), mark);
         QCOMPARE(frame.pixelColor(area.right - 1, area.bottom), mark);
@@ -176,8 +179,8 @@ private slots:
         project.AchtergrondHelderheid = 50;
         const QImage frame = render(project);
 
-        QCOMPARE(project.ContentRect.left, 240);
-        QCOMPARE(project.ContentRect.right, 1679);
+        QCOMPARE(m_layout.content.left, 240);
+        QCOMPARE(m_layout.content.right, 1679);
         QCOMPARE(frame.pixelColor(245, 540), QColor(127, 127, 127));
         QCOMPARE(frame.pixelColor(1673, 540), QColor(127, 127, 127));
         QCOMPARE(frame.pixelColor(239, 540), colorOf(project.RGB1));
@@ -190,8 +193,8 @@ private slots:
     void zoomAndStretchCoverTheScreen_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("zoom") << int(FillZoom);
-        QTest::newRow("stretch") << int(FillStretch);
+        QTest::newRow("zoom") << int(FillMode::FillZoom);
+        QTest::newRow("stretch") << int(FillMode::FillStretch);
     }
 
     void zoomAndStretchCoverTheScreen()
@@ -201,7 +204,7 @@ private slots:
         project.Achtergrond = writePicture(QStringLiteral("rood.png"), QSize(400, 300), Qt::red);
         project.AchtergrondAfbeeldingUitvullen = mode;
         const QImage frame = render(project);
-        QCOMPARE(project.ContentRect, project.ClientRect);
+        QCOMPARE(m_layout.content, m_layout.client);
         QCOMPARE(frame.pixelColor(2, 540), QColor(Qt::red));
         QCOMPARE(frame.pixelColor(1917, 540), QColor(Qt::red));
     }
@@ -223,7 +226,7 @@ private slots:
         project.ToonKlikgebieden = 1;
         project.StatusBalk = 0;
         const QImage frame = render(project);
-        const PixelRect close = project.CloseArea;
+        const PixelRect close = m_layout.closeArea;
         QVERIFY(!close.isEmpty());
         // Hidden text: inside the outline only the background shows.
         QCOMPARE(countPixels(frame,
@@ -231,14 +234,15 @@ private slots:
                              colorOf(project.RGB1)),
                  (close.width() - 2) * (close.height() - 2));
         QCOMPARE(frame.pixelColor(close.left, close.top + 2), QColor(Qt::white));
-        QCOMPARE(frame.pixelColor(project.InfoArea.left, project.InfoArea.top), QColor(Qt::white));
+        QCOMPARE(frame.pixelColor(m_layout.infoArea.left, m_layout.infoArea.top),
+                 QColor(Qt::white));
 
         project.StatusRechts.clear();
         project.StatusLinks.clear();
         render(project);
-        QCOMPARE(project.CloseArea, PixelRect{});
-        QCOMPARE(project.InfoArea, PixelRect{});
-        QVERIFY(!project.GongArea.isEmpty()); // the middle text always has its area
+        QCOMPARE(m_layout.closeArea, PixelRect{});
+        QCOMPARE(m_layout.infoArea, PixelRect{});
+        QVERIFY(!m_layout.gongArea.isEmpty()); // the middle text always has its area
     }
 
     void leftStatusMarks_data()
@@ -319,7 +323,7 @@ private slots:
         project.LayoutStale = 1;
         render(renderer, project);
         QCOMPARE(renderer.fonts().titleFont().pixelSize(), 80);
-        QCOMPARE(project.LayoutStale, 0);
+        project.LayoutStale = 0; // as the window does after its paint
 
         project.FontXL = 0;
         project.TitelVet = 1;
@@ -359,7 +363,7 @@ private slots:
         QImage frame = render(renderer, project);
         QVERIFY(renderer.background().LoadedBackground().isEmpty());
         QCOMPARE(frame.pixelColor(960, 540), colorOf(project.RGB1));
-        QCOMPARE(project.ContentRect, project.ClientRect);
+        QCOMPARE(m_layout.content, m_layout.client);
 
         // Once the file is right, the next paint shows it.
         QFile::remove(path);
@@ -401,11 +405,11 @@ private slots:
         }
         const QImage frame = render(project);
         QVERIFY(!frame.isNull());
-        QVERIFY(!project.ContentRect.isEmpty());
+        QVERIFY(!m_layout.content.isEmpty());
         QVERIFY(countPixels(frame, {0, 0, 1920, 1080}, colorOf(project.RGB2)) > 100);
-        for (const PixelRect &area : project.RowAreas)
+        for (const PixelRect &area : m_layout.rowAreas)
             QVERIFY(area.right <= 1921 + 4); // the title is cut to its rectangle
-        QCOMPARE(project.RowAreas[19].isEmpty(), rows < 22);
+        QCOMPARE(m_layout.rowAreas[19].isEmpty(), rows < 22);
     }
 
     void degenerateFrameSizes()
@@ -420,7 +424,7 @@ private slots:
     {
         VorlentDataset project = defaultProject();
         project.Achtergrond = writePicture(QStringLiteral("grijs.png"), QSize(320, 200), Qt::gray);
-        project.AchtergrondAfbeeldingUitvullen = FillZoom;
+        project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);
         project.AchtergrondAfbeeldingDonker = 1;
         PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
         renderer.place(project, kFullHd);
@@ -436,7 +440,7 @@ private slots:
         QCOMPARE(renderer.background().composeCount(), 2);
         project.AchtergrondMaskeren_RGB = 255;
         render(renderer, project);
-        project.AchtergrondAfbeeldingUitvullen = FillStretch;
+        project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillStretch);
         render(renderer, project);
         render(renderer, project, QSize(1280, 720));
         QCOMPARE(renderer.background().composeCount(), 5);
@@ -444,7 +448,7 @@ private slots:
         // Without the cache every paint composes, and the frames are the same.
         project.AchtergrondHelderheid = 50;
         project.AchtergrondMaskeren_RGB = 0;
-        project.AchtergrondAfbeeldingUitvullen = FillZoom;
+        project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);
         project.LastStarted = -1;
         project.SelectionVisible = 0;
         PresentationRenderer uncached(m_clock, QStringLiteral("Vorlent"));
@@ -455,7 +459,9 @@ private slots:
         QCOMPARE(uncached.background().composeCount(), 2);
     }
 
-    void placementUsesTheDriveSource()
+    // With drive letters ignored, the file line shows the drive of the project given on the
+    // command line: the screen looks exactly as if the file named that drive.
+    void theFileLineTakesTheDriveOfTheDriveSource()
     {
         VorlentDataset project = defaultProject();
         project.NegeerSchijfletters = 1;
@@ -465,13 +471,16 @@ private slots:
         PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
         renderer.setDriveSource(QStringLiteral("E:\\Avond\\avond.vrl"));
         renderer.place(project, kFullHd);
-        const QImage withLine = render(renderer, project);
-        project.ToonBestandsnamen = 0;
-        const QImage withoutLine = render(renderer, project);
-        // The file line sits at the bottom of the row, below the title's click area.
-        const PixelRect below{0, project.RowAreas[0].bottom + 1, 1920, 198};
-        QVERIFY(countPixels(withLine, below, colorOf(project.RGB2)) > 20);
-        QCOMPARE(countPixels(withoutLine, below, colorOf(project.RGB2)), 0);
+        const QImage fromDriveSource = render(renderer, project);
+
+        VorlentDataset onDriveE = project;
+        onDriveE.NegeerSchijfletters = 0;
+        onDriveE.series[0].file = QStringLiteral("E:\\Shows\\Zomer.exe");
+        QCOMPARE(fromDriveSource, render(onDriveE));
+
+        VorlentDataset asStored = onDriveE;
+        asStored.series[0].file = QStringLiteral("C:\\Shows\\Zomer.exe");
+        QVERIFY(fromDriveSource != render(asStored));
     }
 };
 

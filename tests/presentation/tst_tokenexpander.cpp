@@ -1,6 +1,6 @@
 #include "fixedclock.h"
-#include "playback/version.h"
 #include "presentation/tokenexpander.h"
+#include "project/version.h"
 
 #include <QtTest>
 

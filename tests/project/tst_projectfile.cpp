@@ -1,7 +1,7 @@
-#include "playback/version.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
 #include "project/texts.h"
+#include "project/version.h"
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
 #include "support/recordingmessagesink.h"
@@ -94,8 +94,8 @@ private slots:
         QVERIFY(save(path));
 
         const QString expected =
-            "BestandSoort\tVRL\nBestandVersie\t" + VersionStoredText() +
-            "\nBestandEigenLocatie\t" + path +
+            "BestandSoort\tVRL\nBestandVersie\t" + VersionStoredText() + "\nBestandEigenLocatie\t" +
+            path +
             "\nAantalRijen\t12\nTitel\t\nMuis\t0\nRGB1\t0\nRGB2\t12632256\nRGB3\t6052956\n"
             "TitelBalk\t1\nTitelVet\t0\nTitelCursief\t0\nTitelOnderlijnen\t0\nTitelDoorhalen\t0\n"
             "StatusBalk\t1\nStatusLinks\tVorlent\nStatusMidden\t\nStatusRechts\tClose\n"
@@ -129,7 +129,8 @@ private slots:
         m_project.PresenterEigenToetsen[1] = 116;
         m_project.series[0] = entry(QStringLiteral("Zomer"), QStringLiteral("D:\\shows\\zomer.exe"),
                                     QStringLiteral("/s \"x y\""), -4);
-        m_project.series[19] = entry(QStringLiteral("Laatste"), QStringLiteral("a.jpg;b.jpg"), {}, 2);
+        m_project.series[19] =
+            entry(QStringLiteral("Laatste"), QStringLiteral("a.jpg;b.jpg"), {}, 2);
         const VorlentDataset original = m_project;
         QVERIFY(save(tempPath(QStringLiteral("round.vrl"))));
 
@@ -162,8 +163,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("rows");
-        QTest::newRow("series beyond the rows") << QByteArray("AantalRijen\t12\n15\tx\t\t\t0\n") << 18;
-        QTest::newRow("series within the rows") << QByteArray("AantalRijen\t12\n5\tx\t\t\t0\n") << 12;
+        QTest::newRow("series beyond the rows")
+            << QByteArray("AantalRijen\t12\n15\tx\t\t\t0\n") << 18;
+        QTest::newRow("series within the rows")
+            << QByteArray("AantalRijen\t12\n5\tx\t\t\t0\n") << 12;
         QTest::newRow("row count after the series")
             << QByteArray("15\tx\t\t\t0\nAantalRijen\t12\n") << 12;
         QTest::newRow("too many rows") << QByteArray("AantalRijen\t40\n") << 22;
@@ -200,8 +203,7 @@ private slots:
         QVERIFY(load(path, true, 1920));
         QCOMPARE(m_project.Marge, converted ? 5 : 96);
         QCOMPARE(m_project.Titel_Marge, converted ? -5 : -96);
-        QCOMPARE(m_messages.messages,
-                 converted ? QStringList{Texts::text(137)} : QStringList{});
+        QCOMPARE(m_messages.messages, converted ? QStringList{Texts::text(137)} : QStringList{});
         QCOMPARE(m_saved.Marge, m_project.Marge);
     }
 
@@ -341,8 +343,8 @@ private slots:
         QCOMPARE(m_settings->ownKeyCode(5), 71);
         QCOMPARE(m_settings->remoteValues().type, 2);
         QCOMPARE(m_messages.messages,
-                 QStringList{Texts::fill(Texts::text(142),
-                                         {tempPath(QStringLiteral("geen-map/x.vrl"))})});
+                 QStringList{
+                     Texts::fill(Texts::text(142), {tempPath(QStringLiteral("geen-map/x.vrl"))})});
     }
 
     void saveWithoutAnyPathFails()
@@ -359,7 +361,8 @@ private slots:
         ProjectFileEnvironment env{*m_settings, m_messages, 1920,
                                    tempPath(QStringLiteral("vorlent.vrl"))};
         QVERIFY(SaveProject(m_project, env));
-        QVERIFY(readBytes(tempPath(QStringLiteral("vorlent.vrl"))).startsWith("BestandSoort\tVRL\n"));
+        QVERIFY(
+            readBytes(tempPath(QStringLiteral("vorlent.vrl"))).startsWith("BestandSoort\tVRL\n"));
     }
 
     void saveReplacesTheOldFileWithoutTruncatingIt()

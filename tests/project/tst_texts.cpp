@@ -1,6 +1,6 @@
-#include "playback/version.h"
 #include "project/texts.h"
 #include "project/uitranslation.h"
+#include "project/version.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -25,17 +25,19 @@ private slots:
             << UiLanguage::Dutch << 137
             << "Let op: dit bestand bevat marges, uitgedrukt in pixels. \nVorlent werkt nu met "
                "marges in procenten van de beeldbreeedte.\nDe bestaande waarden zijn omgerekend op "
-               "basis van de breedte van de hoofdmonitor van Windows.\nControleer het resultaat van "
+               "basis van de breedte van de hoofdmonitor van Windows.\nControleer het resultaat "
+               "van "
                "de ingevoerde waarden!";
         QTest::newRow("de 137 keeps its no-break space")
             << UiLanguage::German << 137
-            << QString::fromUtf8("Achtung: diese Datei enthält noch Marges in Pixelwerte.\nVorlent "
-                                 "verarbeitet Marges jetzt als Prozente der Bildbreite.\nDie alte "
-                                 "Werte werden umgerechnet, basiert auf der Größe der Hauptmonitor "
-                                 "in Windows.\u00a0nicht mehr in Pixel.\nKotrollieren Sie bitte das "
-                                 "Resultat dieser Berechnung!");
-        QTest::newRow("en 142 with its typo") << UiLanguage::English << 142
-                                              << "Error writng file with presentation data:\n%s";
+            << QString::fromUtf8(
+                   "Achtung: diese Datei enthält noch Marges in Pixelwerte.\nVorlent "
+                   "verarbeitet Marges jetzt als Prozente der Bildbreite.\nDie alte "
+                   "Werte werden umgerechnet, basiert auf der Größe der Hauptmonitor "
+                   "in Windows.\u00a0nicht mehr in Pixel.\nKotrollieren Sie bitte das "
+                   "Resultat dieser Berechnung!");
+        QTest::newRow("en 142 with its typo")
+            << UiLanguage::English << 142 << "Error writng file with presentation data:\n%s";
         QTest::newRow("nl 138") << UiLanguage::Dutch << 138 << "Sluiten";
         QTest::newRow("de 145") << UiLanguage::German << 145 << "Schließen";
         QTest::newRow("nl 204 ends in blanks") << UiLanguage::Dutch << 204 << "Lijst    ";

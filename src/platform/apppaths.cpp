@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "platform/apppaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/apppaths.h"
+#include "platform/apppaths.h"
 #include "playback/audioplaystate.h"
 #include "project/vorlentdataset.h"
 

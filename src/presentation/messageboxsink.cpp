@@ -1,4 +1,4 @@
-#include "app/messageboxsink.h"
+#include "presentation/messageboxsink.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "presentation/pointerhider.h"
+#include "media/pointerhider.h"
 
 #include <QTimer>
 
@@ -8,8 +8,8 @@ constexpr int kHideAfterMs = 1000;
 
 } // namespace
 
-PointerHider::PointerHider(PresentationView &view, QObject *parent)
-    : QObject(parent), m_view(view), m_hideTimer(new QTimer(this))
+PointerHider::PointerHider(PointerSurface &surface, QObject *parent)
+    : QObject(parent), m_surface(surface), m_hideTimer(new QTimer(this))
 {
     m_hideTimer->setObjectName(QStringLiteral("pointerTimer"));
     m_hideTimer->setInterval(kHideAfterMs);
@@ -25,21 +25,25 @@ void PointerHider::moved(const QPoint &position, bool overClickArea)
     }
     m_current = overClickArea ? PointerLook::Hand : PointerLook::Arrow;
     if (!m_hidden)
-        m_view.setPointer(m_current);
+        m_surface.setPointer(m_current);
 }
 
 void PointerHider::reveal()
 {
     m_hideTimer->stop();
     m_hidden = false;
-    m_view.setPointer(m_current);
+    m_surface.setPointer(m_current);
+}
+
+void PointerHider::hideNow()
+{
+    m_hideTimer->stop();
+    m_hidden = true;
+    m_surface.setPointer(PointerLook::Hidden);
 }
 
 void PointerHider::onHideTick()
 {
-    if (!m_view.isShown())
-        return;
-    m_hideTimer->stop();
-    m_hidden = true;
-    m_view.setPointer(PointerLook::Hidden);
+    if (m_surface.isShown())
+        hideNow();
 }

@@ -1,4 +1,4 @@
-#include "playback/version.h"
+#include "project/version.h"
 
 #include "project/texts.h"
 
@@ -28,7 +28,9 @@ QString VersionPlainText(const VersionNumbers &version)
 
 QString VersionStoredText(const VersionNumbers &version)
 {
-    const auto threeDigits = [](int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); };
+    const auto threeDigits = [](int n) {
+        return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    };
     return QStringLiteral("%1.%2.%3.%4")
         .arg(threeDigits(version.major), threeDigits(version.minor), threeDigits(version.release),
              threeDigits(version.build));

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The leading whole number of a text as C's atoi reads it: blanks, an optional sign, digits;
+// anything else ends it, and a text without digits gives 0. Values beyond int are held at its
+// limits.
+int LeadingNumber(const QString &text);
