@@ -1,5 +1,6 @@
 // Turns a manual written in Markdown into a PDF: Qt reads the Markdown into a text document
 // and prints it page by page, with page numbers, into the PDF writer.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -31,8 +32,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        err << "usage: vorlent-manual-pdf MANUAL.md OUTPUT.pdf\n";
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        err << "usage: vorlent-manual-pdf MANUAL.md OUTPUT.pdf [PICTURE-FOLDER]\n";
         return 2;
     }
     QFile source(arguments[1]);
@@ -51,8 +52,14 @@ int main(int argc, char *argv[])
                                      QPageLayout::Millimeter));
 
     QTextDocument document;
-    // Pictures named in the Markdown are found beside it.
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + u'/'));
+    // Pictures named in the Markdown are found in the picture folder (screenshots made at
+    // build time), else beside the Markdown.
+    const QString pictures =
+        arguments.size() == 4 ? arguments[3] : QFileInfo(source).absolutePath();
+    const QUrl pictureFolder = QUrl::fromLocalFile(QDir(pictures).absolutePath() + u'/');
+    document.setBaseUrl(pictureFolder);
+    // Printing lays out a copy of the document, which resolves pictures against this one.
+    document.setMetaInformation(QTextDocument::DocumentUrl, pictureFolder.toString());
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
