@@ -4,6 +4,7 @@
 #include "app/consolemessagesink.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
+#include "editor/editoricons.h"
 #include "media/cmonitors.h"
 #include "media/cwndafbeelding.h"
 #include "playback/playback.h"
@@ -61,7 +62,11 @@ std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, cha
     case AppKind::Widgets:
         break;
     }
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The desktop entry's name lets a Wayland dock show the program's icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.tolvane.Vorlent"));
+    QApplication::setWindowIcon(editorIcon(EditorIcon::Application));
+    return application;
 }
 
 int primaryScreenWidth()

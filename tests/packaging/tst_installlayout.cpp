@@ -191,6 +191,18 @@ private slots:
         }
     }
 
+    void installedHelpPointsToTheInstalledManual()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        const Run help =
+            run(installed(QStringLiteral("bin/vorlent")), {QStringLiteral("--help")}, environment);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.output.contains(installed(QStringLiteral("share/vorlent/Vorlent_EN.pdf"))),
+                 qPrintable(help.output));
+    }
+
     // The installed program runs from the prefix and speaks the desktop's language.
     void installedCheckRuns()
     {
