@@ -4,7 +4,8 @@ set -eu
 build="${1:-build}"
 status=0
 for program in "$build"/bench/bench_*; do
-    [ -x "$program" ] || continue
+    # Only programs: the build also leaves folders such as bench_render_autogen here.
+    [ -f "$program" ] && [ -x "$program" ] || continue
     echo "== $(basename "$program")"
     "$program" --benchmark_counters_tabular=true || status=1
 done

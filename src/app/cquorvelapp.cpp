@@ -156,7 +156,9 @@ int CQuorvelApp::main(int argc, char *argv[])
 int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 {
     ConsoleMessageSink messages(err);
-    ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
+    // The picture stands for the primary monitor: old pixel margins are measured against its
+    // width, not against the made-up screen of a headless run.
+    ProjectFileEnvironment files = fileEnvironment(messages, line.size.width());
     if (!loadProject(line.file, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
         return 2;

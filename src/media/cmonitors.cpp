@@ -6,16 +6,32 @@
 #include <algorithm>
 #include <utility>
 
-CMonitors::CMonitors()
+namespace {
+
+std::vector<CMonitor> runningMonitors()
 {
+    std::vector<CMonitor> monitors;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
+        return monitors;
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens)
-        m_monitors.emplace_back(screen);
+        monitors.emplace_back(screen);
+    return monitors;
 }
 
-CMonitors::CMonitors(std::vector<CMonitor> monitors) : m_monitors(std::move(monitors)) {}
+} // namespace
+
+CMonitors::CMonitors() : CMonitors(runningMonitors()) {}
+
+CMonitors::CMonitors(std::vector<CMonitor> monitors) : m_monitors(std::move(monitors))
+{
+    std::stable_sort(m_monitors.begin(), m_monitors.end(),
+                     [](const CMonitor &a, const CMonitor &b) {
+                         const PixelRect ra = a.MonitorRect();
+                         const PixelRect rb = b.MonitorRect();
+                         return std::pair(ra.left, ra.top) < std::pair(rb.left, rb.top);
+                     });
+}
 
 CMonitor CMonitors::MonitorForId(int id) const
 {

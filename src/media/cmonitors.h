@@ -6,15 +6,17 @@
 #include <vector>
 
 /**
- * The display monitors in the system's order; a position in this list is the monitor number
- * that MonitorID stores. Made fresh for each use, so a monitor plugged in or removed is seen
- * at the next show.
+ * The display monitors ordered by position, left to right, then top to bottom; a position in
+ * this list is the monitor number that MonitorID stores. The system lists the primary monitor
+ * first, so its order would move a stored number to another monitor whenever the desktop's
+ * primary changes. Made fresh for each use, so a monitor plugged in or removed is seen at the
+ * next show.
  */
 class CMonitors
 {
 public:
-    CMonitors(); // the screens of the running application
-    explicit CMonitors(std::vector<CMonitor> monitors);
+    CMonitors();                                        // the screens of the running application
+    explicit CMonitors(std::vector<CMonitor> monitors); // in any order
 
     int MonitorCount() const { return int(m_monitors.size()); }
     CMonitor MonitorAt(int index) const { return m_monitors.at(size_t(index)); }

@@ -70,7 +70,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes)
 void CPicture::Release()
 {
     m_image = QImage();
-    m_himetric = QSize();
+    m_himetric = QSize(0, 0);
 }
 
 QSize CPicture::PixelSize(int dpiX, int dpiY) const

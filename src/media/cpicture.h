@@ -24,6 +24,7 @@ public:
     void Release();
 
     bool IsLoaded() const { return !m_image.isNull(); }
+    // (0, 0) when nothing is loaded.
     QSize HimetricSize() const { return m_himetric; }
     // The size at the given resolution in dots per inch; (0, 0) when nothing is loaded.
     QSize PixelSize(int dpiX, int dpiY) const;
@@ -39,5 +40,5 @@ private:
     bool drawRegion(QPainter &painter, const PixelRect &dest, const QRect &sourcePixels) const;
 
     QImage m_image;
-    QSize m_himetric;
+    QSize m_himetric{0, 0};
 };

@@ -1,6 +1,7 @@
 #include "media/cwndafbeelding.h"
 
 #include "media/monitorplacement.h"
+#include "platform/virtualkeymapping.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
 
@@ -163,7 +164,8 @@ void CWndAfbeelding::execute(ViewerCommand command)
 
 void CWndAfbeelding::keyPressEvent(QKeyEvent *event)
 {
-    const ViewerCommand command = ViewerCommandForKey(event->key(), event->modifiers());
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
+    const ViewerCommand command = ViewerCommandForKey(key.virtualKey, event->modifiers());
     if (command == ViewerCommand::None) {
         QWidget::keyPressEvent(event);
         return;

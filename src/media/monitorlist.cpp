@@ -16,11 +16,11 @@ MonitorList FillMonitorList(const CMonitors &monitors, VorlentDataset &project)
     }
     for (int i = 0; i < count; ++i) {
         const CMonitor monitor = monitors.MonitorAt(i);
-        const PixelRect rect = monitor.MonitorRect();
+        const QSize pixels = monitor.PixelSize();
         QString text = QStringLiteral("%1 (%2 x %3)")
                            .arg(monitor.DeviceName())
-                           .arg(rect.width())
-                           .arg(rect.height());
+                           .arg(pixels.width())
+                           .arg(pixels.height());
         if (monitor.IsPrimary())
             text += QStringLiteral(" (*)");
         list.entries.push_back({text, i});

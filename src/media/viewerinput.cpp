@@ -2,18 +2,27 @@
 
 namespace {
 
-bool isModifierKey(int key)
+// Virtual-key codes.
+constexpr int kBackspace = 8;
+constexpr int kShift = 16;
+constexpr int kControl = 17;
+constexpr int kAlt = 18;
+constexpr int kEscape = 27;
+constexpr int kPageUp = 33;
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kLetterX = 88;
+constexpr int kLeftWindows = 91;
+constexpr int kRightWindows = 92;
+
+bool isModifierKey(int virtualKey)
 {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
+    switch (virtualKey) {
+    case kShift:
+    case kControl:
+    case kAlt:
+    case kLeftWindows:
+    case kRightWindows:
         return true;
     default:
         return false;
@@ -22,19 +31,19 @@ bool isModifierKey(int key)
 
 } // namespace
 
-ViewerCommand ViewerCommandForKey(int key, Qt::KeyboardModifiers modifiers)
+ViewerCommand ViewerCommandForKey(int virtualKey, Qt::KeyboardModifiers modifiers)
 {
     // A remote that sends Shift+F5 must step once, not twice.
-    if (isModifierKey(key) || modifiers.testFlag(Qt::AltModifier))
+    if (isModifierKey(virtualKey) || modifiers.testFlag(Qt::AltModifier))
         return ViewerCommand::None;
-    switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_PageUp:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    switch (virtualKey) {
+    case kBackspace:
+    case kPageUp:
+    case kLeft:
+    case kUp:
         return ViewerCommand::Previous;
-    case Qt::Key_Escape:
-    case Qt::Key_X:
+    case kEscape:
+    case kLetterX:
         return ViewerCommand::Close;
     default:
         return ViewerCommand::Next;

@@ -11,10 +11,12 @@ enum class ViewerCommand
     Close,
 };
 
+// By the key's virtual-key code, as the presentation window reads keys, so that a key keeps
+// its place whatever the keyboard layout (the X key closes on a Cyrillic layout too).
 // Backspace, Page Up, Left and Up go back; Escape and X end the viewing; every other key goes
 // forward, so any button of a presenter remote moves on. A modifier pressed on its own, and
 // any key with Alt held (the desktop's own shortcuts), does nothing.
-ViewerCommand ViewerCommandForKey(int key, Qt::KeyboardModifiers modifiers);
+ViewerCommand ViewerCommandForKey(int virtualKey, Qt::KeyboardModifiers modifiers);
 
 // The left button goes forward, the right button back; other buttons do nothing.
 ViewerCommand ViewerCommandForButton(Qt::MouseButton button);

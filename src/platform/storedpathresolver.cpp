@@ -55,8 +55,7 @@ QString findIgnoringCase(const QString &path)
     return current;
 }
 
-StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
-    : m_savedLocation(savedLocation)
+StoredPathResolver::StoredPathResolver(const QString &projectPath)
 {
     if (projectPath.isEmpty()) {
         m_projectFolder = QDir::currentPath();
@@ -73,7 +72,7 @@ QString StoredPathResolver::toLocalPath(const QString &stored) const
         return {};
     const bool windowsRooted = IsWindowsRootedPath(stored);
     if (windowsRooted)
-        return fromWindowsRoot(afterWindowsRoot(stored), stored);
+        return fromWindowsRoot(afterWindowsRoot(stored));
 
     QString path = stored;
     path.replace(u'\\', u'/');
@@ -89,46 +88,20 @@ bool StoredPathResolver::exists(const QString &stored) const
     return FileExists(toLocalPath(stored));
 }
 
-QString StoredPathResolver::fromWindowsRoot(const QString &rest, const QString &stored) const
+// The file system's root first: a stick or disk copied whole keeps the Windows folders there.
+// Then the folders from the project's upwards, for a copy that lies deeper.
+QString StoredPathResolver::fromWindowsRoot(const QString &rest) const
 {
     const QString onMount = QDir::cleanPath(QDir(m_mountPoint).filePath(rest));
     QString found = existingVariant(onMount);
     if (!found.isEmpty())
         return found;
-    const QString relocated = relocatedFromSavedFolder(stored);
-    if (!relocated.isEmpty()) {
-        found = existingVariant(relocated);
+    for (QDir folder(m_projectFolder);;) {
+        found = existingVariant(QDir::cleanPath(folder.filePath(rest)));
         if (!found.isEmpty())
             return found;
+        if (!folder.cdUp())
+            break;
     }
     return onMount;
-}
-
-// Where the file lies seen from the folder in which the project was saved, applied to the
-// folder that holds the project now.
-QString StoredPathResolver::relocatedFromSavedFolder(const QString &stored) const
-{
-    if (m_savedLocation.isEmpty())
-        return {};
-    const bool savedOnWindows = IsWindowsRootedPath(m_savedLocation);
-    if (!savedOnWindows)
-        return {};
-    if (HasDriveLetter(stored) && HasDriveLetter(m_savedLocation) &&
-        stored[0].toUpper() != m_savedLocation[0].toUpper())
-        return {};
-
-    QStringList savedFolder = afterWindowsRoot(m_savedLocation).split(u'/', Qt::SkipEmptyParts);
-    if (!savedFolder.isEmpty())
-        savedFolder.removeLast(); // the project's own file name
-    const QStringList target = afterWindowsRoot(stored).split(u'/', Qt::SkipEmptyParts);
-
-    qsizetype common = 0;
-    while (common < savedFolder.size() && common < target.size() &&
-           savedFolder[common].compare(target[common], Qt::CaseInsensitive) == 0)
-        ++common;
-    QStringList relative;
-    for (qsizetype i = common; i < savedFolder.size(); ++i)
-        relative << QStringLiteral("..");
-    relative << target.mid(common);
-    return QDir::cleanPath(QDir(m_projectFolder).filePath(relative.join(u'/')));
 }

@@ -9,28 +9,26 @@
  *
  * - a relative path resolves against the project's folder;
  * - a drive-rooted ("E:\shows\x.exe") or root-relative ("\shows\x.exe") Windows path is looked
- *   for under the mount point of the file system that holds the project, and else where it
- *   lies relative to the place the project was saved (its folder moved with it);
+ *   for under the mount point of the file system that holds the project, then under the
+ *   project's folder and each folder above it, nearest first; the first that exists wins. Where
+ *   the project was last saved plays no part: a save on this machine must not lose the files;
  * - letter case is matched loosely when the exact name is missing, as Windows would.
  * A plain Linux path stays as it is.
  */
 class StoredPathResolver
 {
 public:
-    // projectPath: where the project is now; savedLocation: where it was last saved, as the
-    // file says (BestandEigenLocatie). Either may be empty.
-    StoredPathResolver(const QString &projectPath, const QString &savedLocation);
+    // projectPath: where the project is now; may be empty (the current folder then).
+    explicit StoredPathResolver(const QString &projectPath);
 
     QString toLocalPath(const QString &stored) const;
     bool exists(const QString &stored) const;
 
 private:
-    QString fromWindowsRoot(const QString &rest, const QString &stored) const;
-    QString relocatedFromSavedFolder(const QString &stored) const;
+    QString fromWindowsRoot(const QString &rest) const;
 
     QString m_projectFolder;
     QString m_mountPoint;
-    QString m_savedLocation;
 };
 
 // The path itself when it exists, else the same path with each missing component replaced by

@@ -7,7 +7,7 @@
 
 QString LocalSeriesPath(const VorlentDataset &project, const QString &stored)
 {
-    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const StoredPathResolver resolver(project.ProjectPath);
     QString path = stored;
     if (project.NegeerSchijfletters && HasDriveLetter(path)) {
         path = ResolveDriveLetter(path, project.BestandEigenLocatie, project.ProjectPath,

@@ -23,6 +23,10 @@
 namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
+// A hand-edited delay is kept within a second and an hour: the timer needs a positive interval
+// in milliseconds that an int holds.
+constexpr int kShortestCaptureDelay = 1;
+constexpr int kLongestCaptureDelay = 3600;
 
 bool startsWithLetter(const QString &text, QChar letter)
 {
@@ -198,7 +202,10 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         return;
     presentation->startWatchTimer();
     if (project.CaptureMode) {
-        const int interval = project.CaptureSoort != 0 ? 1 : project.CaptureDelay;
+        const int interval =
+            project.CaptureSoort != 0
+                ? 1
+                : qBound(kShortestCaptureDelay, project.CaptureDelay, kLongestCaptureDelay);
         project.CaptureInterval = interval;
         project.CaptureElapsed = interval;
         project.CaptureFile = entry.file;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
 
 class ProcessLauncher;
 class VorlentDataset;
@@ -16,17 +19,31 @@ int SystemVolumeLevel(int volumeDb, int baseVolumeDb);
 /**
  * Sets the system's master volume for a series through the volume helper beside the
  * executable (NirCmdPath), when per-series volume is switched on and the helper was found.
- * The helper runs unwatched; its own failures go unnoticed.
+ * One helper runs at a time: two helpers started together may finish in either order, and the
+ * level of the show that is starting must be the one that stays. A level asked for while a
+ * helper runs waits for it, and only the newest waiting level is set. The helper's own failures
+ * go unnoticed.
  */
-class SystemVolume
+class SystemVolume : public QObject
 {
+    Q_OBJECT
+
 public:
     SystemVolume(const VorlentDataset &project, ProcessLauncher &processes);
+    ~SystemVolume() override;
 
     // 0 dB sets the base volume.
     void set(int volumeDb);
 
+    // Starts the waiting level once the running helper has ended.
+    void onHelperTick();
+
 private:
+    void startHelper(int level);
+
     const VorlentDataset &m_project;
     ProcessLauncher &m_processes;
+    QTimer m_helperTimer;
+    qint64 m_runningHelper = 0;
+    std::optional<int> m_waitingLevel;
 };

@@ -55,8 +55,9 @@ void CWndPresentatie::setDriveSource(const QString &path)
 
 void CWndPresentatie::PlaceOnMonitor()
 {
-    m_playback.hosts.presentation = &m_controller;
+    // A window closed once may be presented again; from then on it shows and closes as new.
     m_closing = false;
+    m_playback.hosts.presentation = &m_controller;
     moveToChosenMonitor();
     m_renderer.setDpi(screenDpi());
     m_layout = m_renderer.place(m_project, clientPixelSize());

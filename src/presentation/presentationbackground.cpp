@@ -40,7 +40,7 @@ void PresentationBackground::load(const VorlentDataset &project, const QString &
         m_loadedBackground.clear();
         return;
     }
-    const StoredPathResolver resolver(project.ProjectPath, project.BestandEigenLocatie);
+    const StoredPathResolver resolver(project.ProjectPath);
     const bool loaded = m_picture.LoadFile(resolver.toLocalPath(storedPath));
     m_loadedBackground = loaded ? project.Achtergrond : QString();
 }

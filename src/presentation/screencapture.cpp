@@ -65,7 +65,7 @@ QString CaptureProjectLocation(const VorlentDataset &project)
     const QString &saved = project.BestandEigenLocatie;
     if (!IsWindowsRootedPath(saved))
         return saved;
-    return StoredPathResolver(project.ProjectPath, saved).toLocalPath(saved);
+    return StoredPathResolver(project.ProjectPath).toLocalPath(saved);
 }
 
 bool CaptureScreen(VorlentDataset &project)

@@ -10,10 +10,12 @@
 #include "project/version.h"
 #include "project/vorlentdataset.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <variant>
 
@@ -95,6 +97,101 @@ const QString kBestandVersie = QStringLiteral("BestandVersie");
 const QString kBestandEigenLocatie = QStringLiteral("BestandEigenLocatie");
 // Files written before this version hold their margins in pixels.
 const QString kFirstPercentMarginVersion = QStringLiteral("001.000.025.095");
+
+// The file is read in pieces of this size, so any file, a film or a disk image given by
+// mistake, takes little memory.
+constexpr qint64 kChunkBytes = 64 * 1024;
+// No setting needs a longer line; the rest of a longer line is skipped.
+constexpr qint64 kLongestLine = 64 * 1024;
+// A pipe cannot be read twice; what it gives is held, up to this much.
+constexpr qint64 kLongestPipedFile = 16 * 1024 * 1024;
+
+bool isKnownKey(QByteArrayView key)
+{
+    if (key == "BestandSoort" || key == "BestandVersie" || key == "BestandEigenLocatie")
+        return true;
+    for (const FileKey &fileKey : kKeys) {
+        if (key == fileKey.key)
+            return true;
+    }
+    return false;
+}
+
+// A line the reader takes: a known key or a series line.
+bool isProjectLine(QByteArrayView line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != '\t' && line[end] != '\r')
+        ++end;
+    const QByteArrayView key = line.first(end);
+    return !key.isEmpty() && ((key[0] >= '0' && key[0] <= '9') || isKnownKey(key));
+}
+
+// The first piece of a project holds a known key or a series line, unless it is blank.
+bool headLooksLikeProject(QByteArrayView head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3); // a UTF-8 byte-order mark
+    bool blank = true;
+    while (!head.isEmpty()) {
+        const qsizetype end = head.indexOf('\n');
+        const QByteArrayView line = end < 0 ? head : head.first(end);
+        if (isProjectLine(line))
+            return true;
+        if (!line.trimmed().isEmpty())
+            blank = false;
+        head = end < 0 ? QByteArrayView() : head.sliced(end + 1);
+    }
+    return blank;
+}
+
+struct FileScan
+{
+    bool project = true;
+    bool utf8 = true; // the whole file is valid UTF-8
+};
+
+// Reads the file once, in pieces: a file with NUL bytes or a first piece without any project
+// line is not read further. The text encoding is decided for the file as a whole.
+FileScan scanFile(QIODevice &file)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    bool first = true;
+    for (;;) {
+        const QByteArray chunk = file.read(kChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        if (chunk.contains('\0') || (first && !headLooksLikeProject(chunk)))
+            return {false, false};
+        first = false;
+        // Decoding is lazy: only turning the result into text runs it.
+        if (!utf8.hasError())
+            QString(utf8.decode(chunk));
+    }
+    // A sequence cut off at the end of the file shows up once another byte follows.
+    QString(utf8.decode(QByteArrayView("\n")));
+    return {true, !utf8.hasError()};
+}
+
+// One line without its line feed; false at the end of the file.
+bool readLine(QIODevice &file, QByteArray &line)
+{
+    line = file.readLine(kLongestLine);
+    if (line.isEmpty())
+        return false;
+    if (line.endsWith('\n')) {
+        line.chop(1);
+        return true;
+    }
+    for (QByteArray rest = line; !rest.isEmpty() && !rest.endsWith('\n');)
+        rest = file.readLine(kLongestLine);
+    return true;
+}
+
+bool readFailed(const QFile &file)
+{
+    return file.error() != QFileDevice::NoError;
+}
 
 class ProjectFileReader
 {
@@ -244,6 +341,28 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
     return text;
 }
 
+// Writes beside the old file and renames over it, so a failed write leaves the old file whole.
+// Where that cannot be done, a writable file in a read-only folder or a file system that cannot
+// rename over a file, the file is written in place.
+bool writeReplacing(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (written && file.commit())
+        return true;
+    const bool renameRefused = written && file.error() == QFileDevice::RenameError;
+    file.cancelWriting();
+    if (!renameRefused)
+        return false;
+    QFile inPlace(path);
+    if (!inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool complete = inPlace.write(bytes) == bytes.size() && inPlace.flush();
+    inPlace.close();
+    return complete && inPlace.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLevel,
@@ -254,38 +373,66 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
     QFile file(project.ProjectPath);
     if (QFileInfo(project.ProjectPath).isDir() || !file.open(QIODevice::ReadOnly))
         return false;
+    const auto readError = [&environment, &project] {
+        environment.messages.showMessage(MessageSink::Kind::Error,
+                                         Texts::fill(Texts::text(141), {project.ProjectPath}));
+        return false;
+    };
 
-    for (SeriesEntry &entry : project.series) {
+    QBuffer piped;
+    QIODevice *source = &file;
+    if (file.isSequential()) {
+        piped.setData(file.read(kLongestPipedFile + 1));
+        if (readFailed(file))
+            return readError();
+        if (piped.size() > kLongestPipedFile)
+            return false;
+        piped.open(QIODevice::ReadOnly);
+        source = &piped;
+    }
+    const FileScan scan = scanFile(*source);
+    if (readFailed(file))
+        return readError();
+    if (!scan.project)
+        return false;
+
+    // Read into a copy: a read that fails half-way leaves the project in hand as it was.
+    VorlentDataset loaded = project;
+    for (SeriesEntry &entry : loaded.series) {
         entry.clearSavedFields();
         entry.DisplayFile.clear();
         entry.DurationText.clear();
     }
-    project.AantalRijen = Limits::kMinRows;
+    loaded.AantalRijen = Limits::kMinRows;
 
-    environment.settings.readMachineValuesInto(project);
-    project.PresenterEigenToetsen.fill(0);
+    environment.settings.readMachineValuesInto(loaded);
+    loaded.PresenterEigenToetsen.fill(0);
 
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        environment.messages.showMessage(MessageSink::Kind::Error,
-                                         Texts::fill(Texts::text(141), {project.ProjectPath}));
-        return false;
-    }
-    file.close();
-
-    ProjectFileReader reader(project, topLevel, project.SerieRemoteToestaan);
-    for (const QString &line : TextEncoding::decodeProjectText(bytes).split(u'\n'))
+    if (!source->seek(0))
+        return readError();
+    ProjectFileReader reader(loaded, topLevel, loaded.SerieRemoteToestaan);
+    QByteArray bytes;
+    for (bool firstLine = true; readLine(*source, bytes); firstLine = false) {
+        QString line =
+            scan.utf8 ? QString::fromUtf8(bytes) : TextEncoding::decodeWindows1252(bytes);
+        // A byte-order mark would stick to the first key.
+        if (firstLine && scan.utf8 && line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
         reader.readLine(line);
-    project.AantalRijen = qBound(Limits::kMinRows, project.AantalRijen, Limits::kMaxRows);
+    }
+    if (readFailed(file))
+        return readError();
+    loaded.AantalRijen = qBound(Limits::kMinRows, loaded.AantalRijen, Limits::kMaxRows);
 
-    project.GongWavPath = gongPathBeside(project.ProjectPath);
+    loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
 
-    if (hasPixelMargins(project) && environment.primaryScreenWidth > 0) {
+    if (hasPixelMargins(loaded) && environment.primaryScreenWidth > 0) {
         environment.messages.showMessage(MessageSink::Kind::Warning, Texts::text(137));
-        project.Marge = pixelsToPercent(project.Marge, environment.primaryScreenWidth);
-        project.Titel_Marge = pixelsToPercent(project.Titel_Marge, environment.primaryScreenWidth);
+        loaded.Marge = pixelsToPercent(loaded.Marge, environment.primaryScreenWidth);
+        loaded.Titel_Marge = pixelsToPercent(loaded.Titel_Marge, environment.primaryScreenWidth);
     }
 
+    project = std::move(loaded);
     savedCopy.CopyFrom(project);
     qCDebug(lcProject) << "loaded" << project.ProjectPath << "with" << project.shownSeriesCount()
                        << "series";
@@ -304,12 +451,9 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
         return false;
     }
 
-    QSaveFile file(path);
     const QByteArray bytes = TextEncoding::encodeProjectText(projectText(project, path));
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        qCDebug(lcProject) << "saving" << path << "failed:" << file.errorString();
+    if (!writeReplacing(path, bytes)) {
+        qCDebug(lcProject) << "saving" << path << "failed";
         environment.messages.showMessage(MessageSink::Kind::Error,
                                          Texts::fill(Texts::text(142), {path}));
         return false;

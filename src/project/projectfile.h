@@ -22,5 +22,6 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
                  ProjectFileEnvironment &environment);
 
 // Writes the machine settings, then the project file. The file is written beside the old one
-// and renamed over it, so a failed save leaves the old file as it was.
+// and renamed over it, so a failed save leaves the old file as it was; where the folder or the
+// file system does not allow that, the file is written in place.
 bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environment);

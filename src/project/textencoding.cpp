@@ -1,6 +1,6 @@
 #include "project/textencoding.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
 
 namespace {
 
@@ -52,20 +52,12 @@ bool encodeWindows1252(const QString &text, QByteArray &out)
     return true;
 }
 
-QString decodeProjectText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return decodeWindows1252(bytes);
-    // A byte-order mark would stick to the first key.
-    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-}
-
 QByteArray encodeProjectText(const QString &text)
 {
+    // Windows-1252 bytes that happen to form valid UTF-8 ("Â°C") would read back as other
+    // text. Plain ASCII is the same in both.
     QByteArray bytes;
-    if (encodeWindows1252(text, bytes))
+    if (encodeWindows1252(text, bytes) && !QByteArrayView(bytes).isValidUtf8())
         return bytes;
     return text.toUtf8();
 }

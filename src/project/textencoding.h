@@ -4,12 +4,12 @@
 #include <QString>
 
 /**
- * Project files are 8-bit text. Files made on Windows are in Windows-1252; valid UTF-8 is read
- * as UTF-8. Writing prefers Windows-1252 so that the file reads correctly on Windows too, and
- * falls back to UTF-8 when a character has no place in it.
+ * Project files are 8-bit text. Files made on Windows are in Windows-1252; a file that is valid
+ * UTF-8 as a whole is read as UTF-8 (the reader decides this for the whole file). Writing
+ * prefers Windows-1252 so that the file reads correctly on Windows too, and falls back to UTF-8
+ * when a character has no place in it or when the Windows-1252 bytes would read back as UTF-8.
  */
 namespace TextEncoding {
-QString decodeProjectText(const QByteArray &bytes);
 QByteArray encodeProjectText(const QString &text);
 
 QString decodeWindows1252(const QByteArray &bytes);

@@ -1,5 +1,9 @@
 #include "app/preflightcheck.h"
+#include "project/machinesettings.h"
+#include "project/projectfile.h"
 #include "project/vorlentdataset.h"
+#include "support/isolatedsettings.h"
+#include "support/recordingmessagesink.h"
 
 #include <QDir>
 #include <QProcess>
@@ -92,6 +96,34 @@ private slots:
         QVERIFY(text.contains("missing: "));
     }
 
+    void aWindowsProjectFindsItsFilesAfterASaveHere()
+    {
+        // Made on drive E: and copied deep into a Linux disk with its folders.
+        const IsolatedSettings isolation;
+        touch("kopie/E/shows/zomer.exe");
+        touch("kopie/E/avond/foto/a.jpg");
+        writeProject("kopie/E/avond/club.vrl",
+                     "BestandEigenLocatie\tE:\\avond\\club.vrl\n"
+                     "0\tZomer\tE:\\shows\\zomer.exe\t\t0\n"
+                     "1\tFoto\t\\avond\\foto\\a.jpg\t\t0\n");
+        MachineSettings settings(QStringLiteral("tst_preflightcheck"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 1920, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        project.ProjectPath = m_folder.filePath("kopie/E/avond/club.vrl");
+
+        for (const char *when : {"as copied", "after a save here"}) {
+            QVERIFY2(LoadProject(project, saved, true, files), when);
+            const QList<SeriesCheck> checks = CheckSeriesFiles(project);
+            QCOMPARE(checks.size(), 2);
+            QVERIFY2(checks[0].allFound() && checks[1].allFound(), when);
+            QVERIFY(SaveProject(project, files));
+        }
+        QCOMPARE(project.BestandEigenLocatie, project.ProjectPath);
+        QCOMPARE(project.series[0].file, QStringLiteral("E:\\shows\\zomer.exe"));
+    }
+
     void theDemoEveningIsComplete()
     {
         for (const char *name : {"avond.vrl", "nagekomen.vrl"}) {
@@ -116,7 +148,14 @@ private slots:
         QVERIFY(output.contains("afbeeldingen"));
         QVERIFY(output.contains("ontbreekt: "));
         QCOMPARE(runCheck(m_folder.filePath("bestaat-niet.vrl"), &output), 2);
-        QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/project/binary.vrl"), &output), 0);
+        QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/project/binary.vrl"), &output), 2);
+        QVERIFY(output.isEmpty());
+        QFile film(m_folder.filePath("film.mp4"));
+        QVERIFY(film.open(QIODevice::WriteOnly));
+        QVERIFY(film.resize(qint64(4) * 1024 * 1024 * 1024)); // sparse: no disk space taken
+        film.close();
+        QCOMPARE(runCheck(film.fileName(), &output), 2);
+        film.remove();
     }
 };
 

@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
         QTest::newRow("-1 is the primary") << -1 << QStringLiteral("eDP-1");
-        QTest::newRow("0 is the first enumerated") << 0 << QStringLiteral("HDMI-1");
+        QTest::newRow("0 is the leftmost") << 0 << QStringLiteral("HDMI-1");
         QTest::newRow("1") << 1 << QStringLiteral("eDP-1");
         QTest::newRow("unplugged") << 2 << QStringLiteral("eDP-1");
         QTest::newRow("7") << 7 << QStringLiteral("eDP-1");
@@ -39,6 +39,52 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, name);
         QCOMPARE(projectorAndLaptop().MonitorForId(id).DeviceName(), name);
+    }
+
+    void numbersFollowThePosition_data()
+    {
+        QTest::addColumn<QStringList>("systemOrder"); // name@x,y; a trailing * marks the primary
+        QTest::addColumn<QStringList>("numbered");
+        QTest::newRow("primary on the right")
+            << QStringList{"eDP-1@1920,0*", "HDMI-1@0,0"} << QStringList{"HDMI-1", "eDP-1"};
+        QTest::newRow("the same after the primary changed")
+            << QStringList{"HDMI-1@0,0*", "eDP-1@1920,0"} << QStringList{"HDMI-1", "eDP-1"};
+        QTest::newRow("three, one below")
+            << QStringList{"C@0,1080*", "B@1920,0", "A@0,0"} << QStringList{"A", "C", "B"};
+        QTest::newRow("left of the origin")
+            << QStringList{"main@0,0*", "left@-1280,-200"} << QStringList{"left", "main"};
+    }
+    void numbersFollowThePosition()
+    {
+        QFETCH(QStringList, systemOrder);
+        QFETCH(QStringList, numbered);
+        std::vector<CMonitor> given;
+        for (const QString &description : systemOrder) {
+            const QString name = description.section(u'@', 0, 0);
+            QString place = description.section(u'@', 1);
+            const bool primary = place.endsWith(u'*');
+            place.remove(u'*');
+            const int x = place.section(u',', 0, 0).toInt();
+            const int y = place.section(u',', 1).toInt();
+            given.emplace_back(name, PixelRect{x, y, x + 1280, y + 800}, primary);
+        }
+        const CMonitors monitors(given);
+        QStringList names;
+        for (int i = 0; i < monitors.MonitorCount(); ++i)
+            names << monitors.MonitorAt(i).DeviceName();
+        QCOMPARE(names, numbered);
+        QVERIFY(monitors.MonitorForId(-1).IsPrimary());
+    }
+
+    void theListShowsPhysicalPixels()
+    {
+        VorlentDataset project;
+        const CMonitors monitors(
+            {CMonitor(QStringLiteral("eDP-1"), {0, 0, 1920, 1200}, true),
+             CMonitor(QStringLiteral("HDMI-1"), {1920, 0, 3840, 1080}, false, 2.0)});
+        const MonitorList list = FillMonitorList(monitors, project);
+        QCOMPARE(list.entries[2].text, QStringLiteral("HDMI-1 (3840 x 2160)"));
+        QCOMPARE(project.MonitorRectTable[1], (PixelRect{1920, 0, 3840, 1080}));
     }
 
     void negativeCoordinatesAreKept()

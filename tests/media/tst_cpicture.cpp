@@ -86,7 +86,14 @@ private slots:
         QVERIFY(picture.LoadFile(writePicture(QStringLiteral("good.bmp"), 8, 8, 0, "BMP")));
         QVERIFY(!picture.LoadFile(path));
         QVERIFY(!picture.IsLoaded());
-        QCOMPARE(picture.HimetricSize(), QSize());
+        QCOMPARE(picture.HimetricSize(), QSize(0, 0));
+        QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
+    }
+
+    void withoutAPictureEverySizeIsZero()
+    {
+        const CPicture picture;
+        QCOMPARE(picture.HimetricSize(), QSize(0, 0));
         QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
     }
 

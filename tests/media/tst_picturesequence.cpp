@@ -1,5 +1,6 @@
 #include "media/picturesequence.h"
 #include "media/viewerinput.h"
+#include "platform/virtualkeymapping.h"
 
 #include <QtTest>
 
@@ -169,7 +170,30 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(ViewerCommand, command);
-        QCOMPARE(ViewerCommandForKey(key, Qt::KeyboardModifiers(modifiers)), command);
+        // As the viewer reads them: through the virtual-key translation.
+        const NativeKeyPress press{key, Qt::KeyboardModifiers(modifiers), 0, false};
+        QCOMPARE(ViewerCommandForKey(TranslateToWindowsKey(press).virtualKey, press.modifiers),
+                 command);
+    }
+
+    void keysKeepTheirPlaceOnOtherLayouts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<quint32>("nativeScanCode"); // the X key code of the physical key
+        QTest::addColumn<ViewerCommand>("command");
+        QTest::newRow("X key on a Cyrillic layout")
+            << 0x0427 /* Ч */ << quint32(53) << ViewerCommand::Close;
+        QTest::newRow("B key on a Cyrillic layout")
+            << 0x0418 /* И */ << quint32(56) << ViewerCommand::Next;
+    }
+    void keysKeepTheirPlaceOnOtherLayouts()
+    {
+        QFETCH(int, key);
+        QFETCH(quint32, nativeScanCode);
+        QFETCH(ViewerCommand, command);
+        const NativeKeyPress press{key, Qt::NoModifier, nativeScanCode, false};
+        QCOMPARE(ViewerCommandForKey(TranslateToWindowsKey(press).virtualKey, press.modifiers),
+                 command);
     }
 
     void buttons()

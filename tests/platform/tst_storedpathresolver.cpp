@@ -7,7 +7,8 @@
 
 /**
  * A project made on Windows, copied with its folders: the project at <disk>/avond/club.vrl,
- * its files at <disk>/avond/foto/Zomer.JPG and <disk>/shows/film.exe.
+ * its files at <disk>/avond/foto/Zomer.JPG and <disk>/shows/film.exe. A second copy lies deep
+ * down: <disk>/backup/2024/E/avond/club.vrl with <disk>/backup/2024/E/shows/film.exe.
  */
 class TestStoredPathResolver : public QObject
 {
@@ -15,6 +16,7 @@ class TestStoredPathResolver : public QObject
 
     QTemporaryDir m_disk;
     QString m_project;
+    QString m_deepProject;
 
     void touch(const QString &relative)
     {
@@ -30,29 +32,47 @@ private slots:
         touch("avond/foto/Zomer.JPG");
         touch("shows/film.exe");
         touch("avond/club.vrl");
+        touch("backup/2024/E/avond/club.vrl");
+        touch("backup/2024/E/shows/film.exe");
+        touch("backup/2024/E/shows/alleen-hier.exe");
         m_project = m_disk.filePath("avond/club.vrl");
+        m_deepProject = m_disk.filePath("backup/2024/E/avond/club.vrl");
     }
 
     void storedPathsAreFound_data()
     {
+        QTest::addColumn<QString>("project"); // relative to the disk
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("savedLocation");
         QTest::addColumn<QString>("expected"); // relative to the disk
-        QTest::newRow("relative with backslashes") << "foto\\Zomer.JPG" << "" << "avond/foto/Zomer.JPG";
-        QTest::newRow("relative, other letter case") << "FOTO\\zomer.jpg" << "" << "avond/foto/Zomer.JPG";
-        QTest::newRow("relative going up") << "..\\shows\\film.exe" << "" << "shows/film.exe";
+        QTest::newRow("relative with backslashes")
+            << "avond/club.vrl" << "foto\\Zomer.JPG" << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative, other letter case")
+            << "avond/club.vrl" << "FOTO\\zomer.jpg" << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative going up")
+            << "avond/club.vrl" << "..\\shows\\film.exe" << "shows/film.exe";
         QTest::newRow("drive-rooted, folder moved with the project")
-            << "E:\\avond\\foto\\zomer.jpg" << "E:\\avond\\club.vrl" << "avond/foto/Zomer.JPG";
+            << "avond/club.vrl" << "E:\\avond\\foto\\zomer.jpg" << "avond/foto/Zomer.JPG";
         QTest::newRow("drive-rooted beside the project folder")
-            << "E:\\shows\\film.exe" << "E:\\avond\\club.vrl" << "shows/film.exe";
-        QTest::newRow("root-relative") << "\\shows\\film.exe" << "\\avond\\club.vrl" << "shows/film.exe";
+            << "avond/club.vrl" << "E:\\shows\\film.exe" << "shows/film.exe";
+        QTest::newRow("root-relative") << "avond/club.vrl" << "\\shows\\film.exe" << "shows/film.exe";
+        QTest::newRow("another drive letter, same folders")
+            << "avond/club.vrl" << "D:\\avond\\foto\\zomer.jpg" << "avond/foto/Zomer.JPG";
+        QTest::newRow("deep copy: the nearest folder wins")
+            << "backup/2024/E/avond/club.vrl" << "E:\\shows\\film.exe"
+            << "backup/2024/E/shows/film.exe";
+        QTest::newRow("deep copy, root-relative")
+            << "backup/2024/E/avond/club.vrl" << "\\shows\\alleen-hier.exe"
+            << "backup/2024/E/shows/alleen-hier.exe";
+        QTest::newRow("deep copy, found further up")
+            << "backup/2024/E/avond/club.vrl" << "E:\\avond\\foto\\Zomer.jpg"
+            << "avond/foto/Zomer.JPG";
     }
     void storedPathsAreFound()
     {
+        QFETCH(QString, project);
         QFETCH(QString, stored);
-        QFETCH(QString, savedLocation);
         QFETCH(QString, expected);
-        const StoredPathResolver resolver(m_project, savedLocation);
+        const StoredPathResolver resolver(m_disk.filePath(project));
         QCOMPARE(QFileInfo(resolver.toLocalPath(stored)).canonicalFilePath(),
                  QFileInfo(m_disk.filePath(expected)).canonicalFilePath());
         QVERIFY(resolver.exists(stored));
@@ -60,7 +80,7 @@ private slots:
 
     void plainLinuxPathsStay()
     {
-        const StoredPathResolver resolver(m_project, QString());
+        const StoredPathResolver resolver(m_project);
         const QString absolute = m_disk.filePath("shows/film.exe");
         QCOMPARE(resolver.toLocalPath(absolute), absolute);
         QCOMPARE(resolver.toLocalPath("/nergens/x.exe"), QString("/nergens/x.exe"));
@@ -69,18 +89,11 @@ private slots:
 
     void aMissingFileGivesItsMountPath()
     {
-        const StoredPathResolver resolver(m_project, "D:\\elders\\club.vrl");
+        const StoredPathResolver resolver(m_project);
         const QString local = resolver.toLocalPath("C:\\Ontbreekt\\x.exe");
         QVERIFY(local.endsWith("/Ontbreekt/x.exe"));
         QVERIFY(QDir::isAbsolutePath(local));
         QVERIFY(!resolver.exists("C:\\Ontbreekt\\x.exe"));
-    }
-
-    void anotherDriveIsNotRelocated()
-    {
-        // Saved on E:, the file on D:: the project's folder says nothing about where it went.
-        const StoredPathResolver resolver(m_project, "E:\\avond\\club.vrl");
-        QVERIFY(!resolver.exists("D:\\avond\\foto\\zomer.jpg"));
     }
 };
 

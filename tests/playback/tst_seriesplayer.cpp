@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void durationOfAShowThatEndsByItself();
     void externalShowGetsItsVolumeAndBaseVolumeAfter();
     void stopArmedTimersAndShowAgain();
+    void captureDelayIsBounded_data();
+    void captureDelayIsBounded();
     void gongStopsRunningShowFirst();
     void commandInOtherCaseGoesToTheShell();
     void failedLaunchIsReportedAndStaysIdle();
@@ -379,6 +382,34 @@ void TestSeriesPlayer::stopArmedTimersAndShowAgain()
     QCOMPARE(series(4).DurationText, QStringLiteral("01:01:40 *"));
     QVERIFY(!m_playback->watch.tick());
     QCOMPARE(m_presentation.shownAgain, 1);
+}
+
+void TestSeriesPlayer::captureDelayIsBounded_data()
+{
+    QTest::addColumn<int>("storedDelay");
+    QTest::addColumn<int>("intervalSeconds");
+    QTest::newRow("usual") << 5 << 5;
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -30 << 1;
+    QTest::newRow("an hour") << 3600 << 3600;
+    QTest::newRow("beyond an int of milliseconds") << 2147484 << 3600;
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << 3600;
+}
+
+void TestSeriesPlayer::captureDelayIsBounded()
+{
+    QFETCH(int, storedDelay);
+    QFETCH(int, intervalSeconds);
+    VorlentDataset &project = m_app.current;
+    project.CaptureMode = 1;
+    project.CaptureSoort = 0;
+    project.CaptureDelay = storedDelay;
+    setSeries(4, QStringLiteral("show.sh"));
+    QCOMPARE(m_playback->player.StartSeries(4), SeriesState::Process);
+    QCOMPARE(m_presentation.captureMs, intervalSeconds * 1000);
+    QCOMPARE(project.CaptureInterval, intervalSeconds);
+    QCOMPARE(project.CaptureDelay, storedDelay); // the file keeps what it holds
+    QVERIFY(m_playback->watch.StopSeries(4));
 }
 
 void TestSeriesPlayer::gongStopsRunningShowFirst()

@@ -10,21 +10,27 @@
 
 namespace {
 
-/** Remembers what it was asked to start, and starts nothing. */
+/** Remembers what it was asked to start, and starts nothing; its helpers run until told. */
 class RecordingLauncher : public ProcessLauncher
 {
 public:
     Result launch(const QString &path, const QStringList &arguments) override
     {
         launches.append(path + u' ' + arguments.join(u' '));
-        return {0, Failure::None, {}};
+        return {launches.size(), Failure::None, {}};
     }
-    bool hasEnded(qint64) override { return true; }
+    bool hasEnded(qint64) override { return !helperRunning; }
     void terminate(qint64) override {}
     void release(qint64) override {}
 
     QStringList launches;
+    bool helperRunning = false;
 };
+
+QString helperCall(int level)
+{
+    return QStringLiteral("/opt/vorlent/vorlent-volume setsysvolume %1").arg(level);
+}
 
 } // namespace
 
@@ -38,6 +44,8 @@ private Q_SLOTS:
     void setsOnlyWhenSwitchedOnAndFound_data();
     void setsOnlyWhenSwitchedOnAndFound();
     void helperReallyRunsWithItsCommand();
+    void oneHelperAtATimeAndTheNewestLevelWins();
+    void theWaitingLevelStartsWhenTheHelperEnds();
 
 private:
     static void switchOn(VorlentDataset &project, const QString &helper)
@@ -124,6 +132,46 @@ void TestSystemVolume::helperReallyRunsWithItsCommand()
     QCOMPARE(file.readAll(), QByteArray("setsysvolume\0"
                                         "32845\0",
                                         19));
+}
+
+void TestSystemVolume::oneHelperAtATimeAndTheNewestLevelWins()
+{
+    VorlentDataset project;
+    switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
+    RecordingLauncher launcher;
+    launcher.helperRunning = true;
+    SystemVolume volume(project, launcher);
+
+    volume.set(0);   // the base volume as a show ends
+    volume.set(-14); // the next series starts at once
+    volume.set(-20);
+    QCOMPARE(launcher.launches, QStringList{helperCall(32845)});
+
+    volume.onHelperTick();
+    QCOMPARE(launcher.launches.size(), 1); // still running
+
+    launcher.helperRunning = false;
+    volume.onHelperTick();
+    QCOMPARE(launcher.launches, (QStringList{helperCall(32845), helperCall(3285)}));
+    volume.onHelperTick();
+    QCOMPARE(launcher.launches.size(), 2);
+
+    volume.set(-6);
+    QCOMPARE(launcher.launches.last(), helperCall(16462));
+}
+
+void TestSystemVolume::theWaitingLevelStartsWhenTheHelperEnds()
+{
+    VorlentDataset project;
+    switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
+    RecordingLauncher launcher;
+    launcher.helperRunning = true;
+    SystemVolume volume(project, launcher);
+    volume.set(0);
+    volume.set(-14);
+    launcher.helperRunning = false;
+    QTRY_COMPARE(launcher.launches.size(), 2);
+    QCOMPARE(launcher.launches.last(), helperCall(6554));
 }
 
 QTEST_GUILESS_MAIN(TestSystemVolume)

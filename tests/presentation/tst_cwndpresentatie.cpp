@@ -227,6 +227,28 @@ private slots:
         QCOMPARE(rig.playback.hosts.presentation, nullptr);
     }
 
+    void aWindowPresentedAgainShowsAndClosesAgain()
+    {
+        PresentationRig rig;
+        CWndPresentatie window(rig.app.current, rig.playback);
+        QSignalSpy closed(&window, &CWndPresentatie::presentationClosed);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_X);
+        QCOMPARE(closed.count(), 1);
+        window.controller().showAgain(); // a show that ends after the close brings nothing back
+        QVERIFY(!window.isVisible());
+
+        window.PlaceOnMonitor(); // presented again, as the editor will
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hide(); // hidden while a show runs
+        window.controller().showAgain();
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_X);
+        QCOMPARE(closed.count(), 2);
+        QVERIFY(!window.isVisible());
+    }
+
     void clicksStartRowsOnce_data()
     {
         QTest::addColumn<int>("muis");

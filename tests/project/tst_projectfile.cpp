@@ -11,6 +11,30 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+bool refuseRename = false;
+
+} // namespace
+
+// Stands in for the C library's rename in this test program, so a save meets a file system
+// that cannot rename over a file (some FUSE mounts) as it would for real.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    if (refuseRename) {
+        errno = EXDEV;
+        return -1;
+    }
+    using Rename = int (*)(const char *, const char *);
+    static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return next(from, to);
+}
+
 namespace {
 
 QByteArray readBytes(const QString &path)
@@ -280,11 +304,34 @@ private slots:
         QVERIFY(m_project.IsUnchanged(written));
     }
 
+    void textsSurviveSaveAndLoad_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Zomer 2024");
+        QTest::newRow("windows-1252") << QStringLiteral("Café – été");
+        QTest::newRow("looks like UTF-8 of a degree") << QStringLiteral("Â°C");
+        QTest::newRow("looks like UTF-8 of a Latin letter") << QStringLiteral("CAFÉ’S");
+        QTest::newRow("looks like UTF-8 of an e acute") << QStringLiteral("Ã©tÃ©");
+        QTest::newRow("outside Windows-1252") << QStringLiteral("Ωmega ✓");
+    }
+    void textsSurviveSaveAndLoad()
+    {
+        QFETCH(QString, text);
+        m_project.Titel = text;
+        m_project.series[0].title = text;
+        const QString path = tempPath(QStringLiteral("texts.vrl"));
+        QVERIFY(save(path));
+        m_project.Titel.clear();
+        m_project.series[0].title.clear();
+        QVERIFY(load(path));
+        QCOMPARE(m_project.Titel, text);
+        QCOMPARE(m_project.series[0].title, text);
+    }
+
     void badFilesLoadWithoutHarm_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty") << QStringLiteral("empty.vrl");
-        QTest::newRow("binary") << QStringLiteral("binary.vrl");
     }
     void badFilesLoadWithoutHarm()
     {
@@ -294,6 +341,62 @@ private slots:
         QCOMPARE(m_project.AantalRijen, 3);
         QCOMPARE(m_project.RGB2, 777);
         QVERIFY(m_messages.messages.isEmpty());
+    }
+
+    void filesThatAreNoProjectAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size"); // the rest is a hole of NUL bytes
+        QTest::newRow("binary") << readBytes(fixture("binary.vrl")) << qint64(0);
+        QTest::newRow("text without a setting")
+            << QByteArray("Dear club,\nthe evening starts at eight.\n") << qint64(0);
+        QTest::newRow("NUL after good lines")
+            << QByteArray("Titel\tAvond\n0\tFoto\ta.jpg\t\t0\n") << qint64(4096);
+        QTest::newRow("4 GB") << QByteArray() << qint64(4) * 1024 * 1024 * 1024;
+    }
+    void filesThatAreNoProjectAreRefused()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        const QString path = tempPath(QStringLiteral("film.mp4"));
+        writeBytes(path, head);
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size));
+        m_project.RGB2 = 777;
+        m_project.series[2].title = QStringLiteral("blijft");
+        m_project.AantalRijen = 9;
+
+        QVERIFY(!load(path));
+        QCOMPARE(m_project.RGB2, 777);
+        QCOMPARE(m_project.series[2].title, QStringLiteral("blijft"));
+        QCOMPARE(m_project.AantalRijen, 9);
+        QVERIFY(m_messages.messages.isEmpty());
+        QFile::remove(path);
+    }
+
+    void aFailedReadKeepsTheProjectInHand()
+    {
+        // Opens, and every read of it fails.
+        const QString unreadable = QStringLiteral("/proc/self/mem");
+        m_project.series[2].title = QStringLiteral("blijft");
+        m_project.AantalRijen = 9;
+        m_project.PresenterEigenToetsen[4] = 65;
+        const VorlentDataset before = m_project;
+
+        QVERIFY(!load(unreadable));
+        QCOMPARE(m_messages.messages.size(), 1);
+        QVERIFY(m_messages.messages.first().contains(unreadable));
+        m_project.ProjectPath = before.ProjectPath;
+        QVERIFY(m_project.IsUnchanged(before));
+        QCOMPARE(m_project.AantalRijen, 9);
+    }
+
+    void aByteOrderMarkIsNoPartOfTheFirstKey()
+    {
+        const QString path = tempPath(QStringLiteral("bom.vrl"));
+        writeBytes(path, "\xEF\xBB\xBFTitel\tCaf\xC3\xA9\n");
+        QVERIFY(load(path));
+        QCOMPARE(m_project.Titel, QStringLiteral("Café"));
     }
 
     void missingFileChangesNothing()
@@ -376,6 +479,40 @@ private slots:
         QCOMPARE(oldHandle.readAll(), QByteArray("oude inhoud\n"));
         QVERIFY(readBytes(path).startsWith("BestandSoort"));
         QCOMPARE(QDir(m_folder.path()).entryList({"atomic.vrl*"}, QDir::Files).size(), 1);
+    }
+
+    void saveWritesInPlaceWhereRenameIsRefused()
+    {
+        const QString path = tempPath(QStringLiteral("fuse.vrl"));
+        writeBytes(path, "oude inhoud\n");
+        refuseRename = true;
+        const bool saved = save(path);
+        refuseRename = false;
+        QVERIFY(saved);
+        QVERIFY(readBytes(path).startsWith("BestandSoort"));
+        QVERIFY(m_messages.messages.isEmpty());
+        QCOMPARE(QDir(m_folder.path()).entryList({"fuse.vrl*"}, QDir::Files).size(), 1);
+    }
+
+    void saveWritesInPlaceInAReadOnlyFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("the super-user writes into read-only folders");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("avond.vrl"));
+        writeBytes(path, "oude inhoud\n");
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool saved = save(path);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(saved);
+        QVERIFY(readBytes(path).startsWith("BestandSoort"));
+    }
+
+    void saveIntoAFolderThatIsGoneFails()
+    {
+        QVERIFY(!save(tempPath(QStringLiteral("weg/avond.vrl"))));
+        QCOMPARE(m_messages.messages.size(), 1);
     }
 
     void lineBreaksAndTabsInTextsBecomeBlanks()

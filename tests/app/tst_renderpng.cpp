@@ -1,0 +1,66 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+/** vorlent --render-png, run as the program itself. */
+class TestRenderPng : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    void writeProject(const QString &name, const QByteArray &content)
+    {
+        QFile file(m_folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    int render(const QString &project, const QString &picture, const QString &size)
+    {
+        QProcess process;
+        process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
+        process.setArguments({"--render-png", m_folder.filePath(picture), "--size", size,
+                              m_folder.filePath(project)});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start();
+        if (!process.waitForFinished(20000))
+            return -1;
+        return process.exitCode();
+    }
+
+private slots:
+    void oldPixelMarginsAreMeasuredOnTheRequestedSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("percent");
+        // 96 pixels are 5 % of 1920 and 12 % of 800, the width of a headless screen.
+        QTest::newRow("1920 wide") << QStringLiteral("1920x1080") << 5;
+        QTest::newRow("1280 wide") << QStringLiteral("1280x720") << 8;
+    }
+    void oldPixelMarginsAreMeasuredOnTheRequestedSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, percent);
+        const QByteArray rows = "Titel\tClubavond\nUitlijning\t0\n0\tOpening\t@gong\t\t0\n"
+                                "1\tZomer\tzomer.exe\t\t0\n";
+        writeProject("oud.vrl", "Marge\t96\n" + rows);
+        writeProject("nieuw.vrl", "BestandVersie\t002.000.000.000\nMarge\t" +
+                                      QByteArray::number(percent) + "\n" + rows);
+        QCOMPARE(render("oud.vrl", "oud.png", size), 0);
+        QCOMPARE(render("nieuw.vrl", "nieuw.png", size), 0);
+        const QImage old(m_folder.filePath("oud.png"));
+        const QImage converted(m_folder.filePath("nieuw.png"));
+        QVERIFY(!old.isNull());
+        QCOMPARE(old.size(),
+                 QSize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1).toInt()));
+        QVERIFY(old == converted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderPng)
+#include "tst_renderpng.moc"

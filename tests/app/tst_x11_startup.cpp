@@ -1,0 +1,106 @@
+// The real program started as a presenter starts it, on a real X display: a project on the
+// command line is presented at once; a missing one ends without a window.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestX11Startup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_runtime;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", "C.UTF-8");
+        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        return environment;
+    }
+    void startVorlent(QProcess &process, const QStringList &arguments) const
+    {
+        process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
+        process.setArguments(arguments);
+        process.setProcessEnvironment(environment());
+        process.start();
+    }
+    static bool xdotool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        return process.exitCode() == 0;
+    }
+    static bool presentationWindowOpen()
+    {
+        return xdotool({"search", "--onlyvisible", "--name", "^Vorlent$"});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is missing");
+        for (const char *name : {"avond.vrl", "club avond.vrl"}) {
+            QFile file(m_folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Titel\tStart\n0\tGong\t@gong\t\t0\n");
+        }
+    }
+
+    void aMissingProjectEndsWithoutAWindow()
+    {
+        QProcess process;
+        startVorlent(process, {m_folder.filePath("weg.vrl")});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains("weg.vrl"));
+        QVERIFY(!presentationWindowOpen());
+    }
+
+    void aProjectOnTheCommandLineIsPresented_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QString path = m_folder.filePath("avond.vrl");
+        const QString withBlanks = m_folder.filePath("club avond.vrl");
+        QTest::newRow("path") << QStringList{path};
+        QTest::newRow("-s path") << QStringList{"-s", path};
+        QTest::newRow("quoted path with blanks") << QStringList{u'"' + withBlanks + u'"'};
+        QTest::newRow("path with blanks, quoted by the shell") << QStringList{withBlanks};
+    }
+    void aProjectOnTheCommandLineIsPresented()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        startVorlent(process, arguments);
+        QVERIFY(process.waitForStarted());
+        const bool shown = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vorlent$"});
+        const bool stillRunning = process.state() == QProcess::Running;
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY(shown);
+        QVERIFY(stillRunning);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11Startup)
+#include "tst_x11_startup.moc"
