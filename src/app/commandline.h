@@ -25,9 +25,6 @@ struct CommandLine
     QString outputPath;        // --render-png
     QSize size = kDefaultExportSize; // --size
     QString error;
-
-    // Presentation only: a project and no switch that asks for the editor.
-    bool presentationOnly() const { return !file.isEmpty() && !autoPresent && !openInEditor; }
 };
 
 // arguments: the program's arguments without the program name.

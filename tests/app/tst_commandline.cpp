@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(line.file, file);
         QCOMPARE(line.autoPresent, autoPresent);
         QCOMPARE(line.openInEditor, openInEditor);
-        QCOMPARE(line.presentationOnly(), presentationOnly);
+        const StartupDecision start = DecideStartup(line, ShiftKey(false), kDefaultProject);
+        QCOMPARE(start.way == StartupDecision::Way::PresentationOnly, presentationOnly);
     }
 
     // Every way of starting, from the arguments and the Shift key to the way of working.
