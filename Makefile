@@ -1,10 +1,12 @@
-# Vorlent: `make run` builds and opens the demo evening, `make test` runs every test.
+# Vorlent: `make run` builds and opens the demo evening, `make test` runs every test,
+# `make install PREFIX=…` and `make deb` install it or make its Debian package.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR=ON
 JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench install deb clean
 
 deps:
 	./tools/install-deps.sh
@@ -24,6 +26,14 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
+
+# DESTDIR=… stages the installation for a package.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package, vorlent_<version>_<arch>.deb in the build folder.
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -45,6 +45,18 @@ Exit status of --check: 0 all files found, 1 something is missing, 2 the project
 Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt kann nicht gelesen werden.
 </translation>
     </message>
+    <message>
+        <source>Manual: %1
+</source>
+        <translation>Anleitung: %1
+</translation>
+    </message>
+    <message>
+        <source>No manual was found in %1.
+</source>
+        <translation>Keine Anleitung gefunden in %1.
+</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>

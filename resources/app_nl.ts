@@ -45,6 +45,18 @@ Exit status of --check: 0 all files found, 1 something is missing, 2 the project
 Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het project kan niet gelezen worden.
 </translation>
     </message>
+    <message>
+        <source>Manual: %1
+</source>
+        <translation>Handleiding: %1
+</translation>
+    </message>
+    <message>
+        <source>No manual was found in %1.
+</source>
+        <translation>Geen handleiding gevonden in %1.
+</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>

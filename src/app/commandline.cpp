@@ -1,9 +1,12 @@
 #include "app/commandline.h"
 
+#include "platform/apppaths.h"
 #include "platform/keyboardstate.h"
+#include "playback/manual.h"
 #include "presentation/pngexport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -146,4 +149,12 @@ QString CommandLineUsage(const QString &programName)
               "Exit status of --check: 0 all files found, 1 something is missing, "
               "2 the project cannot be read.\n")
         .arg(programName);
+}
+
+QString CommandLineManualHint(const AppPaths &paths)
+{
+    const QString manual = ManualPath(paths);
+    if (!manual.isEmpty())
+        return tr("Manual: %1\n").arg(QDir::toNativeSeparators(manual));
+    return tr("No manual was found in %1.\n").arg(paths.dataFolders.join(QStringLiteral(", ")));
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class KeyboardState;
+struct AppPaths;
 
 /**
  * What the command line asks for. A project path may come as one quoted argument or as
@@ -24,14 +25,13 @@ struct CommandLine
     QString outputPath;        // --render-png
     QSize size = kDefaultExportSize; // --size
     QString error;
-
-    // Presentation only: a project and no switch that asks for the editor.
-    bool presentationOnly() const { return !file.isEmpty() && !autoPresent && !openInEditor; }
 };
 
 // arguments: the program's arguments without the program name.
 CommandLine ParseCommandLine(const QStringList &arguments);
 QString CommandLineUsage(const QString &programName);
+// The line of --help that says where the manual is, or where it was looked for.
+QString CommandLineManualHint(const AppPaths &paths);
 
 /** How a run that shows windows starts: which way of working, which file, which flags. */
 struct StartupDecision

@@ -6,6 +6,7 @@
 #include "app/presentationonlyway.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
+#include "editor/editoricons.h"
 #include "editor/editorprompts.h"
 #include "media/cmonitors.h"
 #include "media/cwndafbeelding.h"
@@ -65,7 +66,11 @@ std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, cha
     case AppKind::Widgets:
         break;
     }
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The desktop entry's name lets a Wayland dock show the program's icon for its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.tolvane.Vorlent"));
+    QApplication::setWindowIcon(editorIcon(EditorIcon::Application));
+    return application;
 }
 
 int primaryScreenWidth()
@@ -127,7 +132,9 @@ int CQuorvelApp::main(int argc, char *argv[])
 
     switch (line.action) {
     case CommandLine::Action::Help:
-        out << CommandLineUsage(programName);
+        out << CommandLineUsage(programName)
+            << CommandLineManualHint(
+                   AppPaths::forExecutable(QCoreApplication::applicationFilePath()));
         return 0;
     case CommandLine::Action::Version:
         out << "Vorlent " << VersionPlainText() << '\n';

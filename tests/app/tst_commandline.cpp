@@ -1,7 +1,12 @@
+#include "platform/apppaths.h"
 #include "app/commandline.h"
 #include "platform/keyboardstate.h"
 
 #include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(StartupDecision::Way)
 
@@ -74,7 +79,8 @@ private slots:
         QCOMPARE(line.file, file);
         QCOMPARE(line.autoPresent, autoPresent);
         QCOMPARE(line.openInEditor, openInEditor);
-        QCOMPARE(line.presentationOnly(), presentationOnly);
+        const StartupDecision start = DecideStartup(line, ShiftKey(false), kDefaultProject);
+        QCOMPARE(start.way == StartupDecision::Way::PresentationOnly, presentationOnly);
     }
 
     // Every way of starting, from the arguments and the Shift key to the way of working.
@@ -165,6 +171,22 @@ private slots:
         QCOMPARE(shift.asked, 0);
         DecideStartup(ParseCommandLine({" "}), shift, kDefaultProject);
         QCOMPARE(shift.asked, 1);
+    }
+
+    // --help tells where the manual is, or where it was looked for.
+    void helpPointsToTheManual()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorlent"));
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        const QString missing = CommandLineManualHint(paths);
+        QVERIFY2(missing.contains(prefix.filePath("share/vorlent")), qPrintable(missing));
+
+        QFile manual(prefix.filePath("share/vorlent/Vorlent_EN.pdf"));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        QCOMPARE(CommandLineManualHint(paths), "Manual: " + manual.fileName() + '\n');
     }
 
     void onlyAnEmptyLineSkipsTheShiftTest()

@@ -1,7 +1,7 @@
-#include "project/version.h"
 #include "project/keycommand.h"
 #include "project/machinesettings.h"
 #include "project/uitranslation.h"
+#include "project/version.h"
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
 
