@@ -1,9 +1,9 @@
-#include "fixedclock.h"
 #include "presentation/presentationrenderer.h"
 #include "presentation/statustexts.h"
 #include "project/colorref.h"
 #include "project/fillmode.h"
 #include "project/vorlentdataset.h"
+#include "support/fixedclock.h"
 
 #include <QImage>
 #include <QTemporaryDir>
