@@ -52,10 +52,6 @@ Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: das Projekt %1 kann nicht gelesen werden.</translation>
     </message>
-    <message>
-        <source>vorlent: the editor is not available in this version; start Vorlent with a project file to present it.</source>
-        <translation>vorlent: der Editor ist in dieser Version nicht verfügbar; starten Sie Vorlent mit einer Projektdatei, um sie vorzuführen.</translation>
-    </message>
 </context>
 <context>
     <name>PreflightCheck</name>

@@ -52,10 +52,6 @@ Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: het project %1 kan niet gelezen worden.</translation>
     </message>
-    <message>
-        <source>vorlent: the editor is not available in this version; start Vorlent with a project file to present it.</source>
-        <translation>vorlent: de editor is in deze versie niet beschikbaar; start Vorlent met een projectbestand om het te presenteren.</translation>
-    </message>
 </context>
 <context>
     <name>PreflightCheck</name>

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "platform/keyboardstate.h"
 #include "presentation/pngexport.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,22 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     line.file = fileFrom(rest);
     return line;
+}
+
+StartupDecision DecideStartup(const CommandLine &line, const KeyboardState &keyboard,
+                              const QString &defaultProjectPath)
+{
+    StartupDecision decision;
+    decision.autoPresent = line.autoPresent || (!line.empty && keyboard.leftShiftHeld());
+    decision.openInEditor = line.openInEditor;
+    if (line.file.isEmpty()) {
+        decision.file = defaultProjectPath;
+        return decision;
+    }
+    decision.file = line.file;
+    if (!decision.autoPresent && !decision.openInEditor)
+        decision.way = StartupDecision::Way::PresentationOnly;
+    return decision;
 }
 
 QString CommandLineUsage(const QString &programName)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class KeyboardState;
+
 /**
  * What the command line asks for. A project path may come as one quoted argument or as
  * several arguments split at its blanks; a switch x, e or s comes first, as "-x" or "/x".
@@ -30,3 +32,23 @@ struct CommandLine
 // arguments: the program's arguments without the program name.
 CommandLine ParseCommandLine(const QStringList &arguments);
 QString CommandLineUsage(const QString &programName);
+
+/** How a run that shows windows starts: which way of working, which file, which flags. */
+struct StartupDecision
+{
+    enum class Way { Editor, PresentationOnly };
+
+    Way way = Way::Editor;
+    // Presentation only: the project to present. Editor: the file to open; the default project
+    // beside the executable when the command line names none. A file that cannot be read
+    // leaves the editor empty; it ends a presentation-only run.
+    QString file;
+    bool autoPresent = false;  // switch x or Shift held: the editor shows the presentation at once
+    bool openInEditor = false; // switch e
+};
+
+// For a command line whose action is Run. Shift held at start counts as switch x; it is asked
+// only when the command line is not empty, so a launcher that starts Vorlent with nothing
+// never depends on the keyboard.
+StartupDecision DecideStartup(const CommandLine &line, const KeyboardState &keyboard,
+                              const QString &defaultProjectPath);

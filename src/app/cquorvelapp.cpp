@@ -4,8 +4,12 @@
 #include "app/consolemessagesink.h"
 #include "app/preflightcheck.h"
 #include "app/runtimeservices.h"
+#include "editor/cquorveldlg.h"
+#include "editor/editorprompts.h"
 #include "media/cmonitors.h"
 #include "media/cwndafbeelding.h"
+#include "platform/desktopopener.h"
+#include "platform/keyboardstate.h"
 #include "playback/playback.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
@@ -166,25 +170,37 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 
 int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
 {
-    // Shift held at start asks for the editor, as switch x does.
-    const bool shiftHeld =
-        !line.empty && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    if (!line.presentationOnly() || shiftHeld) {
-        err << tr("vorlent: the editor is not available in this version; start Vorlent with a "
-                  "project file to present it.")
-            << '\n';
-        return 1;
-    }
+    const SystemKeyboardState keyboard;
+    const StartupDecision start = DecideStartup(line, keyboard, m_state.paths.defaultProjectPath);
     // What the load must tell (old pixel margins) appears as a message box before the screen.
     MessageBoxSink messages;
     ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
-    if (!loadProject(line.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
+    if (start.way == StartupDecision::Way::Editor)
+        return runEditor(start, messages, files);
+
+    if (!loadProject(start.file, files)) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(start.file) << '\n';
         return 1;
     }
     CWndAfbeelding viewer(m_state.current);
     RuntimeServices runtime(messages, &viewer);
     Playback playback(m_state, files, runtime.services());
     RunPresentationOnly(m_state, playback, m_state.current.ProjectPath);
+    return 0;
+}
+
+int CQuorvelApp::runEditor(const StartupDecision &start, MessageSink &messages,
+                           ProjectFileEnvironment &files)
+{
+    m_state.current.AutoPresent = start.autoPresent ? 1 : 0;
+    m_state.current.OpenInEditor = start.openInEditor ? 1 : 0;
+    CWndAfbeelding viewer(m_state.current);
+    RuntimeServices runtime(messages, &viewer);
+    Playback playback(m_state, files, runtime.services());
+    DialogPrompts prompts;
+    SystemDesktopOpener opener;
+    const EditorServices services{m_state, playback, files, m_settings, prompts, opener, messages};
+    CQuorvelDlg editor(services, CQuorvelDlg::Mode::Main, start.file);
+    editor.exec();
     return 0;
 }

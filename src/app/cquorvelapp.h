@@ -9,6 +9,7 @@
 
 struct CommandLine;
 class MessageSink;
+struct StartupDecision;
 class QTextStream;
 
 /**
@@ -36,6 +37,9 @@ public:
     int runInteractive(const CommandLine &line, QTextStream &err);
 
 private:
+    int runEditor(const StartupDecision &start, MessageSink &messages,
+                  ProjectFileEnvironment &files);
+
     AppState m_state;
     MachineSettings m_settings;
 };

@@ -8,26 +8,31 @@
 #include <QDir>
 
 namespace {
-QString besideExecutable(const AppPaths &paths, const QString &name)
+QString pdfIn(const QString &folder, const QString &name)
 {
-    return QDir(paths.executableFolder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 } // namespace
 
 bool ManualExists(const AppPaths &paths)
 {
-    if (FileExists(besideExecutable(paths, paths.baseName)) ||
-        FileExists(besideExecutable(paths, QStringLiteral("Vorlent"))))
-        return true;
-    return FileExists(besideExecutable(paths, Texts::text(134)));
+    for (const QString &folder : paths.dataFolders) {
+        if (FileExists(pdfIn(folder, paths.baseName)) ||
+            FileExists(pdfIn(folder, QStringLiteral("Vorlent"))) ||
+            FileExists(pdfIn(folder, Texts::text(134))))
+            return true;
+    }
+    return false;
 }
 
 QString ManualPath(const AppPaths &paths)
 {
-    for (const QString &name : {Texts::text(134), QStringLiteral("Vorlent"), paths.baseName}) {
-        const QString candidate = besideExecutable(paths, name);
-        if (FileExists(candidate))
-            return candidate;
+    for (const QString &folder : paths.dataFolders) {
+        for (const QString &name : {Texts::text(134), QStringLiteral("Vorlent"), paths.baseName}) {
+            const QString candidate = pdfIn(folder, name);
+            if (FileExists(candidate))
+                return candidate;
+        }
     }
     return {};
 }

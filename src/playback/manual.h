@@ -5,7 +5,8 @@
 struct AppPaths;
 class DesktopOpener;
 
-// The user manual beside the executable: <language tag>.pdf, Vorlent.pdf or <base name>.pdf.
+// The user manual: <language tag>.pdf, Vorlent.pdf or <base name>.pdf, looked for in each of
+// the program's data folders in turn (beside the executable first, then the installed place).
 // The Help buttons are shown only when ManualExists is true.
 bool ManualExists(const AppPaths &paths);
 // The first candidate that exists, in the order the manual is opened; empty when none.

@@ -248,3 +248,13 @@ void CWndPresentatie::captureScreen()
 {
     CaptureScreen(m_project);
 }
+
+void CWndPresentatie::openNestedEditor()
+{
+    emit nestedEditorRequested();
+}
+
+void CWndPresentatie::reportSelection(int row)
+{
+    emit selectionMoved(row);
+}

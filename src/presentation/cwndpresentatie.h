@@ -50,8 +50,12 @@ public:
     bool clockRunning() const;
 
 signals:
-    // The presentation has ended: the window is gone from the screen for good.
+    // The presentation has ended: the window is gone from the screen until it is placed again.
     void presentationClosed();
+    // Ctrl+E: whoever owns the window opens the editor over it, modally, before returning.
+    void nestedEditorRequested();
+    // The presenter moved the selection to row.
+    void selectionMoved(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,6 +79,8 @@ private:
     void stopClock() override;
     void setPointer(PointerLook look) override;
     void captureScreen() override;
+    void openNestedEditor() override;
+    void reportSelection(int row) override;
 
     void moveToChosenMonitor();
     QSize clientPixelSize() const;

@@ -55,7 +55,14 @@ void PresentationController::execute(const PresentationAction &action)
 {
     switch (action.command) {
     case PresentationCommand::None:
-    case PresentationCommand::OpenEditor: // the editor opens over the screen once there is one
+        break;
+    case PresentationCommand::OpenEditor:
+        // The editor needs the pointer; afterwards it hides again once the mouse rests.
+        m_pointer.reveal();
+        m_view.openNestedEditor();
+        m_view.repaintNow();
+        m_pointer.reveal();
+        m_pointer.forgetPosition();
         break;
     case PresentationCommand::SwitchCaptureMode:
         m_project.CaptureMode = m_project.CaptureMode ? 0 : 1;
@@ -123,6 +130,7 @@ SeriesState PresentationController::StartRow(int index)
 void PresentationController::MoveSelection(bool up)
 {
     m_project.LastStarted = SelectionAfterMove(m_project, up);
+    m_view.reportSelection(m_project.LastStarted);
 }
 
 // Capture and row mode belong to the level and the screen they were switched on for.

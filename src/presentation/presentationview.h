@@ -2,6 +2,8 @@
 
 #include "media/pointersurface.h"
 
+#include <QtGlobal>
+
 struct ScreenLayout;
 
 /**
@@ -25,4 +27,9 @@ public:
     virtual void captureScreen() = 0;
     // What the last paint laid out: the click areas.
     virtual const ScreenLayout &screenLayout() const = 0;
+    // The presenter asks for the editor over the screen (Ctrl+E); returns once it has closed.
+    // Nothing where no editor can be opened.
+    virtual void openNestedEditor() {}
+    // The selection moved to row; an editor beside the screen follows it.
+    virtual void reportSelection(int row) { Q_UNUSED(row); }
 };

@@ -86,18 +86,24 @@ void MachineSettings::writeVersion()
     m_settings.setValue(Key::Versie, VersionStoredText());
 }
 
-QByteArray MachineSettings::windowPlacement(Placement which) const
+namespace {
+const QString &placementKey(MachineSettings::Placement which)
 {
-    const QString &key =
-        which == Placement::Editor ? Key::VensterPositieAlgemeen : Key::VensterPositiePreview;
-    return m_settings.value(key).toByteArray();
+    return which == MachineSettings::Placement::Editor ? Key::VensterPositieAlgemeen
+                                                       : Key::VensterPositiePreview;
+}
+} // namespace
+
+QByteArray MachineSettings::windowGeometry(Placement which, const QString &projectFileVersion) const
+{
+    if (projectFileVersion != VersionStoredText())
+        return {};
+    return m_settings.value(placementKey(which)).toByteArray();
 }
 
-void MachineSettings::setWindowPlacement(Placement which, const QByteArray &record)
+void MachineSettings::setWindowGeometry(Placement which, const QByteArray &geometry)
 {
-    const QString &key =
-        which == Placement::Editor ? Key::VensterPositieAlgemeen : Key::VensterPositiePreview;
-    m_settings.setValue(key, record);
+    m_settings.setValue(placementKey(which), geometry);
 }
 
 void MachineSettings::sync()

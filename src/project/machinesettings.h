@@ -37,13 +37,13 @@ public:
     void writeFromProject(const VorlentDataset &project);
     void writeVersion();
 
-    enum class Placement
-    {
-        Editor,
-        Preview
-    };
-    QByteArray windowPlacement(Placement which) const;
-    void setWindowPlacement(Placement which, const QByteArray &record);
+    // Window positions are Qt's own saved geometry (QWidget::saveGeometry). A stored position
+    // is handed out only for a project written by this program version (projectFileVersion is
+    // its BestandVersie); with no project or another version the window keeps its default place.
+    enum class Placement { Editor, Preview };
+    QByteArray windowGeometry(Placement which, const QString &projectFileVersion) const;
+    // An empty geometry is stored empty, so the next run starts in the default place.
+    void setWindowGeometry(Placement which, const QByteArray &geometry);
 
     void sync();
 

@@ -1,6 +1,30 @@
 #include "app/commandline.h"
+#include "platform/keyboardstate.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StartupDecision::Way)
+
+namespace {
+
+class ShiftKey final : public KeyboardState
+{
+public:
+    explicit ShiftKey(bool held) : m_held(held) {}
+    bool leftShiftHeld() const override
+    {
+        ++asked;
+        return m_held;
+    }
+    mutable int asked = 0;
+
+private:
+    bool m_held;
+};
+
+const QString kDefaultProject = QStringLiteral("/opt/vorlent/vorlent.vrl");
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -51,6 +75,96 @@ private slots:
         QCOMPARE(line.autoPresent, autoPresent);
         QCOMPARE(line.openInEditor, openInEditor);
         QCOMPARE(line.presentationOnly(), presentationOnly);
+    }
+
+    // Every way of starting, from the arguments and the Shift key to the way of working.
+    void startup_data()
+    {
+        using Way = StartupDecision::Way;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shiftHeld");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("autoPresent");
+        QTest::addColumn<bool>("openInEditor");
+        const QString club = QStringLiteral("/a/club avond.vrl");
+        QTest::newRow("nothing: editor with the default project")
+            << QStringList{} << false << Way::Editor << kDefaultProject << false << false;
+        QTest::newRow("nothing, Shift is not asked")
+            << QStringList{} << true << Way::Editor << kDefaultProject << false << false;
+        QTest::newRow("blanks only")
+            << QStringList{" "} << false << Way::Editor << kDefaultProject << false << false;
+        QTest::newRow("blanks only with Shift presents at once")
+            << QStringList{" ", "\t"} << true << Way::Editor << kDefaultProject << true << false;
+        QTest::newRow("path: presentation only")
+            << QStringList{"/a/avond.vrl"} << false << Way::PresentationOnly << "/a/avond.vrl"
+            << false << false;
+        QTest::newRow("path with Shift: editor presenting at once")
+            << QStringList{"/a/avond.vrl"} << true << Way::Editor << "/a/avond.vrl" << true
+            << false;
+        QTest::newRow("quoted path with blanks") << QStringList{"\"" + club + "\""} << false
+                                                 << Way::PresentationOnly << club << false << false;
+        QTest::newRow("path with blanks in pieces")
+            << QStringList{"/a/club", "avond.vrl"} << false << Way::PresentationOnly << club
+            << false << false;
+        QTest::newRow("-e path") << QStringList{"-e", "a.vrl"} << false << Way::Editor << "a.vrl"
+                                 << false << true;
+        QTest::newRow("/e path") << QStringList{"/e", "a.vrl"} << false << Way::Editor << "a.vrl"
+                                 << false << true;
+        QTest::newRow("-e alone") << QStringList{"-e"} << false << Way::Editor << kDefaultProject
+                                  << false << true;
+        QTest::newRow("-x quoted path with blanks")
+            << QStringList{"-x", club} << false << Way::Editor << club << true << false;
+        QTest::newRow("/x raw-quoted path with blanks")
+            << QStringList{"/x", "\"" + club + "\""} << false << Way::Editor << club << true
+            << false;
+        QTest::newRow("-x alone: default project, presenting")
+            << QStringList{"-x"} << false << Way::Editor << kDefaultProject << true << false;
+        QTest::newRow("/x alone") << QStringList{"/x"} << false << Way::Editor << kDefaultProject
+                                  << true << false;
+        QTest::newRow("-s path as the path alone")
+            << QStringList{"-s", "a.vrl"} << false << Way::PresentationOnly << "a.vrl" << false
+            << false;
+        QTest::newRow("/s path with Shift")
+            << QStringList{"/s", "a.vrl"} << true << Way::Editor << "a.vrl" << true << false;
+        QTest::newRow("-s alone") << QStringList{"-s"} << false << Way::Editor << kDefaultProject
+                                  << false << false;
+        QTest::newRow("-xe path: one switch, the file starts with e")
+            << QStringList{"-xe", "a.vrl"} << false << Way::Editor << "e a.vrl" << true << false;
+        QTest::newRow("-x -e path: the second switch is part of the file")
+            << QStringList{"-x", "-e", "a.vrl"} << false << Way::Editor << "-e a.vrl" << true
+            << false;
+        QTest::newRow("/xe is a path, not a switch")
+            << QStringList{"/xe", "a.vrl"} << false << Way::PresentationOnly << "/xe a.vrl" << false
+            << false;
+        QTest::newRow("unknown switch letter is ignored")
+            << QStringList{"-q", "a.vrl"} << false << Way::PresentationOnly << "a.vrl" << false
+            << false;
+    }
+    void startup()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shiftHeld);
+        QFETCH(StartupDecision::Way, way);
+        QFETCH(QString, file);
+        QFETCH(bool, autoPresent);
+        QFETCH(bool, openInEditor);
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.action, CommandLine::Action::Run);
+        const StartupDecision decision = DecideStartup(line, ShiftKey(shiftHeld), kDefaultProject);
+        QCOMPARE(decision.way, way);
+        QCOMPARE(decision.file, file);
+        QCOMPARE(decision.autoPresent, autoPresent);
+        QCOMPARE(decision.openInEditor, openInEditor);
+    }
+
+    void shiftIsAskedOnlyWhenTheLineIsNotEmpty()
+    {
+        const ShiftKey shift(true);
+        DecideStartup(ParseCommandLine({}), shift, kDefaultProject);
+        QCOMPARE(shift.asked, 0);
+        DecideStartup(ParseCommandLine({" "}), shift, kDefaultProject);
+        QCOMPARE(shift.asked, 1);
     }
 
     void onlyAnEmptyLineSkipsTheShiftTest()

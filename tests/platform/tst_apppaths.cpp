@@ -1,5 +1,6 @@
 #include "platform/apppaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +30,63 @@ private slots:
         QVERIFY(!AppPaths::forExecutable(folder.filePath("vorlent")).volumeHelperFound);
         helper.setPermissions(helper.permissions() | QFileDevice::ExeOwner);
         QVERIFY(AppPaths::forExecutable(folder.filePath("vorlent")).volumeHelperFound);
+    }
+
+    // An installed program: <prefix>/bin/vorlent with its helper and gong in their own places.
+    void installedPlacesUnderThePrefix()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("libexec/vorlent"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorlent"));
+        const QString helper = prefix.filePath("libexec/vorlent/vorlent-volume");
+        makeFile(helper, true);
+        makeFile(prefix.filePath("share/vorlent/vorlent.wav"), false);
+
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        QCOMPARE(paths.volumeHelperPath, helper);
+        QVERIFY(paths.volumeHelperFound);
+        QCOMPARE(paths.gongWavPath, prefix.filePath("share/vorlent/vorlent.wav"));
+        QCOMPARE(paths.dataFolders,
+                 (QStringList{prefix.filePath("bin"), prefix.filePath("share/vorlent")}));
+        QCOMPARE(paths.defaultProjectPath, prefix.filePath("bin/vorlent.vrl"));
+    }
+
+    void besideTheExecutableComesFirst()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("libexec/vorlent"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorlent"));
+        makeFile(prefix.filePath("libexec/vorlent/vorlent-volume"), true);
+        makeFile(prefix.filePath("bin/vorlent-volume"), true);
+        makeFile(prefix.filePath("share/vorlent/vorlent.wav"), false);
+        makeFile(prefix.filePath("bin/vorlent.wav"), false);
+
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        QCOMPARE(paths.volumeHelperPath, prefix.filePath("bin/vorlent-volume"));
+        QCOMPARE(paths.gongWavPath, prefix.filePath("bin/vorlent.wav"));
+    }
+
+    void anInstalledHelperThatCannotRunIsNotTaken()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("libexec/vorlent"));
+        makeFile(prefix.filePath("libexec/vorlent/vorlent-volume"), false);
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        QVERIFY(!paths.volumeHelperFound);
+        QCOMPARE(paths.volumeHelperPath, prefix.filePath("bin/vorlent-volume"));
+    }
+
+private:
+    static void makeFile(const QString &path, bool executable)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (executable)
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
 };
 

@@ -66,6 +66,33 @@ private slots:
         QVERIFY(ManualExists(paths));
         QCOMPARE(ManualPath(paths), folder.filePath("vorlent.pdf"));
     }
+
+    // Installed: <prefix>/bin/vorlent reads the manuals from <prefix>/share/vorlent.
+    void installedManualsUnderThePrefix()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorlent"));
+        for (const char *name : {"Vorlent_NL.pdf", "Vorlent_DE.pdf", "Vorlent_EN.pdf"})
+            touch(prefix, QStringLiteral("share/vorlent/") + QLatin1String(name));
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        QVERIFY(ManualExists(paths));
+        QCOMPARE(ManualPath(paths), prefix.filePath("share/vorlent/Vorlent_EN.pdf"));
+        const UiTranslation german(UiLanguage::German);
+        QCOMPARE(ManualPath(paths), prefix.filePath("share/vorlent/Vorlent_DE.pdf"));
+    }
+
+    // A manual beside the executable (a copy on a stick with its own manual) wins.
+    void besideTheExecutableComesFirst()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/vorlent"));
+        touch(prefix, "share/vorlent/Vorlent_EN.pdf");
+        touch(prefix, "bin/Vorlent.pdf");
+        const AppPaths paths = AppPaths::forExecutable(prefix.filePath("bin/vorlent"));
+        QCOMPARE(ManualPath(paths), prefix.filePath("bin/Vorlent.pdf"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestManual)

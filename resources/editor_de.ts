@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CQuorvelDlg</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Show &amp;path names</source>
+        <translation>&amp;Pfadnamen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;List view</source>
+        <translation>&amp;Listenansicht</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Title or description</source>
+        <translation>Titel oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Show &amp;%1</source>
+        <translation>Schau &amp;%1</translation>
+    </message>
+    <message>
+        <source>Show 1&amp;0</source>
+        <translation>Schau 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>* = last showing finished or stopped after this time</source>
+        <translation>* = letzte Wiedergabe beendet oder abgebrochen nach dieser Zeit</translation>
+    </message>
+    <message>
+        <source>Portable</source>
+        <translation>Portabel</translation>
+    </message>
+    <message>
+        <source>Ignore drive letters in file names (everything is on this drive)</source>
+        <translation>Laufwerksbuchstaben in Dateinamen ignorieren (alles liegt auf diesem Laufwerk)</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Note: this project holds more shows/rows than are shown now!</source>
+        <translation>Achtung: dieses Projekt enthält mehr Schauen/Zeilen als jetzt gezeigt werden!</translation>
+    </message>
+    <message>
+        <source>&amp;Gong</source>
+        <translation>&amp;Gong</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view of the presentation
+screen</source>
+        <translation>&amp;Vorschau des
+Präsentationsfensters</translation>
+    </message>
+    <message>
+        <source>&amp;Hide presentation screen</source>
+        <translation>Präsentationsfenster &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Show presentation screen</source>
+        <translation>Präsentationsfenster &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Erase all</source>
+        <translation>Alles &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close
+(with saving)</source>
+        <translation>&amp;Schließen
+(mit Speichern)</translation>
+    </message>
+    <message>
+        <source>Close
+(&amp;without saving)</source>
+        <translation>Schließen
+(&amp;ohne Speichern)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CQuorvelDlg</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Show &amp;path names</source>
+        <translation>&amp;Padnaam tonen</translation>
+    </message>
+    <message>
+        <source>&amp;List view</source>
+        <translation>&amp;Lijstweergave</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Kies</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Title or description</source>
+        <translation>Titel of beschrijving</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Show &amp;%1</source>
+        <translation>Serie &amp;%1</translation>
+    </message>
+    <message>
+        <source>Show 1&amp;0</source>
+        <translation>Serie 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>* = last showing finished or stopped after this time</source>
+        <translation>* = laatste weergave is afgerond of gestopt na deze tijdsduur</translation>
+    </message>
+    <message>
+        <source>Portable</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Ignore drive letters in file names (everything is on this drive)</source>
+        <translation>Schijfletters in bestandsnamen negeren (alles staat op deze schijf)</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Note: this project holds more shows/rows than are shown now!</source>
+        <translation>Let op: dit project bevat meer series/regels dan nu getoond worden!</translation>
+    </message>
+    <message>
+        <source>&amp;Gong</source>
+        <translation>&amp;Gong</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view of the presentation
+screen</source>
+        <translation>&amp;Voorbeeld van presentatiescherm
+tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide presentation screen</source>
+        <translation>Presentatiescherm &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Show presentation screen</source>
+        <translation>Presentatiescherm &amp;tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Erase all</source>
+        <translation>Alles &amp;wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Close
+(with saving)</source>
+        <translation>&amp;Sluiten
+(met opslaan)</translation>
+    </message>
+    <message>
+        <source>Close
+(&amp;without saving)</source>
+        <translation>Sluiten
+ (&amp;zonder opslaan)</translation>
+    </message>
+</context>
+</TS>

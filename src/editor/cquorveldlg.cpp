@@ -1,0 +1,719 @@
+#include "editor/cquorveldlg.h"
+
+#include "editor/editorexchange.h"
+#include "editor/editorform.h"
+#include "editor/editoricons.h"
+#include "editor/editorprompts.h"
+#include "editor/filedialogfilters.h"
+#include "editor/gongicon.h"
+#include "editor/seriestable.h"
+#include "editor/volumespinbox.h"
+#include "media/cmonitors.h"
+#include "media/monitorlist.h"
+#include "platform/fileexists.h"
+#include "playback/appstate.h"
+#include "playback/manual.h"
+#include "playback/playback.h"
+#include "playback/seriespaths.h"
+#include "playback/waitcursor.h"
+#include "presentation/cwndpresentatie.h"
+#include "project/machinesettings.h"
+#include "project/projectfile.h"
+#include "project/textlist.h"
+#include "project/texts.h"
+#include "project/version.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+// vorlent.editor: what the editor loaded and when it is on the screen.
+Q_LOGGING_CATEGORY(lcEditor, "vorlent.editor")
+
+namespace {
+
+constexpr int kWatchIntervalMs = 100;
+constexpr int kGridRowsOfTenSeries = 12;
+
+enum MessageText
+{
+    kAllFilesDefaultExtension = 132,
+    kAllFilesFilter = 133,
+    kDeleteSeriesQuestion = 154,
+    kCloseWithoutSavingQuestion = 160,
+    kFewerThanTenQuestion = 198,
+    kProjectDefaultExtension = 216,
+    kProjectFilter = 217,
+    kSaveChangesQuestion = 219,
+    kNoSemicolonMessage = 225,
+};
+
+} // namespace
+
+CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QString &fileToOpen,
+                         CWndPresentatie *presentation, QWidget *parent)
+    : QDialog(parent), m_services(services), m_state(services.state), m_mode(mode),
+      m_watchTimer(new QTimer(this)),
+      m_presentation(mode == Mode::OverPresentation ? presentation : nullptr),
+      m_fileToOpen(fileToOpen)
+{
+    m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
+    m_watchTimer->setInterval(kWatchIntervalMs);
+    connect(m_watchTimer, &QTimer::timeout, this, &CQuorvelDlg::onWatchTick);
+    initialise(fileToOpen);
+}
+
+CQuorvelDlg::~CQuorvelDlg()
+{
+    SeriesHosts &hosts = m_services.playback.hosts;
+    if (hosts.editor == this)
+        hosts.editor = nullptr;
+}
+
+void CQuorvelDlg::initialise(const QString &fileToOpen)
+{
+    VorlentDataset &project = m_state.current;
+    setWindowTitle(QStringLiteral("Vorlent"));
+    setWindowIcon(editorIcon(EditorIcon::Application));
+    m_layoutPending = true;
+    // The editor over the presentation leaves the main editor to watch the series.
+    if (m_mode == Mode::Main)
+        m_services.playback.hosts.editor = this;
+
+    m_form = new EditorForm(this);
+    m_form->setGongIcon(editorIcon(gongIconFor(QDate::currentDate())));
+    // The preview and the options dialog come with their own windows; until then no button.
+    m_form->preview->hide();
+    m_form->options->hide();
+    for (int r = 0; r < kGridRows; ++r)
+        connectRow(m_form->grid[size_t(r)], r);
+    connectRow(m_form->single, -1);
+    connect(m_form->projectTitle, &QLineEdit::editingFinished, this, &CQuorvelDlg::onFieldCommit);
+    connect(m_form->showPath, &QCheckBox::clicked, this, &CQuorvelDlg::onShowPathClicked);
+    connect(m_form->listSwitch, &QCheckBox::clicked, this, &CQuorvelDlg::switchListForm);
+    connect(m_form->portable, &QCheckBox::clicked, this, &CQuorvelDlg::onPortableClicked);
+    connect(m_form->monitor, &QComboBox::activated, this, &CQuorvelDlg::onMonitorActivated);
+    connect(m_form->list, &QTreeWidget::currentItemChanged, this,
+            &CQuorvelDlg::onListCurrentChanged);
+    connect(m_form->plus, &QPushButton::clicked, this, &CQuorvelDlg::addSeries);
+    connect(m_form->up, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesUp);
+    connect(m_form->down, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesDown);
+    connect(m_form->remove, &QPushButton::clicked, this, &CQuorvelDlg::deleteSeries);
+    connect(m_form->open, &QPushButton::clicked, this, &CQuorvelDlg::openProject);
+    connect(m_form->back, &QPushButton::clicked, this, &CQuorvelDlg::goBack);
+    connect(m_form->help, &QPushButton::clicked, this, &CQuorvelDlg::openHelp);
+    connect(m_form->gong, &QPushButton::clicked, this, &CQuorvelDlg::soundGong);
+    connect(m_form->hide, &QPushButton::clicked, this, &CQuorvelDlg::hidePresentation);
+    connect(m_form->show, &QPushButton::clicked, this, &CQuorvelDlg::showPresentation);
+    connect(m_form->eraseAll, &QPushButton::clicked, this, &CQuorvelDlg::eraseAll);
+    connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
+    connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
+            &CQuorvelDlg::closeWithoutSaving);
+
+    // The machine's own values replace what the project held.
+    m_services.settings.readIntoProject(project);
+    fillMonitorList();
+    m_form->help->setVisible(ManualExists(m_state.paths));
+    if (m_mode == Mode::Main)
+        loadStartProject(fileToOpen);
+
+    UpdateDisplayFiles(project);
+    writeForm();
+    setWindowTitleFromProject();
+    fillList();
+    m_layoutPending = true;
+    RefreshControls();
+    writeForm();
+    // The machine's values are no change of the project.
+    m_state.saved.CopyFrom(project);
+}
+
+void CQuorvelDlg::connectRow(const SeriesRowWidgets &row, int gridRow)
+{
+    // gridRow -1 is the single-row editor, which edits the current series.
+    const auto rowOf = [this, gridRow] { return gridRow < 0 ? m_currentRow : gridRow; };
+    connect(row.choose, &QPushButton::clicked, this, [this, rowOf, gridRow] {
+        ChooseFile(rowOf());
+        if (gridRow < 0)
+            fillList();
+        RefreshControls();
+    });
+    connect(row.test, &QPushButton::clicked, this, [this, rowOf] { TestSeries(rowOf()); });
+    connect(row.stop, &QPushButton::clicked, this, [this, rowOf] { StopSeries(rowOf()); });
+    connect(row.clear, &QPushButton::clicked, this, [this, rowOf] { ClearSeriesFile(rowOf()); });
+    connect(row.title, &QLineEdit::editingFinished, this, &CQuorvelDlg::onFieldCommit);
+    connect(row.options, &QLineEdit::editingFinished, this, &CQuorvelDlg::onFieldCommit);
+    connect(row.volume, &QSpinBox::editingFinished, this, &CQuorvelDlg::onFieldCommit);
+    connect(row.file, &QLineEdit::editingFinished, this, &CQuorvelDlg::onFileFieldCommit);
+}
+
+void CQuorvelDlg::fillMonitorList()
+{
+    const MonitorList monitors = FillMonitorList(CMonitors(), m_state.current);
+    QComboBox *combo = m_form->monitor;
+    combo->clear();
+    for (const MonitorListEntry &entry : monitors.entries)
+        combo->addItem(entry.text, entry.value);
+    combo->setCurrentIndex(monitors.selectedIndex);
+    combo->setEnabled(monitors.enabled);
+}
+
+// The project named on the command line, or the default project beside the program; one
+// that cannot be read is skipped without a word.
+void CQuorvelDlg::loadStartProject(const QString &fileToOpen)
+{
+    VorlentDataset &project = m_state.current;
+    if (fileToOpen.isEmpty() || !FileExists(fileToOpen) || !project.ProjectPath.isEmpty())
+        return;
+    project.ProjectPath = QFileInfo(fileToOpen).absoluteFilePath();
+    if (!LoadProject(project, m_state.saved, true, m_services.files)) {
+        // Saving must not write an empty project over a file that could not be read.
+        project.ProjectPath.clear();
+        qCDebug(lcEditor) << "the project to open cannot be read:" << fileToOpen;
+        return;
+    }
+    m_state.saved.CopyFrom(project);
+    qCDebug(lcEditor) << "opened" << project.ProjectPath << "with" << project.shownSeriesCount()
+                      << "series";
+}
+
+void CQuorvelDlg::setWindowTitleFromProject()
+{
+    setWindowTitle(QStringLiteral("Vorlent - ") + VersionDisplayText() + QStringLiteral(" - ") +
+                   m_state.current.ProjectPath);
+}
+
+void CQuorvelDlg::readForm()
+{
+    ReadFormIntoProject(*m_form, m_state.current, m_currentRow);
+}
+
+void CQuorvelDlg::writeForm()
+{
+    WriteProjectToForm(m_state.current, *m_form, m_currentRow);
+}
+
+void CQuorvelDlg::fillList()
+{
+    const bool wasRefreshing = m_refreshing;
+    m_refreshing = true;
+    FillSeriesList(m_state.current, *m_form, m_currentRow);
+    m_refreshing = wasRefreshing;
+}
+
+int CQuorvelDlg::selectedLine() const
+{
+    const QTreeWidgetItem *item = m_form->list->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    return m_form->list->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
+}
+
+bool CQuorvelDlg::presentationVisible() const
+{
+    return m_presentation && m_presentation->QWidget::isVisible();
+}
+
+void CQuorvelDlg::RefreshControls()
+{
+    VorlentDataset &project = m_state.current;
+    m_refreshing = true;
+    UpdateFileFound(project);
+    if (m_layoutPending) {
+        m_form->setListColumns(project.AdvancedOptions, project.VolumeVeranderenPerSerie);
+        FillSeriesList(project, *m_form, m_currentRow);
+        m_layoutPending = false;
+    }
+    if (m_selectPending && project.AlternatieveLayout &&
+        m_currentRow < m_form->list->topLevelItemCount())
+        m_form->list->setCurrentItem(m_form->list->topLevelItem(m_currentRow));
+    m_selectPending = false;
+
+    EditorSituation situation;
+    situation.presentationVisible = presentationVisible();
+    situation.openedFromPresentation = m_mode == Mode::OverPresentation;
+    situation.historyEmpty = m_state.history.isEmpty();
+    situation.currentRow = m_currentRow;
+    situation.selectedLine = selectedLine();
+    m_form->apply(ComputeEditorControlState(project, situation));
+    m_form->applyColours(project, m_currentRow);
+    if (m_presentation && m_presentation->QWidget::isVisible())
+        m_presentation->update();
+    m_refreshing = false;
+}
+
+void CQuorvelDlg::ChooseFile(int row)
+{
+    const bool add = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    readForm();
+    VorlentDataset &project = m_state.current;
+    const QString &file = project.series[size_t(row)].file;
+    const QString initial =
+        file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
+    const QString chosen = m_services.prompts.chooseExistingFile(
+        this, initial, qtFileDialogFilter(Texts::text(kAllFilesFilter)),
+        qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
+    if (chosen.isEmpty())
+        return;
+    if (!ApplyChosenFile(project, row, chosen, add)) {
+        m_services.prompts.showStop(this, Texts::text(kNoSemicolonMessage));
+        return;
+    }
+    writeForm();
+    RefreshControls();
+}
+
+void CQuorvelDlg::TestSeries(int row)
+{
+    const WaitCursor waitCursor;
+    readForm();
+    if (m_services.playback.player.StartSeries(row) != SeriesState::Idle) {
+        if (m_state.current.AlternatieveLayout) {
+            m_currentRow = row;
+            writeForm();
+            m_selectPending = true;
+        }
+    }
+    RefreshControls();
+}
+
+void CQuorvelDlg::StopSeries(int row)
+{
+    m_services.playback.watch.StopSeries(row);
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::ClearSeriesFile(int row)
+{
+    m_services.playback.watch.StopSeries(row);
+    ClearSeriesFileFields(m_state.current, row);
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::onFieldCommit()
+{
+    if (m_refreshing)
+        return;
+    readForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::onFileFieldCommit()
+{
+    if (m_refreshing)
+        return;
+    readForm();
+    VorlentDataset &project = m_state.current;
+    // With whole paths shown the field is the file: a typed path becomes the series' file.
+    if (project.ToonPadnaam) {
+        for (SeriesEntry &entry : project.series)
+            entry.file = entry.DisplayFile;
+    }
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::onShowPathClicked()
+{
+    readForm();
+    UpdateDisplayFiles(m_state.current);
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::onPortableClicked()
+{
+    readForm();
+}
+
+void CQuorvelDlg::onMonitorActivated()
+{
+    if (!presentationVisible())
+        return;
+    const int before = m_state.current.MonitorID;
+    readForm();
+    if (m_state.current.MonitorID == before)
+        return;
+    m_presentation->hide();
+    m_presentation->PlaceOnMonitor();
+}
+
+void CQuorvelDlg::ensurePresentationWindow()
+{
+    if (m_presentation)
+        return;
+    m_presentation =
+        new CWndPresentatie(m_state.current, m_services.playback, &m_services.messages, this);
+    connect(m_presentation, &CWndPresentatie::presentationClosed, this,
+            &CQuorvelDlg::onPresentationClosed);
+    connect(m_presentation, &CWndPresentatie::selectionMoved, this,
+            &CQuorvelDlg::onPresentationSelectionMoved);
+    connect(m_presentation, &CWndPresentatie::nestedEditorRequested, this,
+            &CQuorvelDlg::openNestedEditor);
+}
+
+void CQuorvelDlg::showPresentation()
+{
+    if (m_mode == Mode::OverPresentation)
+        return;
+    readForm();
+    m_state.current.LastStarted = -1;
+    m_state.current.SelectionVisible = 0;
+    m_state.backStack.clear();
+    ensurePresentationWindow();
+    // Placing it again each time: the monitor may have changed since it was last shown.
+    m_presentation->PlaceOnMonitor();
+    RefreshControls();
+}
+
+void CQuorvelDlg::hidePresentation()
+{
+    if (m_mode == Mode::Main && m_presentation && m_presentation->QWidget::isVisible())
+        m_presentation->hide();
+    RefreshControls();
+}
+
+void CQuorvelDlg::onPresentationClosed()
+{
+    if (m_state.current.AutoPresent)
+        closeWithSaving();
+    else
+        hidePresentation();
+}
+
+void CQuorvelDlg::onPresentationSelectionMoved(int row)
+{
+    if (row < 0)
+        return;
+    readForm();
+    m_currentRow = row;
+    writeForm();
+    m_selectPending = true;
+    RefreshControls();
+}
+
+void CQuorvelDlg::openNestedEditor()
+{
+    CQuorvelDlg nested(m_services, Mode::OverPresentation, QString(), m_presentation,
+                       m_presentation);
+    if (nested.exec() == QDialog::Accepted) {
+        m_state.saved.CopyFrom(m_state.current);
+        reloadFromProject();
+    } else {
+        m_state.current.CopyFrom(m_state.saved);
+        reloadFromProject();
+    }
+}
+
+void CQuorvelDlg::soundGong()
+{
+    m_services.playback.volume.set(0);
+    m_services.playback.gong.play(false);
+}
+
+void CQuorvelDlg::openHelp()
+{
+    OpenManual(m_state.paths, m_services.opener);
+}
+
+void CQuorvelDlg::eraseAll()
+{
+    VorlentDataset &project = m_state.current;
+    EraseAllSeries(project);
+    if (m_mode == Mode::Main && m_presentation)
+        m_presentation->hide();
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+bool CQuorvelDlg::askToSaveChanges()
+{
+    if (m_state.IsUnchanged())
+        return true;
+    switch (m_services.prompts.askYesNoCancel(this, Texts::text(kSaveChangesQuestion))) {
+    case EditorPrompts::Answer::Cancel:
+        return false;
+    case EditorPrompts::Answer::Yes:
+        SaveProject(m_state.current, m_services.files);
+        break;
+    case EditorPrompts::Answer::No:
+        break;
+    }
+    return true;
+}
+
+// A file that cannot be read leaves the project, its path and the file to open as they were.
+bool CQuorvelDlg::loadTopLevel(const QString &path)
+{
+    VorlentDataset &project = m_state.current;
+    const QString previousPath = project.ProjectPath;
+    const QString previousFile = m_fileToOpen;
+    m_fileToOpen = path;
+    project.ProjectPath = path;
+    if (!LoadProject(project, m_state.saved, true, m_services.files)) {
+        project.ProjectPath = previousPath;
+        m_fileToOpen = previousFile;
+        RefreshControls();
+        return false;
+    }
+    UpdateDisplayFiles(project);
+    m_layoutPending = true;
+    fillList();
+    RefreshControls();
+    writeForm();
+    m_state.saved.CopyFrom(project);
+    setWindowTitleFromProject();
+    RefreshControls();
+    return true;
+}
+
+void CQuorvelDlg::openProject()
+{
+    readForm();
+    if (!askToSaveChanges())
+        return;
+    const QString chosen = m_services.prompts.chooseExistingFile(
+        this, m_fileToOpen, qtFileDialogFilter(Texts::text(kProjectFilter)),
+        qtDefaultSuffix(Texts::text(kProjectDefaultExtension)));
+    if (chosen.isEmpty())
+        return;
+    const QString &current = m_state.current.ProjectPath;
+    // A project never saved has no path to go back to.
+    if (!current.isEmpty() && (m_state.history.isEmpty() || m_state.history.first() != current))
+        m_state.history.prepend(current);
+    if (FileExists(chosen))
+        loadTopLevel(QFileInfo(chosen).absoluteFilePath());
+    else
+        RefreshControls();
+}
+
+void CQuorvelDlg::goBack()
+{
+    if (m_state.history.isEmpty())
+        return;
+    readForm();
+    if (!askToSaveChanges())
+        return;
+    loadTopLevel(m_state.history.takeFirst());
+}
+
+void CQuorvelDlg::stopAllSeries()
+{
+    m_watchTimer->stop();
+    m_services.playback.watch.stopAll();
+}
+
+void CQuorvelDlg::storeWindowPlacement()
+{
+    if (m_mode != Mode::Main)
+        return;
+    m_services.settings.setWindowGeometry(MachineSettings::Placement::Editor, saveGeometry());
+    m_services.settings.writeVersion();
+    m_services.settings.sync();
+}
+
+void CQuorvelDlg::finish(int result)
+{
+    storeWindowPlacement();
+    if (m_presentation && m_mode == Mode::Main)
+        m_presentation->hide();
+    QDialog::done(result);
+}
+
+void CQuorvelDlg::closeWithSaving()
+{
+    readForm();
+    if (!m_state.IsUnchanged()) {
+        // A failed save has shown its message; the editor closes all the same.
+        SaveProject(m_state.current, m_services.files);
+        m_state.saved.CopyFrom(m_state.current);
+    }
+    if (m_mode == Mode::Main)
+        stopAllSeries();
+    finish(QDialog::Accepted);
+}
+
+void CQuorvelDlg::closeWithoutSaving()
+{
+    readForm();
+    if (!m_state.IsUnchanged() &&
+        m_services.prompts.askYesNo(this, Texts::text(kCloseWithoutSavingQuestion)) !=
+            EditorPrompts::Answer::Yes)
+        return;
+    if (m_mode == Mode::Main)
+        stopAllSeries();
+    finish(QDialog::Rejected);
+}
+
+void CQuorvelDlg::reject() {}
+
+void CQuorvelDlg::closeEvent(QCloseEvent *event)
+{
+    // Closing through the window manager is closing without saving; the answer No keeps the
+    // editor open.
+    event->ignore();
+    closeWithoutSaving();
+}
+
+void CQuorvelDlg::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_paintedOnce)
+        return;
+    m_paintedOnce = true;
+    qCDebug(lcEditor) << "on the screen";
+}
+
+void CQuorvelDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    if (m_mode != Mode::Main)
+        return;
+    const QByteArray geometry = m_services.settings.windowGeometry(
+        MachineSettings::Placement::Editor, m_state.current.BestandVersie);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (m_state.current.AutoPresent)
+        QTimer::singleShot(0, this, &CQuorvelDlg::showPresentation);
+}
+
+void CQuorvelDlg::switchListForm()
+{
+    VorlentDataset &project = m_state.current;
+    if (project.AlternatieveLayout && project.AantalRijen < kGridRowsOfTenSeries &&
+        m_services.prompts.askYesNo(this, Texts::text(kFewerThanTenQuestion)) !=
+            EditorPrompts::Answer::Yes) {
+        m_form->listSwitch->setChecked(true);
+        return;
+    }
+    readForm();
+    project.AlternatieveLayout = project.AlternatieveLayout ? 0 : 1;
+    if (!project.AlternatieveLayout)
+        project.AantalRijen = qMax(project.AantalRijen, kGridRowsOfTenSeries);
+    m_selectPending = true;
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::addSeries()
+{
+    VorlentDataset &project = m_state.current;
+    if (project.AantalRijen >= Limits::kMaxRows)
+        return;
+    readForm();
+    ++project.AantalRijen;
+    m_currentRow = project.AantalRijen - 3;
+    fillList();
+    writeForm();
+    RefreshControls();
+}
+
+void CQuorvelDlg::moveSeriesUp()
+{
+    const int line = selectedLine();
+    if (line <= 0)
+        return;
+    readForm();
+    SwapSeriesContent(m_state.current, line - 1, line);
+    m_currentRow = line - 1;
+    fillList();
+    writeForm();
+    RefreshControls();
+}
+
+void CQuorvelDlg::moveSeriesDown()
+{
+    const int line = selectedLine();
+    if (line < 0 || line >= m_form->list->topLevelItemCount() - 1)
+        return;
+    readForm();
+    SwapSeriesContent(m_state.current, line, line + 1);
+    m_currentRow = line + 1;
+    fillList();
+    writeForm();
+    RefreshControls();
+}
+
+void CQuorvelDlg::deleteSeries()
+{
+    VorlentDataset &project = m_state.current;
+    const QString question = Texts::fill(Texts::text(kDeleteSeriesQuestion),
+                                         {project.series[size_t(m_currentRow)].title});
+    if (m_services.prompts.askYesNo(this, question) != EditorPrompts::Answer::Yes)
+        return;
+    DeleteSeries(project, m_currentRow);
+    m_currentRow = qMin(m_currentRow, project.shownSeriesCount() - 1);
+    fillList();
+    RefreshControls();
+    writeForm();
+}
+
+void CQuorvelDlg::onListCurrentChanged(QTreeWidgetItem *current)
+{
+    if (!m_state.current.AlternatieveLayout || m_refreshing || !current)
+        return;
+    readForm();
+    m_currentRow = m_form->list->indexOfTopLevelItem(current);
+    writeForm();
+    RefreshControls();
+}
+
+bool CQuorvelDlg::watchRunning() const
+{
+    return m_watchTimer->isActive();
+}
+
+void CQuorvelDlg::onWatchTick()
+{
+    if (!m_services.playback.watch.tick())
+        m_watchTimer->stop();
+}
+
+void CQuorvelDlg::reloadFromProject()
+{
+    UpdateDisplayFiles(m_state.current);
+    m_layoutPending = true;
+    writeForm();
+    fillList();
+    RefreshControls();
+    setWindowTitleFromProject();
+}
+
+void CQuorvelDlg::showRunState()
+{
+    writeForm();
+    fillList();
+    RefreshControls();
+}
+
+void CQuorvelDlg::selectStartedSeries(int index)
+{
+    m_currentRow = index;
+    writeForm();
+    m_selectPending = true;
+    RefreshControls();
+}
+
+void CQuorvelDlg::startWatchTimer()
+{
+    m_watchTimer->start();
+}

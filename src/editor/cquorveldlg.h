@@ -1,0 +1,145 @@
+#pragma once
+
+#include "playback/serieshosts.h"
+
+#include <QDialog>
+#include <QString>
+
+struct AppState;
+class CWndPresentatie;
+class DesktopOpener;
+class EditorForm;
+class EditorPrompts;
+class MachineSettings;
+class MessageSink;
+struct Playback;
+struct ProjectFileEnvironment;
+class QTimer;
+class QTreeWidgetItem;
+struct SeriesRowWidgets;
+
+/** What the editor works with; made once by the start-up and shared by nested editors. */
+struct EditorServices
+{
+    AppState &state;
+    Playback &playback;
+    ProjectFileEnvironment &files;
+    MachineSettings &settings;
+    EditorPrompts &prompts;
+    DesktopOpener &opener;
+    MessageSink &messages; // boxes of the presentation window
+};
+
+/**
+ * The editor: the current project as a form of ten series rows, or as a list of all series
+ * with a single-row editor, with the project-wide controls and the commands that show the
+ * presentation, open, save and close. Every handler reads the form into the project, changes
+ * the project, writes it back and recomputes the controls (RefreshControls).
+ *
+ * The main editor lives for the run and watches the running series. A second one can be
+ * opened over the presentation (Ctrl+E): it loads nothing and leaves the presentation alone.
+ */
+class CQuorvelDlg : public QDialog, public EditorHost
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        Main,
+        OverPresentation
+    };
+
+    // fileToOpen: the project the main editor loads when it starts, if it can be read.
+    // presentation: for OverPresentation, the presentation window it was opened from.
+    CQuorvelDlg(const EditorServices &services, Mode mode, const QString &fileToOpen,
+                CWndPresentatie *presentation = nullptr, QWidget *parent = nullptr);
+    ~CQuorvelDlg() override;
+
+    void RefreshControls();
+    void ChooseFile(int row);
+    void TestSeries(int row);
+    void StopSeries(int row);
+    void ClearSeriesFile(int row);
+
+    void showPresentation();
+    void hidePresentation();
+    void soundGong();
+    void eraseAll();
+    void openProject();
+    void goBack();
+    void closeWithSaving();
+    void closeWithoutSaving();
+
+    void switchListForm();
+    void addSeries();
+    void moveSeriesUp();
+    void moveSeriesDown();
+    void deleteSeries();
+
+    EditorForm &form() { return *m_form; }
+    int currentRow() const { return m_currentRow; }
+    CWndPresentatie *presentationWindow() const { return m_presentation; }
+    bool watchRunning() const;
+
+    // EditorHost
+    void reloadFromProject() override;
+    void showRunState() override;
+    void selectStartedSeries(int index) override;
+    void startWatchTimer() override;
+
+public slots:
+    // Esc and the dialog's cancel do nothing: the editor is left only by its close buttons.
+    void reject() override;
+
+protected:
+    // The window manager's close button closes without saving, asking first about changes.
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void onWatchTick();
+    void onPresentationClosed();
+    void onPresentationSelectionMoved(int row);
+    void onListCurrentChanged(QTreeWidgetItem *current);
+    void onFieldCommit();
+    void onFileFieldCommit();
+    void onShowPathClicked();
+    void onPortableClicked();
+    void onMonitorActivated();
+    void openNestedEditor();
+    void openHelp();
+
+private:
+    void initialise(const QString &fileToOpen);
+    void connectRow(const SeriesRowWidgets &row, int gridRow);
+    void fillMonitorList();
+    void loadStartProject(const QString &fileToOpen);
+    bool loadTopLevel(const QString &path);
+    bool askToSaveChanges();
+    void setWindowTitleFromProject();
+    void readForm();
+    void writeForm();
+    void fillList();
+    int selectedLine() const;
+    bool presentationVisible() const;
+    void ensurePresentationWindow();
+    void stopAllSeries();
+    void storeWindowPlacement();
+    void finish(int result);
+
+    EditorServices m_services;
+    AppState &m_state;
+    Mode m_mode;
+    EditorForm *m_form = nullptr;
+    QTimer *m_watchTimer = nullptr;
+    CWndPresentatie *m_presentation = nullptr;
+    QString m_fileToOpen;
+    int m_currentRow = 0;
+    bool m_layoutPending = true;
+    bool m_selectPending = false;
+    bool m_refreshing = false;
+    bool m_shownOnce = false;
+    bool m_paintedOnce = false;
+};

@@ -1,0 +1,115 @@
+#include "editor/editorexchange.h"
+
+#include "editor/editorform.h"
+#include "editor/volumespinbox.h"
+#include "project/vorlentdataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// Setting the same text again would move the cursor and drop the undo history.
+void setText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void writeRow(const SeriesEntry &entry, const SeriesRowWidgets &row, int baseVolume)
+{
+    setText(row.title, entry.title);
+    setText(row.file, entry.DisplayFile);
+    setText(row.options, entry.arguments);
+    setText(row.duration, entry.DurationText);
+    row.volume->setBaseVolume(baseVolume);
+    if (row.volume->value() != entry.volume)
+        row.volume->setValue(entry.volume);
+}
+
+void readRow(const SeriesRowWidgets &row, SeriesEntry &entry)
+{
+    entry.title = row.title->text();
+    entry.DisplayFile = row.file->text();
+    entry.arguments = row.options->text();
+    entry.DurationText = row.duration->text();
+    entry.volume = row.volume->value();
+}
+
+bool validRow(const VorlentDataset &project, int row)
+{
+    return row >= 0 && row < int(project.series.size());
+}
+
+QString volumeText(int volume)
+{
+    return volume == 0 ? QString() : QString::number(volume);
+}
+
+} // namespace
+
+void WriteProjectToForm(const VorlentDataset &project, EditorForm &form, int currentRow)
+{
+    setText(form.projectTitle, project.Titel);
+    form.portable->setChecked(project.NegeerSchijfletters != 0);
+    form.showPath->setChecked(project.ToonPadnaam != 0);
+    const bool listForm = project.AlternatieveLayout != 0;
+    if (!listForm) {
+        for (int r = 0; r < kGridRows; ++r)
+            writeRow(project.series[size_t(r)], form.grid[size_t(r)],
+                     project.VolumeStandaardWaarde);
+    } else if (validRow(project, currentRow)) {
+        writeRow(project.series[size_t(currentRow)], form.single, project.VolumeStandaardWaarde);
+    }
+    const int monitorEntry = project.MonitorID + 1;
+    form.monitor->setCurrentIndex(monitorEntry < form.monitor->count() ? monitorEntry : -1);
+    form.listSwitch->setChecked(listForm);
+}
+
+void ReadFormIntoProject(const EditorForm &form, VorlentDataset &project, int currentRow)
+{
+    project.Titel = form.projectTitle->text();
+    project.NegeerSchijfletters = form.portable->isChecked() ? 1 : 0;
+    project.ToonPadnaam = form.showPath->isChecked() ? 1 : 0;
+    if (!project.AlternatieveLayout) {
+        for (int r = 0; r < kGridRows; ++r)
+            readRow(form.grid[size_t(r)], project.series[size_t(r)]);
+    } else if (validRow(project, currentRow)) {
+        readRow(form.single, project.series[size_t(currentRow)]);
+    }
+    const int entry = form.monitor->currentIndex();
+    project.MonitorID = entry < 0 ? -1 : form.monitor->itemData(entry).toInt();
+}
+
+void FillSeriesList(const VorlentDataset &project, EditorForm &form, int currentRow)
+{
+    if (!project.AlternatieveLayout)
+        return;
+    QTreeWidget *list = form.list;
+    list->clear();
+    const int count = project.shownSeriesCount();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const SeriesEntry &entry = project.series[size_t(i)];
+        auto *item =
+            new QTreeWidgetItem({QString::number(i + 1), entry.title, entry.DisplayFile,
+                                 entry.arguments, volumeText(entry.volume), entry.DurationText});
+        item->setData(ListNumber, Qt::UserRole, i);
+        item->setTextAlignment(ListNumber, Qt::AlignRight);
+        item->setTextAlignment(ListVolume, Qt::AlignRight);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    if (currentRow >= 0 && currentRow < count)
+        list->setCurrentItem(items[currentRow]);
+}

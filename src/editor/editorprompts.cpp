@@ -1,0 +1,54 @@
+#include "editor/editorprompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+EditorPrompts::Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return EditorPrompts::Answer::Yes;
+    case QMessageBox::No:
+        return EditorPrompts::Answer::No;
+    default:
+        return EditorPrompts::Answer::Cancel;
+    }
+}
+
+const QString kCaption = QStringLiteral("Vorlent");
+
+} // namespace
+
+EditorPrompts::Answer DialogPrompts::askYesNo(QWidget *parent, const QString &text)
+{
+    return answerOf(QMessageBox::question(parent, kCaption, text,
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+}
+
+EditorPrompts::Answer DialogPrompts::askYesNoCancel(QWidget *parent, const QString &text)
+{
+    return answerOf(QMessageBox::question(parent, kCaption, text,
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                          QMessageBox::No));
+}
+
+void DialogPrompts::showStop(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, kCaption, text);
+}
+
+QString DialogPrompts::chooseExistingFile(QWidget *parent, const QString &initialPath,
+                                          const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, QString(), initialPath, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!initialPath.isEmpty())
+        dialog.selectFile(initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "editor/cquorveldlg.h"
+#include "editor/editorprompts.h"
+#include "platform/desktopopener.h"
+#include "presentation/presentationrig.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+/** Answers the editor's questions and file choosers from a script, and keeps what was asked. */
+class ScriptedPrompts : public EditorPrompts
+{
+public:
+    Answer askYesNo(QWidget *, const QString &text) override { return next(text); }
+    Answer askYesNoCancel(QWidget *, const QString &text) override { return next(text); }
+    void showStop(QWidget *, const QString &text) override { stops.append(text); }
+    QString chooseExistingFile(QWidget *, const QString &initialPath, const QString &filter,
+                               const QString &) override
+    {
+        initialPaths.append(initialPath);
+        filters.append(filter);
+        if (files.empty())
+            return {};
+        const QString file = files.front();
+        files.pop_front();
+        return file;
+    }
+
+    std::deque<Answer> answers;
+    std::deque<QString> files;
+    QStringList questions;
+    QStringList stops;
+    QStringList initialPaths;
+    QStringList filters;
+
+private:
+    Answer next(const QString &text)
+    {
+        questions.append(text);
+        if (answers.empty())
+            return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class NoDesktopOpener : public DesktopOpener
+{
+public:
+    bool open(const QString &path) override
+    {
+        opened.append(path);
+        return true;
+    }
+    QStringList opened;
+};
+
+/** The playback fakes of the presentation tests, a folder for projects and the editor over them. */
+struct EditorRig : PresentationRig
+{
+    EditorRig()
+    {
+        app.paths.defaultProjectPath = folder.filePath(QStringLiteral("vorlent.vrl"));
+        files.defaultProjectPath = app.paths.defaultProjectPath;
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    // Writes a project with count series named "Series n" whose files are given (or empty).
+    QString writeProject(const QString &name, int count, const QStringList &seriesFiles = {},
+                         int list = 0)
+    {
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.Titel = QStringLiteral("Evening %1").arg(name);
+        project.AantalRijen = count + 2;
+        project.AlternatieveLayout = list;
+        for (int i = 0; i < count; ++i) {
+            project.series[size_t(i)].title = QStringLiteral("Series %1").arg(i + 1);
+            if (i < seriesFiles.size())
+                project.series[size_t(i)].file = seriesFiles[i];
+        }
+        project.ProjectPath = path(name);
+        SaveProject(project, files);
+        return project.ProjectPath;
+    }
+
+    QString touch(const QString &name)
+    {
+        QFile file(path(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("x");
+        return file.fileName();
+    }
+
+    CQuorvelDlg &open(const QString &fileToOpen = QString())
+    {
+        editor = std::make_unique<CQuorvelDlg>(services, CQuorvelDlg::Mode::Main, fileToOpen);
+        return *editor;
+    }
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    NoDesktopOpener opener;
+    EditorServices services{app, playback, files, settings, prompts, opener, messages};
+    std::unique_ptr<CQuorvelDlg> editor;
+};

@@ -1,0 +1,127 @@
+// The editor way of starting, through the real program on a real X display, with real key
+// presses: what a user does with the keyboard reaches the saved file, and nothing else does.
+#include "presentation/presentationrig.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestX11Editor : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString xdotool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The id of the first window whose title holds text, empty while there is none.
+    static QString windowNamed(const QString &text)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--name"), text})
+            .section(u'\n', 0, 0);
+    }
+
+    static void keys(const QString &window, const QString &sequence)
+    {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool(
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+            sequence.split(u' '));
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Dutch texts, and settings in a folder of the test's own.
+    void startProgram(QProcess &program, const QString &executable, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("nl"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("nl_NL.UTF-8"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("nl_NL.UTF-8"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settingsFolder.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_folder.path());
+        program.start(executable, arguments);
+        QVERIFY(program.waitForStarted());
+    }
+
+    QString writeProject(const QString &path, const QString &title)
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.Titel = title;
+        rig.setFile(0, QStringLiteral("/shows/first.pdf"));
+        project.ProjectPath = path;
+        SaveProject(project, rig.files);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_settingsFolder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is needed: tools/install-deps.sh installs it");
+    }
+
+    void titleTypedAndSavedByMnemonics()
+    {
+        const QString path =
+            writeProject(m_folder.filePath(QStringLiteral("a.vrl")), QStringLiteral("Voorjaar"));
+        QByteArray expected = readAll(path);
+        expected.replace("Titel\tVoorjaar", "Titel\tVoorjaar 2025");
+
+        QProcess program;
+        startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("-e"), path});
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = windowNamed(QStringLiteral("a.vrl"))).isEmpty(), 10000);
+        // Alt+T reaches the title ("&Titel"); End leaves what it holds; Alt+S is
+        // "&Sluiten (met opslaan)".
+        keys(window, QStringLiteral("alt+t End space 2 0 2 5 alt+s"));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(readAll(path), expected);
+    }
+
+    void withoutArgumentsTheDefaultProjectOpensAndIsNotRewritten()
+    {
+        QTemporaryDir programFolder;
+        const QString executable = programFolder.filePath(QStringLiteral("vorlent"));
+        QVERIFY(QFile::copy(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), executable));
+        const QString project = writeProject(programFolder.filePath(QStringLiteral("vorlent.vrl")),
+                                             QStringLiteral("Naast het programma"));
+        const QByteArray before = readAll(project);
+        const QDateTime modified = QFileInfo(project).lastModified();
+
+        QProcess program;
+        startProgram(program, executable, {});
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = windowNamed(QStringLiteral("vorlent.vrl"))).isEmpty(),
+                                 10000);
+        QVERIFY(xdotool({QStringLiteral("getwindowname"), window}).endsWith(project));
+        keys(window, QStringLiteral("alt+s"));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(readAll(project), before);
+        QCOMPARE(QFileInfo(project).lastModified(), modified);
+    }
+};
+
+QTEST_MAIN(TestX11Editor)
+#include "tst_x11_editor.moc"
