@@ -11,6 +11,7 @@
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
 #include "platform/fileexists.h"
+#include "platform/logging.h"
 #include "playback/appstate.h"
 #include "playback/manual.h"
 #include "playback/playback.h"
@@ -30,13 +31,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
-// vorlent.editor: what the editor loaded and when it is on the screen.
-Q_LOGGING_CATEGORY(lcEditor, "vorlent.editor")
 
 namespace {
 

@@ -27,7 +27,7 @@ int dpiFromDotsPerMetre(int dotsPerMetre, int unstatedDotsPerMetre)
 
 } // namespace
 
-bool CPicture::LoadFile(const QString &path)
+bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
 {
     Release();
     QFile file(path);
@@ -36,10 +36,10 @@ bool CPicture::LoadFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return false;
-    return LoadBytes(bytes);
+    return LoadBytes(bytes, decodeSize);
 }
 
-bool CPicture::LoadBytes(const QByteArray &bytes)
+bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
 {
     Release();
     QBuffer buffer;
@@ -53,15 +53,28 @@ bool CPicture::LoadBytes(const QByteArray &bytes)
     // Camera pictures carry their orientation separately; show them upright as every viewer
     // does.
     reader.setAutoTransform(true);
+    // The decoder scales while decoding where the format allows (JPEG skips most of the work);
+    // other formats are decoded whole and scaled smoothly by the reader.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize storedSize = reader.size();
+    const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
+    if (decodeSize && wholeSize.isValid()) {
+        const QSize wanted = decodeSize(wholeSize);
+        if (wanted.isValid() && !wanted.isEmpty() && wanted.width() <= wholeSize.width() &&
+            wanted.height() <= wholeSize.height() && wanted != wholeSize)
+            reader.setScaledSize(turned ? wanted.transposed() : wanted);
+    }
     QImage image = reader.read();
     if (image.isNull())
         return false;
 
+    // The resolution is the file's, whatever size it was decoded at.
+    const QSize pixels = reader.scaledSize().isValid() ? wholeSize : image.size();
     const QImage unstated(1, 1, QImage::Format_RGB32);
     const int dpiX = dpiFromDotsPerMetre(image.dotsPerMeterX(), unstated.dotsPerMeterX());
     const int dpiY = dpiFromDotsPerMetre(image.dotsPerMeterY(), unstated.dotsPerMeterY());
-    m_himetric = QSize(MulDiv(image.width(), kHimetricPerInch, dpiX),
-                       MulDiv(image.height(), kHimetricPerInch, dpiY));
+    m_himetric = QSize(MulDiv(pixels.width(), kHimetricPerInch, dpiX),
+                       MulDiv(pixels.height(), kHimetricPerInch, dpiY));
     m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                             : QImage::Format_RGB32);
     return true;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
+
 class QByteArray;
 class QPainter;
 class QString;
@@ -18,9 +20,14 @@ class QString;
 class CPicture
 {
 public:
+    // The pixel size to decode a picture at, chosen from its whole size in pixels (both
+    // upright). A size that is not smaller decodes the picture whole. The HIMETRIC size stays
+    // that of the whole picture, so every fit decision is the same at any decoding size.
+    using DecodeSize = std::function<QSize(const QSize &wholeSize)>;
+
     // Both release the held picture first; after a failure nothing is held.
-    bool LoadFile(const QString &path);
-    bool LoadBytes(const QByteArray &bytes);
+    bool LoadFile(const QString &path, const DecodeSize &decodeSize = {});
+    bool LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize = {});
     void Release();
 
     bool IsLoaded() const { return !m_image.isNull(); }

@@ -45,6 +45,7 @@ void CWndAfbeelding::closePictures()
 {
     m_pointer.reveal();
     m_pointer.forgetPosition();
+    m_opening = false;
     hide();
     // Nothing is kept for the next viewing: a picture may have been changed on disk meanwhile,
     // and the memory belongs to the rest of the evening.
@@ -55,7 +56,7 @@ void CWndAfbeelding::closePictures()
 
 bool CWndAfbeelding::isShowing() const
 {
-    return isVisible();
+    return m_opening || isVisible();
 }
 
 bool CWndAfbeelding::showsCurrentPicture() const
@@ -65,18 +66,28 @@ bool CWndAfbeelding::showsCurrentPicture() const
 
 void CWndAfbeelding::startViewing()
 {
-    const bool wasShowing = isVisible();
-    // Placed afresh at every show: the monitor may have been chosen anew or unplugged since.
-    if (!wasShowing)
-        MoveToMonitor(*this, m_project.MonitorID);
-    m_shownFrame = QImage();
+    // The frame on screen stays until the new series' first one is ready.
     m_shownPath.clear();
+    if (isVisible()) {
+        prepareFrames();
+        m_pointer.hideNow();
+        // It may have been covered since it appeared.
+        raise();
+        activateWindow();
+        return;
+    }
+    // Placed afresh at every show: the monitor may have been chosen anew or unplugged since.
+    // The window is sized before it appears, so the first frame is composed for the screen.
+    MoveToMonitor(*this, m_project.MonitorID);
+    m_opening = true;
     prepareFrames();
+}
+
+void CWndAfbeelding::appear()
+{
+    m_opening = false;
     m_pointer.hideNow();
     showFullScreen();
-    // A window that appears comes up on top; one that was already there may have been covered.
-    if (wasShowing)
-        raise();
     activateWindow();
 }
 
@@ -99,7 +110,11 @@ void CWndAfbeelding::prepareFrames()
         m_shownFrame = QImage();
         m_shownPath.clear();
     }
-    m_frames.keepOnly(m_sequence.lookAhead());
+    const QStringList wanted = m_sequence.lookAhead();
+    m_frames.keepOnly(wanted);
+    // The neighbours wait until the picture on screen is ready: it has the cores to itself.
+    const bool currentReady = !m_frames.frame(m_sequence.currentPath()).isNull();
+    m_frames.prepare(currentReady ? wanted : wanted.mid(0, 1));
     showReadyFrame();
 }
 
@@ -111,7 +126,10 @@ void CWndAfbeelding::showReadyFrame()
         return;
     m_shownFrame = frame;
     m_shownPath = path;
-    update();
+    if (m_opening)
+        appear();
+    else
+        update();
 }
 
 void CWndAfbeelding::follow(ViewerStep step)
@@ -131,8 +149,10 @@ void CWndAfbeelding::follow(ViewerStep step)
 
 void CWndAfbeelding::onFrameReady(const QString &path)
 {
-    if (isVisible() && path == m_sequence.currentPath())
-        showReadyFrame();
+    if (!isShowing() || path != m_sequence.currentPath())
+        return;
+    showReadyFrame();
+    m_frames.prepare(m_sequence.lookAhead());
 }
 
 void CWndAfbeelding::paintEvent(QPaintEvent *)
@@ -151,15 +171,25 @@ void CWndAfbeelding::execute(ViewerCommand command)
     case ViewerCommand::None:
         return;
     case ViewerCommand::Next:
-        follow(m_sequence.next());
+        if (!endsUnseen(m_sequence.nextStep()))
+            follow(m_sequence.next());
         return;
     case ViewerCommand::Previous:
-        follow(m_sequence.previous());
+        if (!endsUnseen(m_sequence.previousStep()))
+            follow(m_sequence.previous());
         return;
     case ViewerCommand::Close:
         closePictures();
         return;
     }
+}
+
+bool CWndAfbeelding::endsUnseen(ViewerStep step) const
+{
+    // Steps faster than the pictures come must not end the series on a picture the audience
+    // never saw: that step is not taken, the next one after the picture appeared is. Escape
+    // still ends at once.
+    return step == ViewerStep::Close && !showsCurrentPicture();
 }
 
 void CWndAfbeelding::keyPressEvent(QKeyEvent *event)

@@ -20,7 +20,8 @@ class VorlentDataset;
  *
  * Where a step leads is PictureSequence's; the frames come finished from PictureFrameCache,
  * which composes the neighbours of the picture on screen ahead of time, so a step copies a
- * ready frame instead of decoding. Until a picture's frame is ready the previous one stays.
+ * ready frame instead of decoding. Until a picture's frame is ready the previous one stays,
+ * and the window of a new viewing appears only with its first picture.
  */
 class CWndAfbeelding : public QWidget, public PictureViewer, private PointerSurface
 {
@@ -32,6 +33,7 @@ public:
     void showPicture(const QString &path, const QString &arguments) override;
     void showPictureList(const QStringList &paths, const QString &arguments) override;
     void closePictures() override;
+    // Also while the window waits for its first picture: the series runs from its start.
     bool isShowing() const override;
 
     const PictureSequence &sequence() const { return m_sequence; }
@@ -58,7 +60,9 @@ private:
     void setPointer(PointerLook look) override;
 
     void startViewing();
+    void appear();
     void execute(ViewerCommand command);
+    bool endsUnseen(ViewerStep step) const;
     void follow(ViewerStep step);
     void prepareFrames();
     void showReadyFrame();
@@ -69,5 +73,7 @@ private:
     PictureFrameCache m_frames;
     QImage m_shownFrame;
     QString m_shownPath;
+    // Started, but the window waits for the first frame.
+    bool m_opening = false;
     PointerHider m_pointer;
 };

@@ -39,6 +39,10 @@ void PictureFrameCache::keepOnly(const QStringList &paths)
         cancel(it.value());
         it = m_entries.erase(it);
     }
+}
+
+void PictureFrameCache::prepare(const QStringList &paths)
+{
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!m_entries.contains(paths[i]))
             compose(paths[i], int(paths.size() - i));

@@ -30,9 +30,11 @@ public:
     void setLayout(const ViewerFrameLayout &layout);
     const ViewerFrameLayout &layout() const { return m_layout; }
 
-    // Keeps the frames of these pictures, drops the rest, and composes the missing ones, the
-    // first of the list first.
+    // Keeps the frames of these pictures, ready or under way, and drops the rest.
     void keepOnly(const QStringList &paths);
+    // Composes the frames of these pictures that are neither ready nor under way, the first of
+    // the list first.
+    void prepare(const QStringList &paths);
     void clear();
 
     // The finished frame of a picture; a null image while it is not ready.

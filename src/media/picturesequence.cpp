@@ -12,23 +12,38 @@ bool PictureSequence::start(const QStringList &paths, const QString &arguments)
 
 ViewerStep PictureSequence::next()
 {
-    if (m_index >= count() - 1)
-        return ViewerStep::Close;
-    return arriveAt(m_index + 1);
+    const ViewerStep step = nextStep();
+    if (m_index < count() - 1)
+        ++m_index;
+    return step;
 }
 
 ViewerStep PictureSequence::previous()
 {
-    if (m_index <= 0)
-        return ViewerStep::Stay;
-    return arriveAt(m_index - 1);
+    const ViewerStep step = previousStep();
+    if (m_index > 0)
+        --m_index;
+    return step;
 }
 
-ViewerStep PictureSequence::arriveAt(int index)
+ViewerStep PictureSequence::nextStep() const
 {
-    m_index = index;
+    if (m_index >= count() - 1)
+        return ViewerStep::Close;
+    return stepOnto(m_index + 1);
+}
+
+ViewerStep PictureSequence::previousStep() const
+{
+    if (m_index <= 0)
+        return ViewerStep::Stay;
+    return stepOnto(m_index - 1);
+}
+
+ViewerStep PictureSequence::stepOnto(int index) const
+{
     // An empty name (two separators in a row) marks the end, from either side.
-    return m_paths[m_index].isEmpty() ? ViewerStep::Close : ViewerStep::Show;
+    return m_paths[index].isEmpty() ? ViewerStep::Close : ViewerStep::Show;
 }
 
 QString PictureSequence::currentPath() const

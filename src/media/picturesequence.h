@@ -27,6 +27,9 @@ public:
 
     ViewerStep next();
     ViewerStep previous();
+    // What next() and previous() would answer, without moving.
+    ViewerStep nextStep() const;
+    ViewerStep previousStep() const;
 
     int index() const { return m_index; }
     int count() const { return int(m_paths.size()); }
@@ -39,7 +42,7 @@ public:
     QStringList lookAhead() const;
 
 private:
-    ViewerStep arriveAt(int index);
+    ViewerStep stepOnto(int index) const;
     bool reachable(int index) const;
 
     QStringList m_paths;

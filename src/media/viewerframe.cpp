@@ -43,13 +43,38 @@ void PaintViewerFrame(QPainter &painter, const ViewerFrameLayout &layout, const 
     paintCross(painter, size);
 }
 
+QSize ViewerDecodeSize(const QSize &wholeSize, const ViewerFrameLayout &layout)
+{
+    const PixelRect screen{0, 0, layout.size.width(), layout.size.height()};
+    // The pixels stand in for the HIMETRIC size, which needs the decoded file's resolution:
+    // they agree for every picture with square pixels, and a picture that does not is only
+    // scaled once more when it is drawn.
+    PixelRect drawn = screen;
+    switch (layout.fillMode) {
+    case FillMode::FillNormal:
+        drawn = FitRect(screen, wholeSize.width(), wholeSize.height());
+        break;
+    case FillMode::FillStretch:
+        break;
+    case FillMode::FillZoom:
+        drawn = CoverRect(screen, wholeSize.width(), wholeSize.height());
+        break;
+    }
+    const QSize size(drawn.width(), drawn.height());
+    if (size.isEmpty() || size.width() > wholeSize.width() || size.height() > wholeSize.height())
+        return wholeSize;
+    return size;
+}
+
 QImage ComposeViewerFrame(const QString &path, const ViewerFrameLayout &layout)
 {
     if (layout.size.isEmpty())
         return {};
     CPicture picture;
     if (!path.isEmpty())
-        picture.LoadFile(path);
+        picture.LoadFile(path, [&layout](const QSize &wholeSize) {
+            return ViewerDecodeSize(wholeSize, layout);
+        });
     QImage frame(layout.size, QImage::Format_RGB32);
     {
         QPainter painter(&frame);

@@ -26,6 +26,12 @@ struct ViewerFrameLayout
 // that tell the presenter this picture could not be shown.
 void PaintViewerFrame(QPainter &painter, const ViewerFrameLayout &layout, const CPicture *picture);
 
-// Decodes the picture at path and composes its screen. Safe on any thread: it touches nothing
-// but its own picture and image. A null image for an empty size.
+// The size to decode a picture of wholeSize pixels at for this screen: the size it is drawn at
+// by the fill mode (a zoomed picture overhangs the screen in one direction). A picture that
+// is drawn larger than it is in either direction is decoded whole, so that nothing is
+// enlarged that the whole picture would not have been.
+QSize ViewerDecodeSize(const QSize &wholeSize, const ViewerFrameLayout &layout);
+
+// Decodes the picture at path at its screen size and composes its screen. Safe on any thread: it
+// touches nothing but its own picture and image. A null image for an empty size.
 QImage ComposeViewerFrame(const QString &path, const ViewerFrameLayout &layout);

@@ -10,3 +10,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcAudio)        // vorlent.audio: the audio device an
 Q_DECLARE_LOGGING_CATEGORY(lcPresentation) // vorlent.presentation: the screen and its monitor
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)        // vorlent.media: pictures and the image viewer
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)     // vorlent.platform: processes of the shows
+Q_DECLARE_LOGGING_CATEGORY(lcEditor)       // vorlent.editor: what the editor opened, when shown

@@ -17,6 +17,6 @@ public:
     virtual void showPicture(const QString &path, const QString &arguments) = 0;
     virtual void showPictureList(const QStringList &paths, const QString &arguments) = 0;
     virtual void closePictures() = 0;
-    // A picture series runs exactly while the viewer is visible.
+    // A picture series runs while the viewer is up, or about to come up with its first picture.
     virtual bool isShowing() const = 0;
 };

@@ -9,9 +9,27 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Calls a function for every event of the object it watches.
+class FunctionEventFilter : public QObject
+{
+public:
+    explicit FunctionEventFilter(std::function<void(QEvent *)> seen) : m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_seen;
+};
 
 constexpr int kBackground = 0x204060; // RGB1: red 0x60, green 0x40, blue 0x20
 const QColor kCross(150, 0, 0);
@@ -50,6 +68,9 @@ private:
         for (const QString &name : names)
             paths.append(name.isEmpty() ? QString() : picture(name));
         viewer->showPictureList(paths, arguments);
+        // The window appears with its first picture, not before.
+        if (!QTest::qWaitFor([&] { return viewer->isVisible(); }))
+            return {};
         if (!QTest::qWaitForWindowExposed(viewer.get()))
             return {};
         if (!QTest::qWaitFor([&] { return viewer->showsCurrentPicture(); }))
@@ -91,6 +112,116 @@ private slots:
         QFile broken(picture(QStringLiteral("broken.jpg")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("this is no picture at all");
+        QFile empty(picture(QStringLiteral("empty.jpg")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+
+        // Larger than the test screen, so it is decoded at the screen's size.
+        QImage photo(2400, 1600, QImage::Format_RGB32);
+        photo.fill(Qt::magenta);
+        QVERIFY(photo.save(picture(QStringLiteral("photo.jpg")), "JPG", 90));
+        QFile whole(picture(QStringLiteral("photo.jpg")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(picture(QStringLiteral("cut.jpg")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().left(int(whole.size() / 2)));
+    }
+
+    void theWindowAppearsWithItsFirstPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cross");
+        QTest::addColumn<QColor>("centre");
+        QTest::newRow("a picture") << "red.bmp" << false << QColor(Qt::red);
+        QTest::newRow("a large photo") << "photo.jpg" << false << QColor(Qt::magenta);
+        QTest::newRow("missing") << "gone.jpg" << true << kCross;
+        QTest::newRow("not a picture") << "broken.jpg" << true << kCross;
+        QTest::newRow("0 bytes") << "empty.jpg" << true << kCross;
+        QTest::newRow("a truncated JPEG") << "cut.jpg" << false << QColor();
+    }
+
+    void theWindowAppearsWithItsFirstPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cross);
+        QFETCH(QColor, centre);
+        CWndAfbeelding viewer(m_project);
+        bool pictureWhenShown = false;
+        int shows = 0;
+        FunctionEventFilter filter([&](QEvent *event) {
+            if (event->type() == QEvent::Show) {
+                ++shows;
+                pictureWhenShown = viewer.showsCurrentPicture();
+            }
+        });
+        viewer.installEventFilter(&filter);
+
+        viewer.showPictureList({picture(name), picture(QStringLiteral("green.bmp"))}, QString());
+        // The series runs from the start, but the screen stays as it is until the frame is
+        // ready (it cannot be before the event loop ran).
+        QVERIFY(viewer.isShowing());
+        QVERIFY(!viewer.isVisible());
+        QTRY_VERIFY(viewer.isVisible());
+        QCOMPARE(shows, 1);
+        QVERIFY(pictureWhenShown);
+        QVERIFY(viewer.isShowing());
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QImage frame = viewer.grab().toImage();
+        if (cross) {
+            QVERIFY(near(frame.pixelColor(frame.width() / 2, frame.height() / 2), kCross));
+            QCOMPARE(frame.pixelColor(frame.width() / 2, frame.height() / 4),
+                     ColorRef::toQColor(kBackground));
+        } else if (centre.isValid()) {
+            QVERIFY(near(frame.pixelColor(frame.width() / 2, frame.height() / 2), centre));
+        }
+    }
+
+    void aViewingClosedBeforeItsFirstPictureNeverAppears()
+    {
+        CWndAfbeelding viewer(m_project);
+        QStringList shownWith;
+        FunctionEventFilter filter([&](QEvent *event) {
+            if (event->type() == QEvent::Show && viewer.showsCurrentPicture())
+                shownWith.append(viewer.sequence().currentPath());
+        });
+        viewer.installEventFilter(&filter);
+        viewer.showPicture(picture(QStringLiteral("red.bmp")), QString());
+        viewer.closePictures();
+        QVERIFY(!viewer.isShowing());
+
+        // The next series comes up with its own picture; the frame of the closed one, which
+        // may still have been under way, brings nothing up.
+        viewer.showPicture(picture(QStringLiteral("green.bmp")), QString());
+        QTRY_VERIFY(viewer.isVisible());
+        QCOMPARE(shownWith, QStringList{picture(QStringLiteral("green.bmp"))});
+    }
+
+    void aStepPastTheLastPictureWaitsUntilItWasSeen_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::newRow("the last picture") << "tall.bmp";
+        QTest::newRow("before an empty name") << "tall.bmp;";
+    }
+
+    void aStepPastTheLastPictureWaitsUntilItWasSeen()
+    {
+        QFETCH(QString, last);
+        QStringList names{QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
+                          QStringLiteral("blue.bmp"), QStringLiteral("wide.bmp")};
+        names += last.split(u';');
+        auto viewer = viewerShowing(names);
+        QVERIFY(viewer);
+        // No event loop runs between these keys, so the last picture's frame, asked for only
+        // on the way, cannot be on screen: the step past it is not taken.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(viewer.get(), Qt::Key_Right);
+        QCOMPARE(viewer->sequence().index(), 4);
+        QVERIFY(!viewer->showsCurrentPicture());
+        QVERIFY(viewer->isShowing());
+
+        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::cyan));
+        QTest::keyClick(viewer.get(), Qt::Key_Right);
+        QVERIFY(!viewer->isShowing());
     }
 
     void inputStepsAndCloses_data()

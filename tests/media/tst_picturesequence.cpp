@@ -14,8 +14,11 @@ QString walk(PictureSequence &sequence, const QString &steps)
 {
     QString answers;
     for (const QChar step : steps) {
+        const ViewerStep foreseen = step == u'n' ? sequence.nextStep() : sequence.previousStep();
         const ViewerStep answer = step == u'n' ? sequence.next() : sequence.previous();
         answers += answer == ViewerStep::Show ? u's' : answer == ViewerStep::Close ? u'c' : u'-';
+        if (foreseen != answer)
+            answers += u'?'; // the look before the step must tell what the step does
     }
     return answers;
 }

@@ -47,8 +47,10 @@ private slots:
     {
         CWndAfbeelding viewer(m_project);
         viewer.showPictureList(m_pictures, QString());
+        // The window comes up with its first picture.
+        QTRY_VERIFY(viewer.isVisible());
+        QVERIFY(viewer.showsCurrentPicture());
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
-        QTRY_VERIFY(viewer.showsCurrentPicture());
         // The layout puts Che on the X key; by its Qt key alone it would step on.
         QVERIFY(type(QStringLiteral("Cyrillic_che")));
         QTRY_VERIFY(!viewer.isShowing());
