@@ -1,6 +1,6 @@
 #include "platform/apppaths.h"
 #include "app/commandline.h"
-#include "platform/keyboardstate.h"
+#include "support/fakekeyboard.h"
 
 #include <QtTest>
 
@@ -11,21 +11,6 @@
 Q_DECLARE_METATYPE(StartupDecision::Way)
 
 namespace {
-
-class ShiftKey final : public KeyboardState
-{
-public:
-    explicit ShiftKey(bool held) : m_held(held) {}
-    bool leftShiftHeld() const override
-    {
-        ++asked;
-        return m_held;
-    }
-    mutable int asked = 0;
-
-private:
-    bool m_held;
-};
 
 const QString kDefaultProject = QStringLiteral("/opt/vorlent/vorlent.vrl");
 
@@ -45,27 +30,31 @@ private slots:
         QTest::addColumn<bool>("presentationOnly");
         QTest::newRow("nothing") << QStringList{} << "" << false << false << false;
         QTest::newRow("blanks only") << QStringList{" ", "\t"} << "" << false << false << false;
-        QTest::newRow("path") << QStringList{"/a/avond.vrl"} << "/a/avond.vrl" << false << false << true;
+        QTest::newRow("path") << QStringList{"/a/avond.vrl"} << "/a/avond.vrl" << false << false
+                              << true;
         QTest::newRow("path with blanks in pieces")
             << QStringList{"/a/club", "avond.vrl"} << "/a/club avond.vrl" << false << false << true;
         QTest::newRow("path with blanks quoted by the shell")
             << QStringList{"/a/club avond.vrl"} << "/a/club avond.vrl" << false << false << true;
         QTest::newRow("raw quotes") << QStringList{"\"/a/club avond.vrl\""} << "/a/club avond.vrl"
                                     << false << false << true;
-        QTest::newRow("raw quotes, blank after") << QStringList{"\"/a/b.vrl\" "} << "/a/b.vrl"
-                                                 << false << false << true;
-        QTest::newRow("switch e") << QStringList{"-e", "a.vrl"} << "a.vrl" << false << true << false;
-        QTest::newRow("switch x with slash")
-            << QStringList{"/x", "/a/club avond.vrl"} << "/a/club avond.vrl" << true << false << false;
+        QTest::newRow("raw quotes, blank after")
+            << QStringList{"\"/a/b.vrl\" "} << "/a/b.vrl" << false << false << true;
+        QTest::newRow("switch e") << QStringList{"-e", "a.vrl"} << "a.vrl" << false << true
+                                  << false;
+        QTest::newRow("switch x with slash") << QStringList{"/x", "/a/club avond.vrl"}
+                                             << "/a/club avond.vrl" << true << false << false;
         QTest::newRow("switch x alone") << QStringList{"-x"} << "" << true << false << false;
-        QTest::newRow("switch s") << QStringList{"-s", "a.vrl"} << "a.vrl" << false << false << true;
+        QTest::newRow("switch s") << QStringList{"-s", "a.vrl"} << "a.vrl" << false << false
+                                  << true;
         QTest::newRow("a slash path is no switch")
             << QStringList{"/x.vrl"} << "/x.vrl" << false << false << true;
         QTest::newRow("x then e is a file")
             << QStringList{"-x", "-e", "a.vrl"} << "-e a.vrl" << true << false << false;
-        QTest::newRow("x glued to e") << QStringList{"-xe", "a.vrl"} << "e a.vrl" << true << false << false;
-        QTest::newRow("unknown switch letter") << QStringList{"-q", "a.vrl"} << "a.vrl" << false
-                                               << false << true;
+        QTest::newRow("x glued to e")
+            << QStringList{"-xe", "a.vrl"} << "e a.vrl" << true << false << false;
+        QTest::newRow("unknown switch letter")
+            << QStringList{"-q", "a.vrl"} << "a.vrl" << false << false << true;
     }
     void parsing()
     {
@@ -157,7 +146,9 @@ private slots:
         QFETCH(bool, openInEditor);
         const CommandLine line = ParseCommandLine(arguments);
         QCOMPARE(line.action, CommandLine::Action::Run);
-        const StartupDecision decision = DecideStartup(line, ShiftKey(shiftHeld), kDefaultProject);
+        FakeKeyboard keyboard;
+        keyboard.shift = shiftHeld;
+        const StartupDecision decision = DecideStartup(line, keyboard, kDefaultProject);
         QCOMPARE(decision.way, way);
         QCOMPARE(decision.file, file);
         QCOMPARE(decision.autoPresent, autoPresent);
@@ -166,7 +157,8 @@ private slots:
 
     void shiftIsAskedOnlyWhenTheLineIsNotEmpty()
     {
-        const ShiftKey shift(true);
+        FakeKeyboard shift;
+        shift.shift = true;
         DecideStartup(ParseCommandLine({}), shift, kDefaultProject);
         QCOMPARE(shift.asked, 0);
         DecideStartup(ParseCommandLine({" "}), shift, kDefaultProject);
@@ -204,7 +196,8 @@ private slots:
         QCOMPARE(check.action, CommandLine::Action::Check);
         QCOMPARE(check.file, QString("/a/club avond.vrl"));
 
-        const CommandLine render = ParseCommandLine({"--render-png", "uit.png", "--size", "800x600", "a.vrl"});
+        const CommandLine render =
+            ParseCommandLine({"--render-png", "uit.png", "--size", "800x600", "a.vrl"});
         QCOMPARE(render.action, CommandLine::Action::RenderPng);
         QCOMPARE(render.outputPath, QString("uit.png"));
         QCOMPARE(render.size, QSize(800, 600));
@@ -219,7 +212,8 @@ private slots:
         QTest::newRow("check without file") << QStringList{"--check"};
         QTest::newRow("render without file") << QStringList{"--render-png", "uit.png"};
         QTest::newRow("bad size") << QStringList{"--render-png", "u.png", "--size", "0x5", "a.vrl"};
-        QTest::newRow("size not a size") << QStringList{"--render-png", "u.png", "--size", "groot", "a.vrl"};
+        QTest::newRow("size not a size")
+            << QStringList{"--render-png", "u.png", "--size", "groot", "a.vrl"};
     }
     void badOptions()
     {

@@ -1,9 +1,10 @@
 // The real program started as a presenter starts it, on a real X display: a project on the
 // command line is presented at once; a missing one ends without a window.
+#include "support/x11requirements.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,8 +52,8 @@ class TestX11Startup : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-                 "xdotool is missing");
+        const QString missing = MissingX11Requirements({QStringLiteral("xdotool")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         for (const char *name : {"avond.vrl", "club avond.vrl"}) {
             QFile file(m_folder.filePath(QLatin1String(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));

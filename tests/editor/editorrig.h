@@ -2,8 +2,8 @@
 
 #include "editor/cquorveldlg.h"
 #include "editor/editorprompts.h"
-#include "platform/desktopopener.h"
 #include "presentation/presentationrig.h"
+#include "support/recordingopener.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -47,17 +47,6 @@ private:
         answers.pop_front();
         return answer;
     }
-};
-
-class NoDesktopOpener : public DesktopOpener
-{
-public:
-    bool open(const QString &path) override
-    {
-        opened.append(path);
-        return true;
-    }
-    QStringList opened;
 };
 
 /** The playback fakes of the presentation tests, a folder for projects and the editor over them. */
@@ -106,7 +95,7 @@ struct EditorRig : PresentationRig
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;
-    NoDesktopOpener opener;
+    RecordingOpener opener;
     EditorServices services{app, playback, files, settings, prompts, opener, messages};
     std::unique_ptr<CQuorvelDlg> editor;
 };

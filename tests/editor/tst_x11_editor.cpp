@@ -1,12 +1,12 @@
 // The editor way of starting, through the real program on a real X display, with real key
 // presses: what a user does with the keyboard reaches the saved file, and nothing else does.
 #include "presentation/presentationrig.h"
+#include "support/x11requirements.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,8 +76,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-                 "xdotool is needed: tools/install-deps.sh installs it");
+        const QString missing = MissingX11Requirements({QStringLiteral("xdotool")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void titleTypedAndSavedByMnemonics()

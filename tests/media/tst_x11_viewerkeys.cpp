@@ -2,10 +2,10 @@
 // their place on the keyboard, as the presentation window's do.
 #include "media/cwndafbeelding.h"
 #include "project/vorlentdataset.h"
+#include "support/x11requirements.h"
 
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,8 +29,9 @@ class TestX11ViewerKeys : public QObject
 private slots:
     void initTestCase()
     {
-        for (const char *tool : {"xdotool", "setxkbmap"})
-            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
+        const QString missing =
+            MissingX11Requirements({QStringLiteral("xdotool"), QStringLiteral("setxkbmap")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("ru")}));
         for (int i = 0; i < 3; ++i) {
             QImage image(64, 48, QImage::Format_RGB32);

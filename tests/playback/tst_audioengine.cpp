@@ -3,6 +3,7 @@
 #include "playback/sdlsoundeffects.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,9 +16,19 @@ QString fixture(const QString &name)
     return QStringLiteral(VORLENT_FIXTURES "/playback/") + name;
 }
 
+// What the device puts out: 44.1 kHz, two channels of 16 bits.
+constexpr qint64 kBytesPerSecond = 44100 * 2 * 2;
+// Never reached while the device runs; only a device that hangs fails on it.
+constexpr int kDeviceHangMs = 20000;
+
 } // namespace
 
-// Real playback through SDL's dummy driver, which consumes sound at the speed of a sound card.
+/**
+ * Real playback through the audio library. One case plays on the dummy driver, which consumes
+ * sound at the speed of a sound card; the others on the disk driver, which writes what it plays
+ * to a file without the sound card's pauses. The file's length is the device's clock: "plays
+ * for a second" is a second of sound put out, however quickly that went.
+ */
 class TestAudioEngine : public QObject
 {
     Q_OBJECT
@@ -27,6 +38,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
 
+    void playsAtTheSpeedOfASoundCard();
     void playsEveryFormatToTheEnd_data();
     void playsEveryFormatToTheEnd();
     void loopedSoundKeepsPlaying_data();
@@ -40,25 +52,31 @@ private Q_SLOTS:
     void effectsPlayFilesAndSynthesisedSounds();
 
 private:
-    // Keeps checking for a while that the sound has not finished.
-    bool keepsPlayingFor(int milliseconds);
+    void openDevice(const QByteArray &driver);
+    void closeDevice();
+    // Seconds of sound the disk driver has put out so far.
+    double playedSeconds() const;
+    // Keeps checking, for that much sound put out, that the sound has not finished.
+    bool keepsPlayingFor(double seconds);
+    // Lets the device run until the sound has finished; false when it never does.
+    bool playsToTheEnd(double withinSeconds = 3.0);
 
+    QTemporaryDir m_folder;
     std::unique_ptr<SdlAudioDevice> m_device;
     std::unique_ptr<SdlMusicEngine> m_engine;
 };
 
 void TestAudioEngine::initTestCase()
 {
-    m_device = std::make_unique<SdlAudioDevice>();
-    QVERIFY2(m_device->open(), "run with SDL_AUDIODRIVER=dummy");
-    m_engine = std::make_unique<SdlMusicEngine>(*m_device);
-    QVERIFY(m_engine->isAvailable());
+    QVERIFY(m_folder.isValid());
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_folder.filePath(QStringLiteral("out.raw"))));
+    qputenv("SDL_DISKAUDIODELAY", "1"); // milliseconds between two buffers of 46 ms
+    openDevice("disk");
 }
 
 void TestAudioEngine::cleanupTestCase()
 {
-    m_engine.reset();
-    m_device.reset();
+    closeDevice();
 }
 
 void TestAudioEngine::init()
@@ -66,16 +84,65 @@ void TestAudioEngine::init()
     m_engine->stop();
 }
 
-bool TestAudioEngine::keepsPlayingFor(int milliseconds)
+void TestAudioEngine::openDevice(const QByteArray &driver)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        if (m_engine->isFinished())
+    closeDevice();
+    qputenv("SDL_AUDIODRIVER", driver);
+    m_device = std::make_unique<SdlAudioDevice>();
+    QVERIFY2(m_device->open(), "the audio library cannot open its " + driver + " driver");
+    m_engine = std::make_unique<SdlMusicEngine>(*m_device);
+    QVERIFY(m_engine->isAvailable());
+}
+
+void TestAudioEngine::closeDevice()
+{
+    m_engine.reset();
+    m_device.reset();
+}
+
+double TestAudioEngine::playedSeconds() const
+{
+    return double(QFileInfo(m_folder.filePath(QStringLiteral("out.raw"))).size()) /
+           double(kBytesPerSecond);
+}
+
+bool TestAudioEngine::keepsPlayingFor(double seconds)
+{
+    const double until = playedSeconds() + seconds;
+    QElapsedTimer guard;
+    guard.start();
+    while (playedSeconds() < until) {
+        if (m_engine->isFinished() || guard.elapsed() > kDeviceHangMs)
             return false;
-        QTest::qWait(20);
+        QTest::qWait(1);
+    }
+    return !m_engine->isFinished();
+}
+
+bool TestAudioEngine::playsToTheEnd(double withinSeconds)
+{
+    const double until = playedSeconds() + withinSeconds;
+    QElapsedTimer guard;
+    guard.start();
+    while (!m_engine->isFinished()) {
+        if (playedSeconds() > until || guard.elapsed() > kDeviceHangMs)
+            return false;
+        QTest::qWait(1);
     }
     return true;
+}
+
+// The one case at the pace of a sound card: half a second of sound takes about that long.
+void TestAudioEngine::playsAtTheSpeedOfASoundCard()
+{
+    openDevice("dummy");
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_engine->play(fixture(QStringLiteral("half.ogg")), false, false));
+    QVERIFY(!m_engine->isFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 5000);
+    QVERIFY2(clock.elapsed() >= 350, qPrintable(QString::number(clock.elapsed())));
+    openDevice("disk");
 }
 
 void TestAudioEngine::playsEveryFormatToTheEnd_data()
@@ -89,14 +156,14 @@ void TestAudioEngine::playsEveryFormatToTheEnd_data()
 void TestAudioEngine::playsEveryFormatToTheEnd()
 {
     QFETCH(QString, file);
-    QElapsedTimer clock;
-    clock.start();
+    const double start = playedSeconds();
     QVERIFY(m_engine->play(file, false, false));
     QVERIFY(m_engine->hasSound());
     QVERIFY(!m_engine->isFinished());
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 5000);
+    QVERIFY(playsToTheEnd());
     // It played for about its length rather than failing at once.
-    QVERIFY2(clock.elapsed() >= 350, qPrintable(QString::number(clock.elapsed())));
+    const double played = playedSeconds() - start;
+    QVERIFY2(played >= 0.35, qPrintable(QString::number(played)));
     QVERIFY(m_engine->hasSound());
 }
 
@@ -112,7 +179,7 @@ void TestAudioEngine::loopedSoundKeepsPlaying()
     QFETCH(QString, file);
     QVERIFY(m_engine->play(file, true, false));
     QVERIFY(m_engine->isLooped());
-    QVERIFY(keepsPlayingFor(1600));
+    QVERIFY(keepsPlayingFor(1.6));
 }
 
 void TestAudioEngine::loopCanBeSwitchedOffWhilePlaying_data()
@@ -124,32 +191,32 @@ void TestAudioEngine::loopCanBeSwitchedOffWhilePlaying()
 {
     QFETCH(QString, file);
     QVERIFY(m_engine->play(file, true, false));
-    QVERIFY(keepsPlayingFor(200));
+    QVERIFY(keepsPlayingFor(0.2));
     m_engine->setLooped(false);
     QVERIFY(!m_engine->isLooped());
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 3000);
+    QVERIFY(playsToTheEnd());
 
     // And on again for a sound that was started once.
     QVERIFY(m_engine->play(file, false, false));
     m_engine->setLooped(true);
-    QVERIFY(keepsPlayingFor(1600));
+    QVERIFY(keepsPlayingFor(1.6));
 }
 
 void TestAudioEngine::pausedStartWaitsForUnpause()
 {
     QVERIFY(m_engine->play(fixture(QStringLiteral("half.wav")), false, true));
     QVERIFY(m_engine->isPaused());
-    QVERIFY(keepsPlayingFor(800)); // longer than the sound: it did not run
+    QVERIFY(keepsPlayingFor(0.8)); // longer than the sound: it did not run
     m_engine->setPaused(false);
     QVERIFY(!m_engine->isPaused());
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 3000);
+    QVERIFY(playsToTheEnd());
 
     QVERIFY(m_engine->play(fixture(QStringLiteral("half.wav")), false, false));
     m_engine->setPaused(true);
     QVERIFY(m_engine->isPaused());
-    QVERIFY(keepsPlayingFor(800));
+    QVERIFY(keepsPlayingFor(0.8));
     m_engine->setPaused(false);
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 3000);
+    QVERIFY(playsToTheEnd());
 }
 
 void TestAudioEngine::stopEndsAtOnce()
@@ -165,7 +232,7 @@ void TestAudioEngine::newSoundReplacesCurrent()
     QVERIFY(m_engine->play(fixture(QStringLiteral("half.ogg")), true, false));
     QVERIFY(m_engine->play(fixture(QStringLiteral("half.wav")), false, false));
     QVERIFY(!m_engine->isLooped());
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isFinished(), 3000);
+    QVERIFY(playsToTheEnd());
 }
 
 void TestAudioEngine::unplayableFileGivesNoSound()

@@ -1,31 +1,10 @@
 #include "platform/processlauncher.h"
 #include "playback/externallauncher.h"
 #include "project/uitranslation.h"
+#include "support/fakelauncher.h"
 #include "support/recordingmessagesink.h"
 
 #include <QTest>
-
-namespace {
-
-class ScriptedLauncher : public ProcessLauncher
-{
-public:
-    Result launch(const QString &path, const QStringList &arguments) override
-    {
-        launchedPath = path;
-        launchedArguments = arguments;
-        return answer;
-    }
-    bool hasEnded(qint64) override { return true; }
-    void terminate(qint64) override {}
-    void release(qint64) override {}
-
-    Result answer;
-    QString launchedPath;
-    QStringList launchedArguments;
-};
-
-} // namespace
 
 class TestExternalLauncher : public QObject
 {
@@ -39,14 +18,15 @@ private Q_SLOTS:
 
 void TestExternalLauncher::startedShowGivesItsPid()
 {
-    ScriptedLauncher processes;
-    processes.answer = {4242, ProcessLauncher::Failure::None, {}};
+    FakeLauncher processes;
     RecordingMessageSink messages;
     ExternalLauncher launcher(processes, messages);
-    QCOMPARE(launcher.launch(QStringLiteral("/shows/club.pps"), QStringLiteral("/s \"a b\"")),
-             qint64(4242));
-    QCOMPARE(processes.launchedPath, QStringLiteral("/shows/club.pps"));
-    QCOMPARE(processes.launchedArguments, (QStringList{"/s", "a b"}));
+    const qint64 pid =
+        launcher.launch(QStringLiteral("/shows/club.pps"), QStringLiteral("/s \"a b\""));
+    QVERIFY(pid != 0);
+    QCOMPARE(pid, processes.lastPid());
+    QCOMPARE(processes.launched, QStringList{"/shows/club.pps"});
+    QCOMPARE(processes.launchedArguments, QList<QStringList>{(QStringList{"/s", "a b"})});
     QVERIFY(messages.messages.isEmpty());
 }
 
@@ -81,8 +61,9 @@ void TestExternalLauncher::failureIsExplainedInTheUsersLanguage()
     QFETCH(QString, expected);
 
     const UiTranslation translation(language);
-    ScriptedLauncher processes;
-    processes.answer = {0, failure, QStringLiteral("Permission denied")};
+    FakeLauncher processes;
+    processes.failure = failure;
+    processes.failureDetail = QStringLiteral("Permission denied");
     RecordingMessageSink messages;
     ExternalLauncher launcher(processes, messages);
     QCOMPARE(launcher.launch(QStringLiteral("/shows/club.pps"), {}), qint64(0));

@@ -1,7 +1,8 @@
 #include "playback/bellsynth.h"
 #include "playback/gong.h"
-#include "playback/playbackfakes.h"
 #include "project/vorlentdataset.h"
+#include "support/fakekeyboard.h"
+#include "support/recordingeffects.h"
 
 #include <QFile>
 #include <QTemporaryDir>

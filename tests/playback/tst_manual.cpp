@@ -1,25 +1,12 @@
 #include "platform/apppaths.h"
-#include "platform/desktopopener.h"
 #include "playback/manual.h"
 #include "project/uitranslation.h"
+#include "support/recordingopener.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-class RecordingOpener : public DesktopOpener
-{
-public:
-    bool open(const QString &path) override
-    {
-        opened.append(path);
-        return true;
-    }
-    QStringList opened;
-};
-} // namespace
 
 class TestManual : public QObject
 {

@@ -1,95 +1,32 @@
 #include "platform/systemprocesslauncher.h"
 #include "playback/appstate.h"
-#include "playback/pictureviewer.h"
 #include "playback/playback.h"
-#include "playback/playbackfakes.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
-#include "playback/serieshosts.h"
-#include "presentation/fixedclock.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "support/fakeaudio.h"
+#include "support/fakehosts.h"
+#include "support/fakekeyboard.h"
+#include "support/fakelauncher.h"
+#include "support/fakeviewer.h"
+#include "support/fixedclock.h"
 #include "support/isolatedsettings.h"
+#include "support/recordingeffects.h"
 #include "support/recordingmessagesink.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <functional>
 #include <limits>
 #include <memory>
 
 namespace {
 
 const QString kFixtures = QStringLiteral(VORLENT_FIXTURES "/playback/");
-
-class FakeViewer : public PictureViewer
-{
-public:
-    void showPicture(const QString &path, const QString &arguments) override
-    {
-        shown = {path};
-        this->arguments = arguments;
-        showing = true;
-    }
-    void showPictureList(const QStringList &paths, const QString &arguments) override
-    {
-        shown = paths;
-        this->arguments = arguments;
-        showing = true;
-    }
-    void closePictures() override { showing = false; }
-    bool isShowing() const override { return showing; }
-
-    QStringList shown;
-    QString arguments;
-    bool showing = false;
-};
-
-class FakeEditor : public EditorHost
-{
-public:
-    void reloadFromProject() override { ++reloads; }
-    void showRunState() override { ++runStates; }
-    void selectStartedSeries(int index) override { selected.append(index); }
-    void startWatchTimer() override { ++watchTimers; }
-
-    int reloads = 0;
-    int runStates = 0;
-    int watchTimers = 0;
-    QList<int> selected;
-};
-
-// Leaves levels as the presentation window does: through the player, closing when told.
-class FakePresentation : public PresentationHost
-{
-public:
-    void LeaveLevel(int count) override
-    {
-        levels.append(count);
-        if (player->leaveLevels(count))
-            closed = true;
-    }
-    void startWatchTimer() override { ++watchTimers; }
-    void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
-    void startHideTimer() override { ++hideTimers; }
-    bool isScreenShown() const override { return true; }
-    void repaintScreen() override { ++repaints; }
-    void showAgain() override { ++shownAgain; }
-
-    SeriesPlayer *player = nullptr;
-    QList<int> levels;
-    bool closed = false;
-    int watchTimers = 0;
-    int captureMs = -1;
-    int hideTimers = 0;
-    int repaints = 0;
-    int shownAgain = 0;
-};
 
 bool processGone(qint64 pid)
 {
@@ -104,7 +41,6 @@ class TestSeriesPlayer : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -138,21 +74,24 @@ private:
     void setSeries(int index, const QString &file, const QString &arguments = {}, int volume = 0);
     SeriesEntry &series(int index) { return m_app.current.series[size_t(index)]; }
     void advanceClock(qint64 seconds) { m_clock.set(m_clock.now().addSecs(seconds)); }
-    QString volumeLog() const;
+    void makePlayback(ProcessLauncher &processes, AudioEngine &audio);
+    // Real processes and real sound through the audio library, for the one test of the whole.
+    void useRealProcessesAndSound();
     // Runs the watch as its timer would, until the watch says to stop.
     bool watchUntilStopped(int timeoutMs = 5000);
-    bool watchUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
     IsolatedSettings m_isolation;
     QTemporaryDir m_folder;
-    std::unique_ptr<SdlAudioDevice> m_device;
-    std::unique_ptr<SdlMusicEngine> m_audio;
     std::unique_ptr<MachineSettings> m_settings;
     std::unique_ptr<ProjectFileEnvironment> m_files;
-    std::unique_ptr<SystemProcessLauncher> m_launcher;
+    std::unique_ptr<SystemProcessLauncher> m_realLauncher;
+    std::unique_ptr<SdlAudioDevice> m_device;
+    std::unique_ptr<SdlMusicEngine> m_realAudio;
     std::unique_ptr<Playback> m_playback;
     AppState m_app;
     FixedClock m_clock;
+    FakeLauncher m_launcher;
+    FakeAudio m_audio;
     RecordingMessageSink m_messages;
     RecordingEffects m_effects;
     FakeKeyboard m_keyboard;
@@ -164,35 +103,21 @@ private:
 void TestSeriesPlayer::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_device = std::make_unique<SdlAudioDevice>();
-    QVERIFY(m_device->open());
-    m_audio = std::make_unique<SdlMusicEngine>(*m_device);
     QVERIFY(
         QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("show.sh"))));
     QVERIFY(
         QFile::copy(kFixtures + QStringLiteral("exit_soon.sh"), path(QStringLiteral("short.sh"))));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.wav"), path(QStringLiteral("half.wav"))));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("half.ogg"), path(QStringLiteral("half.ogg"))));
-    writeFile(QStringLiteral("volume.sh"),
-              "#!/bin/sh\necho \"$*\" >> \"$VORLENT_TEST_VOLUME_LOG\"\n", true);
-    qputenv("VORLENT_TEST_VOLUME_LOG", QFile::encodeName(path(QStringLiteral("volume.log"))));
-}
-
-void TestSeriesPlayer::cleanupTestCase()
-{
-    m_audio.reset();
-    m_device.reset();
 }
 
 void TestSeriesPlayer::init()
 {
     QFile::remove(path(QStringLiteral("record")));
-    QFile::remove(path(QStringLiteral("volume.log")));
     qputenv("VORLENT_TEST_RECORD", QFile::encodeName(path(QStringLiteral("record"))));
     m_settings = std::make_unique<MachineSettings>(QStringLiteral("tst_seriesplayer"));
     m_files = std::make_unique<ProjectFileEnvironment>(
         ProjectFileEnvironment{*m_settings, m_messages, 1920, QString()});
-    m_launcher = std::make_unique<SystemProcessLauncher>();
     m_app.current = VorlentDataset();
     m_app.current.ResetDefaults({});
     m_app.backStack.clear();
@@ -200,15 +125,12 @@ void TestSeriesPlayer::init()
     m_app.audio.clear();
     m_messages.messages.clear();
     m_effects.played.clear();
+    m_launcher = FakeLauncher();
+    m_audio = FakeAudio();
     m_viewer = FakeViewer();
     m_editor = FakeEditor();
     m_presentation = FakePresentation();
-    const PlaybackServices services{m_clock,    *m_launcher, *m_audio, m_effects,
-                                    m_keyboard, m_messages,  &m_viewer};
-    m_playback = std::make_unique<Playback>(m_app, *m_files, services);
-    m_presentation.player = &m_playback->player;
-    m_playback->hosts.editor = &m_editor;
-    m_playback->hosts.presentation = &m_presentation;
+    makePlayback(m_launcher, m_audio);
     m_app.current.ProjectPath = path(QStringLiteral("evening.vrl"));
 }
 
@@ -216,7 +138,28 @@ void TestSeriesPlayer::cleanup()
 {
     m_playback->watch.stopAll();
     m_playback.reset();
-    m_launcher.reset(); // ends what is still being stopped
+    m_realLauncher.reset(); // ends what is still being stopped
+    m_realAudio.reset();
+    m_device.reset();
+}
+
+void TestSeriesPlayer::makePlayback(ProcessLauncher &processes, AudioEngine &audio)
+{
+    const PlaybackServices services{m_clock,    processes,  audio,    m_effects,
+                                    m_keyboard, m_messages, &m_viewer};
+    m_playback = std::make_unique<Playback>(m_app, *m_files, services);
+    m_presentation.player = &m_playback->player;
+    m_playback->hosts.editor = &m_editor;
+    m_playback->hosts.presentation = &m_presentation;
+}
+
+void TestSeriesPlayer::useRealProcessesAndSound()
+{
+    m_realLauncher = std::make_unique<SystemProcessLauncher>();
+    m_device = std::make_unique<SdlAudioDevice>();
+    QVERIFY2(m_device->open(), "run with SDL_AUDIODRIVER=dummy");
+    m_realAudio = std::make_unique<SdlMusicEngine>(*m_device);
+    makePlayback(*m_realLauncher, *m_realAudio);
 }
 
 void TestSeriesPlayer::writeFile(const QString &name, const QByteArray &content, bool executable)
@@ -249,12 +192,6 @@ void TestSeriesPlayer::setSeries(int index, const QString &file, const QString &
     series(index).volume = volume;
 }
 
-QString TestSeriesPlayer::volumeLog() const
-{
-    QFile file(path(QStringLiteral("volume.log")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 bool TestSeriesPlayer::watchUntilStopped(int timeoutMs)
 {
     QElapsedTimer clock;
@@ -267,21 +204,11 @@ bool TestSeriesPlayer::watchUntilStopped(int timeoutMs)
     return true;
 }
 
-bool TestSeriesPlayer::watchUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (m_playback->watch.tick() && !condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return condition();
-}
-
-// A script show, an audio file, the gong, a nested project and back again.
+// A script show, an audio file, the gong, a nested project and back again, with a real
+// process and real sound.
 void TestSeriesPlayer::evening()
 {
+    useRealProcessesAndSound();
     writeProject(QStringLiteral("inner.vrl"), "0\tBack\t@back\t\t0\n");
     m_app.current.InterneAudio = 1;
     m_app.current.InterneVRL = 1;
@@ -341,7 +268,9 @@ void TestSeriesPlayer::durationOfAShowThatEndsByItself()
     QVERIFY(m_playback->watch.UpdateRunningDurations());
     QCOMPARE(series(0).DurationText, QStringLiteral("59:59"));
     QVERIFY(!m_playback->watch.UpdateRunningDurations());
-    QTRY_VERIFY(!m_playback->watch.PollSeries()); // no side effect once ended
+    QVERIFY(m_playback->watch.PollSeries());
+    m_launcher.endAll();                      // the show ends by itself
+    QVERIFY(!m_playback->watch.PollSeries()); // no side effect once ended
     QCOMPARE(series(0).state, SeriesState::Idle);
     QCOMPARE(series(0).DurationText, QStringLiteral("59:59 *"));
 }
@@ -352,12 +281,18 @@ void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
     project.AdvancedOptions = 1;
     project.VolumeVeranderenPerSerie = 1;
     project.NirCmdFound = 1;
-    project.NirCmdPath = path(QStringLiteral("volume.sh"));
+    const QString helper = path(QStringLiteral("volume.sh"));
+    project.NirCmdPath = helper;
     setSeries(0, QStringLiteral("short.sh"), {}, -14);
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
-    QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\n"));
-    QVERIFY(watchUntilStopped());
-    QTRY_COMPARE(volumeLog(), QStringLiteral("setsysvolume 6554\nsetsysvolume 32845\n"));
+    QCOMPARE(m_launcher.commandLinesOf(helper), QStringList{helper + " setsysvolume 6554"});
+    QCOMPARE(m_launcher.launched.last(), path(QStringLiteral("short.sh")));
+    QVERIFY(m_playback->watch.tick());
+    m_launcher.endAll(); // the helper and the show
+    QVERIFY(!m_playback->watch.tick());
+    m_playback->volume.onHelperTick(); // as the helper's timer does
+    QCOMPARE(m_launcher.commandLinesOf(helper),
+             (QStringList{helper + " setsysvolume 6554", helper + " setsysvolume 32845"}));
     QCOMPARE(m_editor.runStates > 0, true);
 }
 
@@ -422,24 +357,25 @@ void TestSeriesPlayer::gongStopsRunningShowFirst()
     QCOMPARE(series(0).state, SeriesState::Idle);
     QCOMPARE(series(0).DurationText, QStringLiteral("00:05 *"));
     QCOMPARE(m_effects.played, QStringList{QStringLiteral("bell")});
-    QTRY_VERIFY(processGone(pid));
+    QCOMPARE(m_launcher.terminated, QList<qint64>{pid});
 }
 
 void TestSeriesPlayer::commandInOtherCaseGoesToTheShell()
 {
-    QVERIFY(
-        QFile::copy(kFixtures + QStringLiteral("record_args.sh"), path(QStringLiteral("@Gong"))));
+    writeFile(QStringLiteral("@Gong"), "#!/bin/sh\n", true);
     setSeries(0, QStringLiteral("@Gong"), QStringLiteral("loud"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
-    QTRY_VERIFY(QFile::exists(path(QStringLiteral("record"))));
+    QCOMPARE(m_launcher.commandLines(), QStringList{path(QStringLiteral("@Gong")) + " loud"});
     QVERIFY(m_effects.played.isEmpty());
     QVERIFY(QFile::remove(path(QStringLiteral("@Gong"))));
 }
 
 void TestSeriesPlayer::failedLaunchIsReportedAndStaysIdle()
 {
+    m_launcher.failure = ProcessLauncher::Failure::NotFound;
     setSeries(0, QStringLiteral("missing show.pps"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Idle);
+    QCOMPARE(m_launcher.launched, QStringList{path(QStringLiteral("missing show.pps"))});
     QCOMPARE(m_messages.messages.size(), 1);
     QVERIFY(m_messages.messages.first().contains(path(QStringLiteral("missing show.pps"))));
     QCOMPARE(m_app.current.LastStarted, -1);
@@ -478,10 +414,17 @@ void TestSeriesPlayer::audioListAdvancesWhenASoundEnds()
     setSeries(0, QStringLiteral("half.wav;half.ogg"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
     QCOMPARE(m_app.audio.listLength, 2);
-    QVERIFY(watchUntil([this] { return m_app.audio.listPosition == 1; }));
+    QVERIFY(m_playback->watch.tick());
+    QCOMPARE(m_app.audio.listPosition, 0);
+    m_audio.reachEnd();
+    QVERIFY(m_playback->watch.tick());
+    QCOMPARE(m_app.audio.listPosition, 1);
+    QCOMPARE(m_audio.played,
+             (QStringList{path(QStringLiteral("half.wav")), path(QStringLiteral("half.ogg"))}));
     QCOMPARE(series(0).state, SeriesState::Audio);
-    QVERIFY(!m_audio->isFinished());
-    QVERIFY(watchUntilStopped());
+    QVERIFY(!m_audio.isFinished());
+    m_audio.reachEnd();
+    QVERIFY(!m_playback->watch.tick());
     QCOMPARE(series(0).state, SeriesState::Idle);
     QCOMPARE(m_app.audio.series, -1);
 }
@@ -491,14 +434,13 @@ void TestSeriesPlayer::loopedFirstFileNeverAdvances()
     m_app.current.InterneAudio = 1;
     setSeries(0, QStringLiteral("half.ogg;half.wav"), QStringLiteral("loop"));
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
-    QVERIFY(m_audio->isLooped());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500) {
+    QVERIFY(m_audio.isLooped());
+    for (int end = 0; end < 3; ++end) {
+        m_audio.reachEnd();
         QVERIFY(m_playback->watch.tick());
-        QTest::qWait(50);
     }
     QCOMPARE(m_app.audio.listPosition, 0);
+    QCOMPARE(m_audio.played, QStringList{path(QStringLiteral("half.ogg"))});
 }
 
 void TestSeriesPlayer::backLeavesLevels_data()

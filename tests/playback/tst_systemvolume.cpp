@@ -1,6 +1,7 @@
 #include "platform/systemprocesslauncher.h"
 #include "playback/systemvolume.h"
 #include "project/vorlentdataset.h"
+#include "support/fakelauncher.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,23 +10,6 @@
 #include <climits>
 
 namespace {
-
-/** Remembers what it was asked to start, and starts nothing; its helpers run until told. */
-class RecordingLauncher : public ProcessLauncher
-{
-public:
-    Result launch(const QString &path, const QStringList &arguments) override
-    {
-        launches.append(path + u' ' + arguments.join(u' '));
-        return {launches.size(), Failure::None, {}};
-    }
-    bool hasEnded(qint64) override { return !helperRunning; }
-    void terminate(qint64) override {}
-    void release(qint64) override {}
-
-    QStringList launches;
-    bool helperRunning = false;
-};
 
 QString helperCall(int level)
 {
@@ -109,9 +93,9 @@ void TestSystemVolume::setsOnlyWhenSwitchedOnAndFound()
     project.AdvancedOptions = advanced;
     project.VolumeVeranderenPerSerie = perSeries;
     project.NirCmdFound = found;
-    RecordingLauncher launcher;
+    FakeLauncher launcher;
     SystemVolume(project, launcher).set(-14);
-    QCOMPARE(launcher.launches, expected);
+    QCOMPARE(launcher.commandLines(), expected);
 }
 
 void TestSystemVolume::helperReallyRunsWithItsCommand()
@@ -138,40 +122,39 @@ void TestSystemVolume::oneHelperAtATimeAndTheNewestLevelWins()
 {
     VorlentDataset project;
     switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
-    RecordingLauncher launcher;
-    launcher.helperRunning = true;
+    FakeLauncher launcher;
     SystemVolume volume(project, launcher);
 
     volume.set(0);   // the base volume as a show ends
     volume.set(-14); // the next series starts at once
     volume.set(-20);
-    QCOMPARE(launcher.launches, QStringList{helperCall(32845)});
+    QCOMPARE(launcher.commandLines(), QStringList{helperCall(32845)});
 
     volume.onHelperTick();
-    QCOMPARE(launcher.launches.size(), 1); // still running
+    QCOMPARE(launcher.commandLines().size(), 1); // still running
 
-    launcher.helperRunning = false;
+    launcher.endAll();
     volume.onHelperTick();
-    QCOMPARE(launcher.launches, (QStringList{helperCall(32845), helperCall(3285)}));
+    QCOMPARE(launcher.commandLines(), (QStringList{helperCall(32845), helperCall(3285)}));
+    launcher.endAll();
     volume.onHelperTick();
-    QCOMPARE(launcher.launches.size(), 2);
+    QCOMPARE(launcher.commandLines().size(), 2);
 
     volume.set(-6);
-    QCOMPARE(launcher.launches.last(), helperCall(16462));
+    QCOMPARE(launcher.commandLines().last(), helperCall(16462));
 }
 
 void TestSystemVolume::theWaitingLevelStartsWhenTheHelperEnds()
 {
     VorlentDataset project;
     switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
-    RecordingLauncher launcher;
-    launcher.helperRunning = true;
+    FakeLauncher launcher;
     SystemVolume volume(project, launcher);
     volume.set(0);
     volume.set(-14);
-    launcher.helperRunning = false;
-    QTRY_COMPARE(launcher.launches.size(), 2);
-    QCOMPARE(launcher.launches.last(), helperCall(6554));
+    launcher.endAll();
+    QTRY_COMPARE(launcher.commandLines().size(), 2);
+    QCOMPARE(launcher.commandLines().last(), helperCall(6554));
 }
 
 QTEST_GUILESS_MAIN(TestSystemVolume)

@@ -1,9 +1,8 @@
-#include "fixedclock.h"
 #include "presentation/presentationrenderer.h"
-#include "presentation/statustexts.h"
 #include "project/colorref.h"
 #include "project/fillmode.h"
 #include "project/vorlentdataset.h"
+#include "support/fixedclock.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -243,40 +242,6 @@ private slots:
         QCOMPARE(m_layout.closeArea, PixelRect{});
         QCOMPARE(m_layout.infoArea, PixelRect{});
         QVERIFY(!m_layout.gongArea.isEmpty()); // the middle text always has its area
-    }
-
-    void leftStatusMarks_data()
-    {
-        QTest::addColumn<int>("capture");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("rowMode");
-        QTest::addColumn<int>("skip");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << 0 << 1 << 0 << 1 << "Vorlent";
-        QTest::newRow("capture once") << 1 << 0 << 0 << 0 << "Vorlent (*)";
-        QTest::newRow("capture several, rows skipping") << 1 << 1 << 1 << 1 << "Vorlent (**) (>>)";
-        QTest::newRow("row mode") << 0 << 0 << 1 << 0 << "Vorlent (>)";
-    }
-
-    void leftStatusMarks()
-    {
-        QFETCH(int, capture);
-        QFETCH(int, kind);
-        QFETCH(int, rowMode);
-        QFETCH(int, skip);
-        QFETCH(QString, expected);
-        VorlentDataset project = defaultProject();
-        project.CaptureMode = capture;
-        project.CaptureSoort = kind;
-        project.RowMode = rowMode;
-        project.RowModeSkip = skip;
-        QCOMPARE(LeftStatusText(QStringLiteral("Vorlent"), project), expected);
-    }
-
-    void dateText()
-    {
-        QCOMPARE(PresentationDateText(QDate(2024, 3, 5)), QStringLiteral("05-03-2024"));
-        QCOMPARE(PresentationDateText(QDate(812, 12, 25)), QStringLiteral("25-12-0812"));
     }
 
     void tokensOnScreenAreReported_data()

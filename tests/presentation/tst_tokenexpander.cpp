@@ -1,6 +1,6 @@
-#include "fixedclock.h"
 #include "presentation/tokenexpander.h"
 #include "project/version.h"
+#include "support/fixedclock.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 // with the key codes, modifiers and scan codes of a keyboard or a presenter remote.
 #include "presentation/cwndpresentatie.h"
 #include "presentation/presentationrig.h"
+#include "support/x11requirements.h"
 
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestX11PresentationKeys : public QObject
@@ -24,8 +24,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("xdotool is not installed");
+        const QString missing = MissingX11Requirements({QStringLiteral("xdotool")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void keysOfKeyboardsAndRemotes_data()

@@ -2,6 +2,7 @@
 // screen showed, pixel for pixel.
 #include "presentation/screencapture.h"
 #include "project/vorlentdataset.h"
+#include "support/x11requirements.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -77,6 +78,8 @@ private:
 private slots:
     void initTestCase()
     {
+        const QString missing = MissingX11Requirements({});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY(m_folder.isValid());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(screen.size(), QSize(1920, 1080));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/keyboardstate.h"
 #include "playback/soundeffects.h"
 
 #include <QStringList>
@@ -18,12 +17,4 @@ public:
     void beep() override { played.append(QStringLiteral("beep")); }
 
     QStringList played;
-};
-
-class FakeKeyboard : public KeyboardState
-{
-public:
-    bool leftShiftHeld() const override { return shift; }
-
-    bool shift = false;
 };

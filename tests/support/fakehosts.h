@@ -1,0 +1,51 @@
+#pragma once
+
+#include "playback/serieshosts.h"
+#include "playback/seriesplayer.h"
+
+#include <QList>
+
+/** An editor that counts what playback asked of it. */
+class FakeEditor : public EditorHost
+{
+public:
+    void reloadFromProject() override { ++reloads; }
+    void showRunState() override { ++runStates; }
+    void selectStartedSeries(int index) override { selected.append(index); }
+    void startWatchTimer() override { ++watchTimers; }
+
+    int reloads = 0;
+    int runStates = 0;
+    int watchTimers = 0;
+    QList<int> selected;
+};
+
+/**
+ * A presentation screen that leaves levels as the real one does, through the player, closing
+ * when told; its timers are only counted.
+ */
+class FakePresentation : public PresentationHost
+{
+public:
+    void LeaveLevel(int count) override
+    {
+        levels.append(count);
+        if (player->leaveLevels(count))
+            closed = true;
+    }
+    void startWatchTimer() override { ++watchTimers; }
+    void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
+    void startHideTimer() override { ++hideTimers; }
+    bool isScreenShown() const override { return true; }
+    void repaintScreen() override { ++repaints; }
+    void showAgain() override { ++shownAgain; }
+
+    SeriesPlayer *player = nullptr;
+    QList<int> levels;
+    bool closed = false;
+    int watchTimers = 0;
+    int captureMs = -1;
+    int hideTimers = 0;
+    int repaints = 0;
+    int shownAgain = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/processlauncher.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+/**
+ * Starts nothing: every launch is recorded and gets a pid of its own, which runs until the test
+ * ends it. Setting failure makes the launches fail as the system would.
+ */
+class FakeLauncher : public ProcessLauncher
+{
+public:
+    Result launch(const QString &path, const QStringList &arguments) override
+    {
+        launched.append(path);
+        launchedArguments.append(arguments);
+        if (failure != Failure::None)
+            return {0, failure, failureDetail};
+        return {++m_lastPid, Failure::None, {}};
+    }
+    bool hasEnded(qint64 pid) override { return ended.contains(pid); }
+    void terminate(qint64 pid) override
+    {
+        terminated.append(pid);
+        ended.insert(pid);
+    }
+    void release(qint64 pid) override { released.append(pid); }
+
+    // Ends every process started so far.
+    void endAll()
+    {
+        for (qint64 pid = kFirstPid; pid <= m_lastPid; ++pid)
+            ended.insert(pid);
+    }
+    qint64 lastPid() const { return m_lastPid; }
+    // "path argument argument" of every launch, in order.
+    QStringList commandLines() const { return commandLinesOf({}); }
+    // The command lines of the launches of one program; of all when path is empty.
+    QStringList commandLinesOf(const QString &path) const
+    {
+        QStringList lines;
+        for (qsizetype i = 0; i < launched.size(); ++i) {
+            if (path.isEmpty() || launched[i] == path)
+                lines.append((QStringList{launched[i]} + launchedArguments[i]).join(u' '));
+        }
+        return lines;
+    }
+
+    Failure failure = Failure::None;
+    QString failureDetail;
+    QStringList launched; // paths, in the order of the launches
+    QList<QStringList> launchedArguments;
+    QList<qint64> terminated;
+    QList<qint64> released;
+    QSet<qint64> ended;
+
+private:
+    static constexpr qint64 kFirstPid = 1001;
+    qint64 m_lastPid = kFirstPid - 1;
+};
