@@ -68,7 +68,8 @@ private slots:
         QCOMPARE(line.file, file);
         QCOMPARE(line.autoPresent, autoPresent);
         QCOMPARE(line.openInEditor, openInEditor);
-        const StartupDecision start = DecideStartup(line, ShiftKey(false), kDefaultProject);
+        const FakeKeyboard noShift;
+        const StartupDecision start = DecideStartup(line, noShift, kDefaultProject);
         QCOMPARE(start.way == StartupDecision::Way::PresentationOnly, presentationOnly);
     }
 
