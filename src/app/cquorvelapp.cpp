@@ -79,6 +79,26 @@ int primaryScreenWidth()
     return screen ? screen->geometry().width() : 0;
 }
 
+// What either way of working needs while it runs: the image viewer, the playing parts and
+// what the editor (also the one nested over a presentation) works with.
+struct RunContext
+{
+    RunContext(AppState &state, ProjectFileEnvironment &files, MachineSettings &settings,
+               MessageSink &messages)
+        : viewer(state.current), runtime(messages, &viewer),
+          playback(state, files, runtime.services()), services{state,   playback, files,   settings,
+                                                               prompts, opener,   messages}
+    {
+    }
+
+    CWndAfbeelding viewer;
+    RuntimeServices runtime;
+    Playback playback;
+    DialogPrompts prompts;
+    SystemDesktopOpener opener;
+    EditorServices services;
+};
+
 } // namespace
 
 CQuorvelApp::CQuorvelApp(const QString &executablePath, std::span<const PixelRect> monitorRects)
@@ -189,13 +209,8 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
         err << tr("vorlent: the project %1 cannot be read.").arg(start.file) << '\n';
         return 1;
     }
-    CWndAfbeelding viewer(m_state.current);
-    RuntimeServices runtime(messages, &viewer);
-    Playback playback(m_state, files, runtime.services());
-    DialogPrompts prompts;
-    SystemDesktopOpener opener;
-    const EditorServices services{m_state, playback, files, m_settings, prompts, opener, messages};
-    RunPresentationOnlyWithEditor(services, m_state.current.ProjectPath);
+    RunContext run(m_state, files, m_settings, messages);
+    RunPresentationOnlyWithEditor(run.services, m_state.current.ProjectPath);
     return 0;
 }
 
@@ -204,13 +219,8 @@ int CQuorvelApp::runEditor(const StartupDecision &start, MessageSink &messages,
 {
     m_state.current.AutoPresent = start.autoPresent ? 1 : 0;
     m_state.current.OpenInEditor = start.openInEditor ? 1 : 0;
-    CWndAfbeelding viewer(m_state.current);
-    RuntimeServices runtime(messages, &viewer);
-    Playback playback(m_state, files, runtime.services());
-    DialogPrompts prompts;
-    SystemDesktopOpener opener;
-    const EditorServices services{m_state, playback, files, m_settings, prompts, opener, messages};
-    CQuorvelDlg editor(services, CQuorvelDlg::Mode::Main, start.file);
+    RunContext run(m_state, files, m_settings, messages);
+    CQuorvelDlg editor(run.services, CQuorvelDlg::Mode::Main, start.file);
     editor.exec();
     return 0;
 }
