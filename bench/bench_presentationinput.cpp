@@ -11,6 +11,7 @@
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
 #include "project/projectfile.h"
+#include "support/paintcounter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,21 +38,6 @@ class SilentSink : public MessageSink
 {
 public:
     void showMessage(Kind, const QString &) override {}
-};
-
-/** Counts the paints the window receives. */
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 // A background picture of the screen's size; after the first paint it is a cached blit, as

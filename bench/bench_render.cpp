@@ -6,12 +6,10 @@
 #include "project/clock.h"
 #include "project/fillmode.h"
 #include "project/vorlentdataset.h"
+#include "support/detailedphoto.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,24 +22,10 @@ namespace {
 
 QString g_photoPath;
 
-// A 24-megapixel photograph: gradients and detail, so the decoder and the scaler do real work.
 QString writePhoto(const QTemporaryDir &folder)
 {
-    QImage photo(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    QLinearGradient gradient(0, 0, 6000, 4000);
-    gradient.setColorAt(0, QColor(20, 40, 90));
-    gradient.setColorAt(1, QColor(220, 150, 60));
-    painter.fillRect(photo.rect(), gradient);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 4000; ++i) {
-        painter.fillRect(int(random.bounded(6000)), int(random.bounded(4000)),
-                         int(random.bounded(120)), int(random.bounded(120)),
-                         QColor::fromRgb(random.generate()));
-    }
-    painter.end();
     const QString path = folder.filePath(QStringLiteral("photo-24mp.jpg"));
-    photo.save(path, "JPG", 90);
+    WriteDetailedPhoto(path);
     return path;
 }
 

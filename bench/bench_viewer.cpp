@@ -11,6 +11,7 @@
 #include "media/cwndafbeelding.h"
 #include "media/viewerframe.h"
 #include "project/vorlentdataset.h"
+#include "support/detailedphoto.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -19,8 +20,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,28 +37,13 @@ const QSize kScreen(1920, 1080);
 
 QStringList g_photos;
 
-// One 6000x4000 photograph with detail all over, saved under three names so that every step
-// reaches a picture of its own.
+// One detailed photograph saved under three names, so that every step reaches a picture of
+// its own.
 QStringList writePhotos(const QTemporaryDir &folder)
 {
-    QImage photo(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    QRadialGradient gradient(3000, 2000, 3600);
-    gradient.setColorAt(0, QColor(240, 200, 120));
-    gradient.setColorAt(1, QColor(30, 60, 110));
-    painter.fillRect(photo.rect(), gradient);
-    QRandomGenerator random(11);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 6000; ++i) {
-        painter.setBrush(QColor::fromRgb(random.generate()));
-        painter.drawEllipse(int(random.bounded(6000)), int(random.bounded(4000)),
-                            int(random.bounded(8, 90)), int(random.bounded(8, 90)));
-    }
-    painter.end();
-    QStringList paths;
     const QString first = folder.filePath(QStringLiteral("photo-0.jpg"));
-    photo.save(first, "JPG", 90);
-    paths.append(first);
+    WriteDetailedPhoto(first);
+    QStringList paths{first};
     for (int i = 1; i < 3; ++i) {
         const QString copy = folder.filePath(QStringLiteral("photo-%1.jpg").arg(i));
         QFile::copy(first, copy);

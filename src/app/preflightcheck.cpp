@@ -75,6 +75,7 @@ QString kindText(SeriesKind kind)
 
 QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
 {
+    const LocalSeriesPaths local(project);
     QList<SeriesCheck> checks;
     for (int index = 0; index < Limits::kSeriesCount; ++index) {
         const SeriesEntry &entry = project.series[index];
@@ -85,9 +86,9 @@ QList<SeriesCheck> CheckSeriesFiles(const VorlentDataset &project)
         check.title = entry.title;
         check.kind = kindOf(entry);
         for (const QString &name : namedFiles(entry, check.kind)) {
-            const QString local = LocalSeriesPath(project, name);
-            if (!FileExists(local))
-                check.missing.append(local.isEmpty() ? tr("(empty name)") : local);
+            const QString path = local(name);
+            if (!FileExists(path))
+                check.missing.append(path.isEmpty() ? tr("(empty name)") : path);
         }
         checks.append(check);
     }

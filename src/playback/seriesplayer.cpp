@@ -126,9 +126,10 @@ SeriesState SeriesPlayer::showPictures(int index, const QString &path)
     if (CountElements(entry.file, u';') == 1) {
         viewer->showPicture(path, entry.arguments);
     } else {
+        const LocalSeriesPaths local(m_app.current);
         QStringList paths;
         for (const QString &stored : SplitList(entry.file, u';', Limits::kMaxListFiles))
-            paths.append(LocalSeriesPath(m_app.current, stored));
+            paths.append(local(stored));
         viewer->showPictureList(paths, entry.arguments);
     }
     entry.state = SeriesState::Viewer;

@@ -1,9 +1,9 @@
 #include "media/cpicture.h"
 #include "media/viewerframe.h"
+#include "support/detailedphoto.h"
 
 #include <QImageWriter>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,27 +66,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        // A 24-megapixel photograph with detail of every size: soft light, blobs, and lines of
-        // one pixel that a careless scaling turns into moire.
-        QImage photo(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&photo);
-        QRadialGradient light(3000, 2000, 3600);
-        light.setColorAt(0, QColor(240, 200, 120));
-        light.setColorAt(1, QColor(30, 60, 110));
-        painter.fillRect(photo.rect(), light);
-        QRandomGenerator random(7);
-        painter.setPen(Qt::NoPen);
-        for (int i = 0; i < 3000; ++i) {
-            painter.setBrush(QColor::fromRgb(random.generate()));
-            painter.drawEllipse(int(random.bounded(6000)), int(random.bounded(4000)),
-                                int(random.bounded(8, 120)), int(random.bounded(8, 120)));
-        }
-        painter.setPen(QPen(Qt::black, 1));
-        for (int x = 4000; x < 5500; x += 3)
-            painter.drawLine(x, 300, x, 1800);
-        painter.end();
         m_photo = m_folder.filePath(QStringLiteral("photo.jpg"));
-        QVERIFY(photo.save(m_photo, "JPG", 90));
+        QVERIFY(WriteDetailedPhoto(m_photo));
     }
 
     void decodeSizeByFillMode_data()

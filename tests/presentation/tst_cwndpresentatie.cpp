@@ -3,6 +3,7 @@
 #include "presentation/presentationrig.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
+#include "support/paintcounter.h"
 #include "support/screenconfiguration.h"
 
 #include <QApplication>
@@ -13,21 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-/** Counts the paints a widget receives. */
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
