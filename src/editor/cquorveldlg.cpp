@@ -17,6 +17,7 @@
 #include "playback/playback.h"
 #include "playback/seriespaths.h"
 #include "playback/waitcursor.h"
+#include "presentation/cdialoogoverzicht.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/clock.h"
 #include "project/machinesettings.h"
@@ -93,8 +94,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
 
     m_form = new EditorForm(this);
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
-    // The preview and the options dialog come with their own windows; until then no button.
-    m_form->preview->hide();
+    // The options dialog comes with its own window; until then no button.
     m_form->options->hide();
     for (int r = 0; r < kGridRows; ++r)
         connectRow(m_form->grid[size_t(r)], r);
@@ -116,6 +116,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->gong, &QPushButton::clicked, this, &CQuorvelDlg::soundGong);
     connect(m_form->hide, &QPushButton::clicked, this, &CQuorvelDlg::hidePresentation);
     connect(m_form->show, &QPushButton::clicked, this, &CQuorvelDlg::showPresentation);
+    connect(m_form->preview, &QPushButton::clicked, this, &CQuorvelDlg::showPreview);
     connect(m_form->eraseAll, &QPushButton::clicked, this, &CQuorvelDlg::eraseAll);
     connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
     connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
@@ -225,6 +226,11 @@ bool CQuorvelDlg::presentationVisible() const
     return m_presentation && m_presentation->QWidget::isVisible();
 }
 
+bool CQuorvelDlg::previewVisible() const
+{
+    return m_preview && m_preview->isVisible();
+}
+
 void CQuorvelDlg::RefreshControls()
 {
     VorlentDataset &project = m_state.current;
@@ -242,12 +248,14 @@ void CQuorvelDlg::RefreshControls()
 
     EditorSituation situation;
     situation.presentationVisible = presentationVisible();
+    situation.previewVisible = previewVisible();
     situation.openedFromPresentation = m_mode == Mode::OverPresentation;
     situation.historyEmpty = m_state.history.isEmpty();
     situation.currentRow = m_currentRow;
     situation.selectedLine = selectedLine();
     m_form->apply(ComputeEditorControlState(project, situation));
     m_form->applyColours(project, m_currentRow);
+    repaintPreview();
     if (m_presentation && m_presentation->QWidget::isVisible())
         m_presentation->update();
     m_refreshing = false;
@@ -341,6 +349,9 @@ void CQuorvelDlg::onShowPathClicked()
 void CQuorvelDlg::onPortableClicked()
 {
     readForm();
+    // File names resolve differently now, the background's too.
+    if (m_preview)
+        m_preview->forgetBackground();
 }
 
 void CQuorvelDlg::onMonitorActivated()
@@ -377,6 +388,8 @@ void CQuorvelDlg::showPresentation()
     m_state.current.LastStarted = -1;
     m_state.current.SelectionVisible = 0;
     m_state.backStack.clear();
+    if (previewVisible())
+        hidePresentation();
     ensurePresentationWindow();
     // Placing it again each time: the monitor may have changed since it was last shown.
     m_presentation->PlaceOnMonitor();
@@ -385,9 +398,58 @@ void CQuorvelDlg::showPresentation()
 
 void CQuorvelDlg::hidePresentation()
 {
-    if (m_mode == Mode::Main && m_presentation && m_presentation->QWidget::isVisible())
-        m_presentation->hide();
+    hideScreens();
     RefreshControls();
+}
+
+void CQuorvelDlg::hideScreens()
+{
+    if (m_mode != Mode::Main)
+        return;
+    if (m_preview)
+        m_preview->hide();
+    if (m_presentation)
+        m_presentation->hide();
+}
+
+void CQuorvelDlg::ensurePreviewWindow()
+{
+    if (m_preview)
+        return;
+    const QByteArray placement = m_services.settings.windowGeometry(
+        MachineSettings::Placement::Preview, m_state.current.BestandVersie);
+    m_preview = new CDialoogOverzicht(m_state.current, m_services.playback, placement,
+                                      &m_services.messages, this);
+    connect(m_preview, &CDialoogOverzicht::previewClosed, this,
+            &CQuorvelDlg::onPresentationClosed);
+}
+
+void CQuorvelDlg::showPreview()
+{
+    if (m_mode != Mode::Main)
+        return;
+    readForm();
+    if (presentationVisible())
+        hidePresentation();
+    ensurePreviewWindow();
+    m_preview->open();
+    // The editor keeps the keys; a click on the preview gives them to the preview.
+    activateWindow();
+    RefreshControls();
+    m_form->hide->setFocus();
+}
+
+void CQuorvelDlg::repaintPreview()
+{
+    if (previewVisible())
+        m_preview->update();
+}
+
+// A preview not shown at closing, or never opened, starts in the default place next time.
+void CQuorvelDlg::storePreviewPlacement()
+{
+    const QByteArray placement = m_preview ? m_preview->placementToStore() : QByteArray();
+    m_services.settings.setWindowGeometry(MachineSettings::Placement::Preview, placement);
 }
 
 void CQuorvelDlg::onPresentationClosed()
@@ -446,8 +508,7 @@ void CQuorvelDlg::eraseAll()
 {
     VorlentDataset &project = m_state.current;
     EraseAllSeries(project);
-    if (m_mode == Mode::Main && m_presentation)
-        m_presentation->hide();
+    hideScreens();
     writeForm();
     fillList();
     RefreshControls();
@@ -542,8 +603,7 @@ void CQuorvelDlg::storeWindowPlacement()
 void CQuorvelDlg::finish(int result)
 {
     storeWindowPlacement();
-    if (m_presentation && m_mode == Mode::Main)
-        m_presentation->hide();
+    hideScreens();
     QDialog::done(result);
 }
 
@@ -555,8 +615,10 @@ void CQuorvelDlg::closeWithSaving()
         SaveProject(m_state.current, m_services.files);
         m_state.saved.CopyFrom(m_state.current);
     }
-    if (m_mode == Mode::Main)
+    if (m_mode == Mode::Main) {
         stopAllSeries();
+        storePreviewPlacement();
+    }
     finish(QDialog::Accepted);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 struct AppState;
+class CDialoogOverzicht;
 class CWndPresentatie;
 class DesktopOpener;
 class EditorForm;
@@ -70,6 +71,7 @@ public:
 
     void showPresentation();
     void hidePresentation();
+    void showPreview();
     void soundGong();
     void eraseAll();
     void openProject();
@@ -86,6 +88,7 @@ public:
     EditorForm &form() { return *m_form; }
     int currentRow() const { return m_currentRow; }
     CWndPresentatie *presentationWindow() const { return m_presentation; }
+    CDialoogOverzicht *previewWindow() const { return m_preview; }
     bool watchRunning() const;
 
     // EditorHost
@@ -130,7 +133,14 @@ private:
     void fillList();
     int selectedLine() const;
     bool presentationVisible() const;
+    bool previewVisible() const;
     void ensurePresentationWindow();
+    void ensurePreviewWindow();
+    // Hides the preview and the presentation window, whichever shows.
+    void hideScreens();
+    // The preview follows every change of the form while it shows.
+    void repaintPreview();
+    void storePreviewPlacement();
     void stopAllSeries();
     void storeWindowPlacement();
     void finish(int result);
@@ -142,6 +152,7 @@ private:
     FileExistsCache m_seriesFiles; // FileFound at every refresh
     QTimer *m_watchTimer = nullptr;
     CWndPresentatie *m_presentation = nullptr;
+    CDialoogOverzicht *m_preview = nullptr;
     QString m_fileToOpen;
     int m_currentRow = 0;
     bool m_layoutPending = true;

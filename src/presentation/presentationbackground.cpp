@@ -32,17 +32,21 @@ void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
 
 void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)
 {
+    forget();
+    if (storedPath.isEmpty())
+        return;
+    const StoredPathResolver resolver(project.ProjectPath);
+    const bool loaded = m_picture.LoadFile(resolver.toLocalPath(storedPath));
+    m_loadedBackground = loaded || !m_failedLoadRetried ? project.Achtergrond : QString();
+}
+
+void PresentationBackground::forget()
+{
     ++m_pictureGeneration;
     m_cacheValid = false;
     m_composed = QImage();
-    if (storedPath.isEmpty()) {
-        m_picture.Release();
-        m_loadedBackground.clear();
-        return;
-    }
-    const StoredPathResolver resolver(project.ProjectPath);
-    const bool loaded = m_picture.LoadFile(resolver.toLocalPath(storedPath));
-    m_loadedBackground = loaded ? project.Achtergrond : QString();
+    m_picture.Release();
+    m_loadedBackground.clear();
 }
 
 PresentationBackground::CacheKey PresentationBackground::keyFor(const VorlentDataset &project,

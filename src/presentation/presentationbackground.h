@@ -23,8 +23,12 @@ public:
     // At window placement: the drive letter of a portable path comes from driveSource.
     void loadAtPlacement(const VorlentDataset &project, const QString &driveSource);
     // At each paint: loads when Achtergrond differs from the path loaded. A failed load leaves
-    // LoadedBackground empty, so the next paint tries again.
+    // LoadedBackground empty, so the next paint tries again, unless failed loads are not
+    // retried: then it holds the path that failed until Achtergrond changes.
     void reloadIfChanged(const VorlentDataset &project);
+    void setFailedLoadRetried(bool retried) { m_failedLoadRetried = retried; }
+    // Drops the picture; the next paint loads it again.
+    void forget();
 
     bool IsLoaded() const { return m_picture.IsLoaded(); }
     QSize HimetricSize() const { return m_picture.HimetricSize(); }
@@ -60,6 +64,7 @@ private:
     QString m_loadedBackground;
     quint64 m_pictureGeneration = 0;
     bool m_cachingEnabled = true;
+    bool m_failedLoadRetried = true;
     bool m_cacheValid = false;
     CacheKey m_cacheKey;
     QImage m_composed;

@@ -2,15 +2,13 @@
 
 #include "playback/playback.h"
 #include "playback/soundeffects.h"
+#include "presentation/informationtext.h"
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
 #include "project/messagesink.h"
-#include "project/texts.h"
-#include "project/version.h"
 #include "project/vorlentdataset.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <limits>
@@ -20,7 +18,6 @@ namespace {
 constexpr int kWatchIntervalMs = 100;
 constexpr int kHideIntervalMs = 50;
 constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kAboutTextId = 146;
 
 QTimer *namedTimer(QObject *parent, const char *name, int intervalMs)
 {
@@ -199,11 +196,7 @@ bool PresentationController::HandleClick(int x, int y)
 
 void PresentationController::showInformation()
 {
-    const QString paragraph = QStringLiteral("\n\n");
-    m_messages.showMessage(MessageSink::Kind::Information,
-                           Texts::text(kAboutTextId) + paragraph + VersionDisplayText() +
-                               paragraph + QCoreApplication::applicationFilePath() + paragraph +
-                               m_driveSource);
+    m_messages.showMessage(MessageSink::Kind::Information, InformationText(m_driveSource));
 }
 
 void PresentationController::leftButtonPressed(int x, int y)

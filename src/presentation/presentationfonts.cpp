@@ -15,7 +15,8 @@ QFont screenFont(const QString &face, int pixelSize)
 
 } // namespace
 
-bool PresentationFonts::update(const VorlentDataset &project, int contentHeight, int dpi)
+bool PresentationFonts::update(const VorlentDataset &project, int contentHeight, int dpi,
+                               bool hiRes)
 {
     const bool needed = project.Font != m_faceInUse || project.LayoutStale != 0 ||
                         contentHeight != m_contentHeight || dpi != m_dpi;
@@ -23,7 +24,7 @@ bool PresentationFonts::update(const VorlentDataset &project, int contentHeight,
         return false;
 
     const FontPixelSizes sizes =
-        FontPixelSizesFor(contentHeight, dpi, project.FontXL != 0, project.FontHiRes != 0);
+        FontPixelSizesFor(contentHeight, dpi, project.FontXL != 0, hiRes);
     m_title = screenFont(project.Font, sizes.title);
     m_title.setWeight(project.TitelVet != 0 ? QFont::ExtraBold : QFont::Normal);
     m_title.setItalic(project.TitelCursief != 0);

@@ -13,9 +13,10 @@ class VorlentDataset;
 class PresentationFonts
 {
 public:
-    // Reads Font, FontXL, FontHiRes, LayoutStale and the title style of the project. True when
-    // the fonts were made now; the window that owns the project then clears LayoutStale.
-    bool update(const VorlentDataset &project, int contentHeight, int dpi);
+    // Reads Font, FontXL, LayoutStale and the title style of the project; hiRes halves the
+    // sizes (FontHiRes, where the window honours it). True when the fonts were made now; the
+    // window that owns the project then clears LayoutStale.
+    bool update(const VorlentDataset &project, int contentHeight, int dpi, bool hiRes);
 
     const QFont &titleFont() const { return m_title; }
     const QFont &rowFont() const { return m_row; }

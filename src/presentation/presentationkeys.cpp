@@ -112,3 +112,34 @@ PresentationAction PresentationActionForKey(int virtualKey, int keyFlags, bool s
     }
     return dispatch(mapped, shift, ctrl);
 }
+
+PresentationAction PreviewActionForKey(int virtualKey, int keyFlags, bool shift,
+                                       const PresentationKeySettings &settings)
+{
+    using Command = PresentationCommand;
+    if (!settings.remoteAllowed)
+        return {};
+    const int key =
+        ResolveOwnKey(settings.ownKeys, virtualKey, int(KeyCommand::CmdStartSeries10));
+    if (key == letter('C'))
+        return {Command::SwitchCaptureMode};
+    if (key == letter('R'))
+        return {shift ? Command::SwitchRowModeSkipping : Command::SwitchRowMode};
+
+    const int mapped = remoteKey(key, keyFlags, shift, RemoteType(settings.remoteType));
+    if (mapped == letter('P'))
+        return {Command::SelectPrevious};
+    if (mapped == letter('N'))
+        return {Command::SelectNext};
+    // Without Ctrl the fixed table holds no Ctrl command; Shift only picks the built-in gong,
+    // which the preview does not sound.
+    const PresentationAction action = dispatch(mapped, false, false);
+    switch (action.command) {
+    case Command::LevelBack:
+        return {Command::Close};
+    case Command::Close:
+        return {};
+    default:
+        return action;
+    }
+}

@@ -58,3 +58,10 @@ struct PresentationKeySettings
 // mapped onto the fixed ones.
 PresentationAction PresentationActionForKey(int virtualKey, int keyFlags, bool shift, bool ctrl,
                                             const PresentationKeySettings &settings);
+
+// A key press in the preview: own keys up to the tenth series (the close-window key is not
+// honoured), and nothing at all unless a presenter is allowed. P and N move the selection with
+// or without Ctrl; the audio and editor keys with Ctrl, X and Shift+G do nothing; B (Close)
+// ends the preview.
+PresentationAction PreviewActionForKey(int virtualKey, int keyFlags, bool shift,
+                                       const PresentationKeySettings &settings);

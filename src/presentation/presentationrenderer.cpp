@@ -44,16 +44,28 @@ void fill(QPainter &painter, const PixelRect &rect, int colorRef)
         painter.fillRect(rect.toQRect(), ColorRef::toQColor(colorRef));
 }
 
-bool isEmptyOrCommand(const QString &file)
-{
-    return file.isEmpty() || file.startsWith(u'@');
-}
-
 } // namespace
 
 PresentationRenderer::PresentationRenderer(const Clock &clock, const QString &executableBaseName)
     : m_clock(clock), m_tokens(clock, executableBaseName)
 {
+}
+
+void PresentationRenderer::setRules(const ScreenRules &rules)
+{
+    m_rules = rules;
+    m_background.setFailedLoadRetried(rules.failedBackgroundRetried);
+}
+
+bool PresentationRenderer::fontHiRes(const VorlentDataset &project) const
+{
+    return m_rules.fontHiResHonoured && project.FontHiRes != 0;
+}
+
+int PresentationRenderer::rowColor(const VorlentDataset &project, const QString &file) const
+{
+    const bool dimmed = file.isEmpty() || (m_rules.commandRowsDimmed && file.startsWith(u'@'));
+    return dimmed ? project.RGB3 : project.RGB2;
 }
 
 ScreenLayout PresentationRenderer::place(const VorlentDataset &project, const QSize &clientSize)
@@ -62,7 +74,7 @@ ScreenLayout PresentationRenderer::place(const VorlentDataset &project, const QS
     placed.client = {0, 0, clientSize.width(), clientSize.height()};
     m_background.loadAtPlacement(project, m_driveSource);
     RunLayoutPass(placed, project, m_background.IsLoaded(), m_background.HimetricSize());
-    m_fonts.update(project, placed.content.height(), m_dpi);
+    m_fonts.update(project, placed.content.height(), m_dpi, fontHiRes(project));
     return placed;
 }
 
@@ -72,7 +84,7 @@ ScreenLayout PresentationRenderer::layout(const VorlentDataset &project, const Q
     laidOut.client = {0, 0, size.width(), size.height()};
     m_background.reloadIfChanged(project);
     RunLayoutPass(laidOut, project, m_background.IsLoaded(), m_background.HimetricSize());
-    m_fonts.update(project, laidOut.content.height(), m_dpi);
+    m_fonts.update(project, laidOut.content.height(), m_dpi, fontHiRes(project));
     return laidOut;
 }
 
@@ -207,7 +219,7 @@ void PresentationRenderer::drawRows(QPainter &painter, const VorlentDataset &pro
             continue;
         }
         const SeriesEntry &entry = project.series[size_t(i)];
-        const int color = isEmptyOrCommand(entry.file) ? project.RGB3 : project.RGB2;
+        const int color = rowColor(project, entry.file);
         const PixelRect textRect = geometry.rowTextRect(i, alignment, layout.rowMarginPx);
         const QSize extent =
             drawLine(painter, m_fonts.rowFont(), color, textRect, horizontal | Qt::AlignVCenter,

@@ -2,6 +2,7 @@
 
 #include "presentation/presentationbackground.h"
 #include "presentation/presentationfonts.h"
+#include "presentation/screenrules.h"
 #include "presentation/screenlayout.h"
 #include "presentation/textsprites.h"
 #include "presentation/tokenexpander.h"
@@ -35,6 +36,11 @@ public:
     void setDpi(int dpi) { m_dpi = dpi; }
     int dpi() const { return m_dpi; }
     void setBackgroundCaching(bool enabled) { m_background.setCachingEnabled(enabled); }
+    // The presentation window's rules unless set otherwise (the preview's).
+    void setRules(const ScreenRules &rules);
+    const ScreenRules &rules() const { return m_rules; }
+    // The next paint loads the background picture again (file names resolve differently now).
+    void forgetBackground() { m_background.forget(); }
 
     // Window placement: the background picture (with the drive letter of the drive source) and
     // the layout pass for the client size.
@@ -66,6 +72,8 @@ private:
                   const PresentationGeometry &geometry, ScreenLayout &layout);
     void drawBars(QPainter &painter, const VorlentDataset &project, const ScreenLayout &layout);
     QString fileLine(const VorlentDataset &project, int row) const;
+    int rowColor(const VorlentDataset &project, const QString &file) const;
+    bool fontHiRes(const VorlentDataset &project) const;
 
     const Clock &m_clock;
     TokenExpander m_tokens;
@@ -73,5 +81,6 @@ private:
     PresentationFonts m_fonts;
     TextSprites m_sprites;
     QString m_driveSource;
+    ScreenRules m_rules;
     int m_dpi = 96;
 };

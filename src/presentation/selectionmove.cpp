@@ -2,18 +2,29 @@
 
 #include "project/vorlentdataset.h"
 
-int SelectionAfterMove(const VorlentDataset &project, bool up)
+#include <algorithm>
+
+namespace {
+
+// Only the digit keys reach beyond the tenth row; automatic next stops there too.
+constexpr int kLastAutoNextRow = 9;
+
+} // namespace
+
+int SelectionAfterMove(const VorlentDataset &project, bool up, SelectableRow selectable)
 {
     const int last = project.shownSeriesCount() - 1;
-    const auto hasFile = [&project](int row) {
-        return !project.series[size_t(row)].file.isEmpty();
+    const auto canSelect = [&project, selectable](int row) {
+        const SeriesEntry &entry = project.series[size_t(row)];
+        return selectable == SelectableRow::WithFile ? !entry.file.isEmpty()
+                                                     : !entry.title.isEmpty();
     };
     if (last < 0)
         return project.LastStarted;
-    bool anyFile = false;
-    for (int row = 0; row <= last && !anyFile; ++row)
-        anyFile = hasFile(row);
-    if (!anyFile)
+    bool anySelectable = false;
+    for (int row = 0; row <= last && !anySelectable; ++row)
+        anySelectable = canSelect(row);
+    if (!anySelectable)
         return project.LastStarted;
 
     int row = project.LastStarted;
@@ -23,6 +34,16 @@ int SelectionAfterMove(const VorlentDataset &project, bool up)
             row = last;
         else if (row > last)
             row = 0;
-    } while (!hasFile(row));
+    } while (!canSelect(row));
     return row;
+}
+
+int NextTitledRow(const VorlentDataset &project)
+{
+    const int last = std::min(kLastAutoNextRow, project.shownSeriesCount() - 1);
+    for (int row = std::max(project.LastStarted + 1, 0); row <= last; ++row) {
+        if (!project.series[size_t(row)].title.isEmpty())
+            return row;
+    }
+    return -1;
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char *text)
@@ -59,9 +61,9 @@ std::array<KeyCommandInfo, 18> keyCommandTable()
     return table;
 }
 
-int ResolveOwnKey(const OwnKeyCodes &codes, int key)
+int ResolveOwnKey(const OwnKeyCodes &codes, int key, int lastSlot)
 {
-    for (int slot = 1; slot <= 18; ++slot) {
+    for (int slot = 1; slot <= std::min(lastSlot, kLastCommandSlot); ++slot) {
         if (codes[slot] != 0 && codes[slot] == key)
             return standsForKey(slot);
     }

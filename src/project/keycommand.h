@@ -58,6 +58,8 @@ using OwnKeyCodes = std::array<int, Limits::kKeySlotCount>;
 // The 18 commands in slot order.
 std::array<KeyCommandInfo, 18> keyCommandTable();
 
-// The key that a pressed key acts as: the fixed key of the first slot 1 to 18 bound to it,
-// else the key itself. A lower slot wins when two slots hold the same code.
-int ResolveOwnKey(const OwnKeyCodes &codes, int key);
+constexpr int kLastCommandSlot = int(KeyCommand::CmdCloseWindow);
+
+// The key that a pressed key acts as: the fixed key of the first slot 1 to lastSlot bound to
+// it, else the key itself. A lower slot wins when two slots hold the same code.
+int ResolveOwnKey(const OwnKeyCodes &codes, int key, int lastSlot = kLastCommandSlot);

@@ -1,0 +1,339 @@
+#include "presentation/cdialoogoverzicht.h"
+
+#include "media/cmonitors.h"
+#include "platform/logging.h"
+#include "platform/virtualkeymapping.h"
+#include "playback/playback.h"
+#include "presentation/informationtext.h"
+#include "presentation/previewgeometry.h"
+#include "presentation/selectionmove.h"
+#include "presentation/tokenexpander.h"
+#include "project/clock.h"
+#include "project/vorlentdataset.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kClockRefreshMs = 100;
+constexpr int kAutoNextDelayMs = 500;
+
+QTimer *namedTimer(QObject *parent, const char *name, int intervalMs)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback,
+                                     const QByteArray &storedPlacement, MessageSink *messages,
+                                     QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
+      m_playback(playback), m_clock(playback.services.clock),
+      m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
+      m_messages(messages ? *messages : m_messageBoxes),
+      m_clockTimer(namedTimer(this, "clockTimer", kClockRefreshMs)),
+      m_autoNextTimer(namedTimer(this, "autoNextTimer", kAutoNextDelayMs)),
+      m_placement(storedPlacement)
+{
+    setWindowTitle(QStringLiteral("Vorlent"));
+    // Every pixel is painted from the frame: no background erase, so nothing flickers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_renderer.setRules(ScreenRules::preview());
+    connect(m_clockTimer, &QTimer::timeout, this, &CDialoogOverzicht::onClockTick);
+    connect(m_autoNextTimer, &QTimer::timeout, this, &CDialoogOverzicht::onAutoNextTick);
+}
+
+void CDialoogOverzicht::open()
+{
+    m_project.LayoutStale = 1;
+    show();
+    update();
+}
+
+QByteArray CDialoogOverzicht::placementToStore() const
+{
+    return isVisible() ? saveGeometry() : QByteArray();
+}
+
+void CDialoogOverzicht::forgetBackground()
+{
+    m_renderer.forgetBackground();
+    if (isVisible())
+        update();
+}
+
+void CDialoogOverzicht::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        placeWindow();
+    else if (!visible && isVisible())
+        m_placement = saveGeometry();
+    QWidget::setVisible(visible);
+    if (!visible)
+        m_clockTimer->stop();
+}
+
+// Where the user left it, or else the default place; a stored place that Qt cannot use
+// (another Qt, a broken value) counts as none.
+void CDialoogOverzicht::placeWindow()
+{
+    if (!m_placement.isEmpty() && restoreGeometry(m_placement))
+        return;
+    const CMonitor primary = CMonitors().MonitorForId(-1);
+    if (primary.screen())
+        setScreen(primary.screen());
+    const QRect rect =
+        PreviewWindowRect(primary.MonitorRect().toQRect(), m_project.NoemerPreviewVenster);
+    setGeometry(rect);
+    qCDebug(lcPresentation) << "preview at" << rect;
+}
+
+bool CDialoogOverzicht::clockRunning() const
+{
+    return m_clockTimer->isActive();
+}
+
+bool CDialoogOverzicht::autoNextPending() const
+{
+    return m_autoNextTimer->isActive();
+}
+
+QSize CDialoogOverzicht::clientPixelSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+}
+
+// The click areas are in pixels of the frame.
+QPoint CDialoogOverzicht::pixelPosition(const QMouseEvent &event) const
+{
+    const QPointF position = event.position() * devicePixelRatioF();
+    return QPoint(int(position.x()), int(position.y()));
+}
+
+int CDialoogOverzicht::screenDpi() const
+{
+    const QScreen *target = screen();
+    if (!target)
+        return 96;
+    return int(std::lround(target->logicalDotsPerInchY() * target->devicePixelRatio()));
+}
+
+void CDialoogOverzicht::paintEvent(QPaintEvent *)
+{
+    m_renderer.setDpi(screenDpi());
+    m_frame.setDevicePixelRatio(1.0);
+    m_layout = m_renderer.renderInto(m_frame, m_project, clientPixelSize());
+    m_project.LayoutStale = 0; // the paint made the fonts anew when it was set
+    m_frame.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_frame);
+
+    if (!m_renderer.TokensUsed())
+        m_clockTimer->stop();
+    else if (!m_clockTimer->isActive())
+        m_clockTimer->start();
+}
+
+void CDialoogOverzicht::keyPressEvent(QKeyEvent *event)
+{
+    // Keys with Alt belong to the desktop, as system keys.
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
+    execute(PreviewActionForKey(key.virtualKey, key.flags,
+                                event->modifiers().testFlag(Qt::ShiftModifier),
+                                PresentationKeySettings::from(m_project)));
+}
+
+void CDialoogOverzicht::keyReleaseEvent(QKeyEvent *) {}
+
+void CDialoogOverzicht::execute(const PresentationAction &action)
+{
+    using Command = PresentationCommand;
+    switch (action.command) {
+    case Command::StartRow:
+        startRow(action.row);
+        break;
+    case Command::StartSelected:
+        startRow(m_project.LastStarted);
+        if (m_project.SerieRemoteAutoNext != 0)
+            m_autoNextTimer->start();
+        break;
+    case Command::Gong:
+        m_playback.gong.play(false);
+        break;
+    case Command::SwitchCaptureMode:
+        m_project.CaptureMode = m_project.CaptureMode ? 0 : 1;
+        update();
+        break;
+    case Command::SwitchRowMode:
+    case Command::SwitchRowModeSkipping:
+        if (m_project.RowMode) {
+            m_project.RowMode = 0;
+            m_project.RowModeSkip = 0;
+        } else {
+            m_project.RowMode = 1;
+            m_project.RowModeSkip = action.command == Command::SwitchRowModeSkipping;
+        }
+        update();
+        break;
+    case Command::SelectNext:
+    case Command::SelectPrevious:
+        // Here a row is worth selecting when it has a title: the preview shows what the
+        // audience would see, also of rows not yet filled in.
+        m_project.SelectionVisible = 1;
+        m_project.LastStarted = SelectionAfterMove(
+            m_project, action.command == Command::SelectPrevious, SelectableRow::WithTitle);
+        update();
+        break;
+    case Command::Close:
+        emit previewClosed();
+        break;
+    default:
+        break;
+    }
+}
+
+// As on the presentation screen, a row that is not on the screen starts nothing.
+void CDialoogOverzicht::startRow(int index)
+{
+    if (index < 0 || index >= m_project.shownSeriesCount())
+        return;
+    m_playback.player.StartSeries(index);
+}
+
+bool CDialoogOverzicht::handleClick(const QPoint &pixel)
+{
+    const ScreenHit hit =
+        HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
+    switch (hit.target) {
+    case ScreenHit::Target::Nothing:
+        return false;
+    case ScreenHit::Target::Row:
+        startRow(hit.row);
+        break;
+    case ScreenHit::Target::Close:
+        emit previewClosed();
+        break;
+    case ScreenHit::Target::Information:
+        m_messages.showMessage(MessageSink::Kind::Information,
+                               InformationText(m_project.ProjectPath));
+        break;
+    case ScreenHit::Target::Gong:
+        m_playback.gong.play(false);
+        break;
+    }
+    return true;
+}
+
+void CDialoogOverzicht::takeFocus()
+{
+    activateWindow();
+    setFocus();
+}
+
+void CDialoogOverzicht::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    takeFocus();
+    if (m_project.Muis == 0 && handleClick(pixelPosition(*event)))
+        return;
+    startDrag(*event);
+}
+
+// The window manager moves the window as if its caption had been grabbed; where it cannot (no
+// window manager, an offscreen test), the window follows the mouse by itself.
+void CDialoogOverzicht::startDrag(const QMouseEvent &event)
+{
+    setCursor(Qt::SizeAllCursor);
+    QWindow *window = windowHandle();
+    if (window && window->startSystemMove())
+        return;
+    m_dragOffset = event.globalPosition().toPoint() - pos();
+}
+
+// The second press of a double click arrives only as this, never as a press as well.
+void CDialoogOverzicht::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    takeFocus();
+    if (m_project.Muis == 1)
+        handleClick(pixelPosition(*event));
+}
+
+void CDialoogOverzicht::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragOffset && event->buttons().testFlag(Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+        return;
+    }
+    const QPoint pixel = pixelPosition(*event);
+    const ScreenHit hit = HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
+    // The hand shows only over what a click starts: an empty row starts nothing.
+    const bool clickable =
+        hit.target == ScreenHit::Target::Row
+            ? !m_project.series[size_t(hit.row)].file.isEmpty()
+            : hit.target != ScreenHit::Target::Nothing;
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CDialoogOverzicht::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragOffset.reset();
+    setCursor(Qt::ArrowCursor);
+}
+
+// The preview is closed by the editor, by B or by its close text, never by the window manager.
+void CDialoogOverzicht::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+// Tab is a presenter key here, not a move to another control.
+bool CDialoogOverzicht::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void CDialoogOverzicht::onClockTick()
+{
+    if (!isVisible())
+        return;
+    const QTime now = m_clock.now().time();
+    const QTime second(now.hour(), now.minute(), now.second());
+    if (second == m_lastClockValue)
+        return;
+    m_lastClockValue = second;
+    update();
+}
+
+// Nothing is repainted for it: the new selection shows at the next paint.
+void CDialoogOverzicht::onAutoNextTick()
+{
+    m_autoNextTimer->stop();
+    const int next = NextTitledRow(m_project);
+    if (next != -1)
+        m_project.LastStarted = next;
+}
