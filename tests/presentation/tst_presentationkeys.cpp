@@ -192,6 +192,87 @@ private slots:
         if (command == Command::StartRow)
             QCOMPARE(action.row, row);
     }
+
+    // The preview: the same remotes, own keys up to the tenth series, P and N direct, and
+    // nothing at all without the presenter option.
+    void previewActionForKey_data()
+    {
+        QTest::addColumn<bool>("remoteAllowed");
+        QTest::addColumn<int>("remoteType");
+        QTest::addColumn<QString>("bindings");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("row");
+        const auto add = [](const char *name, bool allowed, int type, const QString &bindings,
+                            const Press &press, Command command, int row = -1) {
+            QTest::newRow(name) << allowed << type << bindings << press.key << press.flags
+                                << press.shift << command << row;
+        };
+
+        add("1 starts the first row", true, 0, {}, {Key::Digit1}, Command::StartRow, 0);
+        add("keypad 9", true, 0, {}, {Key::Numpad0 + 9}, Command::StartRow, 8);
+        add("0 starts the tenth row", true, 0, {}, {Key::Digit0}, Command::StartRow, 9);
+        add("enter", true, 0, {}, {Key::Enter}, Command::StartSelected);
+        add("space", true, 0, {}, {Key::Space}, Command::StartSelected);
+        add("f5 of type 1", true, 1, {}, {Key::F5}, Command::StartSelected);
+        add("down", true, 0, {}, {Key::Down}, Command::SelectNext);
+        add("page down", true, 0, {}, {Key::PageDown}, Command::SelectNext);
+        add("n", true, 0, {}, {Key::letter('N')}, Command::SelectNext);
+        add("up", true, 0, {}, {Key::Up}, Command::SelectPrevious);
+        add("backspace", true, 0, {}, {Key::Backspace}, Command::SelectPrevious);
+        add("p", true, 0, {}, {Key::letter('P')}, Command::SelectPrevious);
+        add("g", true, 0, {}, {Key::letter('G')}, Command::Gong);
+        add("shift+g is the ordinary gong", true, 0, {}, shifted(Key::letter('G')), Command::Gong);
+        add("b ends the preview", true, 0, {}, {Key::letter('B')}, Command::Close);
+        add("x does nothing", true, 0, {}, {Key::letter('X')}, Command::None);
+        add("l does nothing", true, 0, {}, {Key::letter('L')}, Command::None);
+        add("e does nothing", true, 0, {}, {Key::letter('E')}, Command::None);
+        add("c", true, 0, {}, {Key::letter('C')}, Command::SwitchCaptureMode);
+        add("r", true, 0, {}, {Key::letter('R')}, Command::SwitchRowMode);
+        add("shift+r skips", true, 0, {}, shifted(Key::letter('R')),
+            Command::SwitchRowModeSkipping);
+
+        add("off: digit", false, 0, {}, {Key::Digit1}, Command::None);
+        add("off: enter", false, 0, {}, {Key::Enter}, Command::None);
+        add("off: c", false, 0, {}, {Key::letter('C')}, Command::None);
+        add("off: r", false, 0, {}, {Key::letter('R')}, Command::None);
+        add("off: own capture key", false, 0, QStringLiteral("6=75"), {75}, Command::None);
+
+        add("logitech full: escape starts", true, 0, {}, {Key::Escape}, Command::StartSelected);
+        add("kensington: b starts", true, 2, {}, {Key::letter('B')}, Command::StartSelected);
+        add("kensington: shift+b ends", true, 2, {}, shifted(Key::letter('B')), Command::Close);
+        add("maxxter: tab starts", true, 3, {}, {Key::Tab}, Command::StartSelected);
+        add("maxxter: its play/pause sounds the gong", true, 3, {},
+            {Key::MediaPlayPause, kMediaOfRemote}, Command::Gong);
+        add("maxxter: f5 with flags 63 sounds the gong", true, 3, {}, {Key::F5, kF5OfKeyboard},
+            Command::Gong);
+
+        add("own start key", true, 0, QStringLiteral("1=119"), {119}, Command::StartSelected);
+        add("own next key", true, 0, QStringLiteral("3=87"), {87}, Command::SelectNext);
+        add("own key for series 10", true, 0, QStringLiteral("17=77"), {77}, Command::StartRow, 9);
+        add("own close key is not honoured", true, 0, QStringLiteral("18=13"), {Key::Enter},
+            Command::StartSelected);
+    }
+
+    void previewActionForKey()
+    {
+        QFETCH(bool, remoteAllowed);
+        QFETCH(int, remoteType);
+        QFETCH(QString, bindings);
+        QFETCH(int, key);
+        QFETCH(int, flags);
+        QFETCH(bool, shift);
+        QFETCH(Command, command);
+        QFETCH(int, row);
+
+        const PresentationKeySettings settings{ownKeys(bindings), remoteAllowed, remoteType};
+        const PresentationAction action = PreviewActionForKey(key, flags, shift, settings);
+        QCOMPARE(int(action.command), int(command));
+        if (command == Command::StartRow)
+            QCOMPARE(action.row, row);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPresentationKeys)

@@ -55,6 +55,80 @@ private slots:
         project.LastStarted = from;
         QCOMPARE(SelectionAfterMove(project, up), to);
     }
+
+    // The preview stops at rows with a title, whether or not they have a file.
+    void previewMovesByTitle_data()
+    {
+        QTest::addColumn<QString>("rows"); // 't' title only, 'f' file only, 'b' both
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("to");
+
+        QTest::newRow("a title without file") << QStringLiteral("b.t.f") << 0 << false << 2;
+        QTest::newRow("a file without title is passed")
+            << QStringLiteral("b.t.f") << 2 << false << 0;
+        QTest::newRow("up wraps to the last title") << QStringLiteral("b.t.f") << 0 << true << 2;
+        QTest::newRow("no titles: no move") << QStringLiteral("ff") << 1 << false << 1;
+    }
+
+    void previewMovesByTitle()
+    {
+        QFETCH(QString, rows);
+        QFETCH(int, from);
+        QFETCH(bool, up);
+        QFETCH(int, to);
+
+        VorlentDataset project = projectWith(rows);
+        project.LastStarted = from;
+        QCOMPARE(SelectionAfterMove(project, up, SelectableRow::WithTitle), to);
+    }
+
+    void nextTitledRow_data()
+    {
+        QTest::addColumn<int>("rowsSetting");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("next");
+
+        QTest::newRow("the next row") << 12 << QStringLiteral("tttt") << 1 << 2;
+        QTest::newRow("an untitled row is passed") << 12 << QStringLiteral("tt.f.t") << 1 << 5;
+        QTest::newRow("from no selection") << 12 << QStringLiteral(".t") << -1 << 1;
+        QTest::newRow("no going round") << 12 << QStringLiteral("tt.") << 1 << -1;
+        QTest::newRow("not beyond the tenth row")
+            << 22 << QStringLiteral("t.........t") << 0 << -1;
+        QTest::newRow("the tenth row") << 22 << QStringLiteral("t........t") << 0 << 9;
+        QTest::newRow("not beyond the rows on the screen") << 4 << QStringLiteral("t.t") << 0 << -1;
+        QTest::newRow("a selection off the screen") << 22 << QStringLiteral("tt") << 30 << -1;
+    }
+
+    void nextTitledRow()
+    {
+        QFETCH(int, rowsSetting);
+        QFETCH(QString, rows);
+        QFETCH(int, from);
+        QFETCH(int, next);
+
+        VorlentDataset project = projectWith(rows);
+        project.AantalRijen = rowsSetting;
+        project.LastStarted = from;
+        QCOMPARE(NextTitledRow(project), next);
+    }
+
+private:
+    static VorlentDataset projectWith(const QString &rows)
+    {
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.AantalRijen = 12;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            SeriesEntry &entry = project.series[size_t(row)];
+            if (rows[row] == u't' || rows[row] == u'b')
+                entry.title = QStringLiteral("Series %1").arg(row + 1);
+            if (rows[row] == u'f' || rows[row] == u'b')
+                entry.file = QStringLiteral("show%1.pdf").arg(row);
+        }
+        return project;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSelectionMove)
