@@ -420,8 +420,7 @@ void CQuorvelDlg::ensurePreviewWindow()
         MachineSettings::Placement::Preview, m_state.current.BestandVersie);
     m_preview = new CDialoogOverzicht(m_state.current, m_services.playback, placement,
                                       &m_services.messages, this);
-    connect(m_preview, &CDialoogOverzicht::previewClosed, this,
-            &CQuorvelDlg::onPresentationClosed);
+    connect(m_preview, &CDialoogOverzicht::previewClosed, this, &CQuorvelDlg::onPresentationClosed);
 }
 
 void CQuorvelDlg::showPreview()

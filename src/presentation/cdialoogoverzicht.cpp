@@ -222,8 +222,7 @@ void CDialoogOverzicht::startRow(int index)
 
 bool CDialoogOverzicht::handleClick(const QPoint &pixel)
 {
-    const ScreenHit hit =
-        HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
+    const ScreenHit hit = HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
     switch (hit.target) {
     case ScreenHit::Target::Nothing:
         return false;
@@ -290,10 +289,9 @@ void CDialoogOverzicht::mouseMoveEvent(QMouseEvent *event)
     const QPoint pixel = pixelPosition(*event);
     const ScreenHit hit = HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
     // The hand shows only over what a click starts: an empty row starts nothing.
-    const bool clickable =
-        hit.target == ScreenHit::Target::Row
-            ? !m_project.series[size_t(hit.row)].file.isEmpty()
-            : hit.target != ScreenHit::Target::Nothing;
+    const bool clickable = hit.target == ScreenHit::Target::Row
+                               ? !m_project.series[size_t(hit.row)].file.isEmpty()
+                               : hit.target != ScreenHit::Target::Nothing;
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

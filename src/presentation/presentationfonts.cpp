@@ -23,8 +23,7 @@ bool PresentationFonts::update(const VorlentDataset &project, int contentHeight,
     if (!needed)
         return false;
 
-    const FontPixelSizes sizes =
-        FontPixelSizesFor(contentHeight, dpi, project.FontXL != 0, hiRes);
+    const FontPixelSizes sizes = FontPixelSizesFor(contentHeight, dpi, project.FontXL != 0, hiRes);
     m_title = screenFont(project.Font, sizes.title);
     m_title.setWeight(project.TitelVet != 0 ? QFont::ExtraBold : QFont::Normal);
     m_title.setItalic(project.TitelCursief != 0);

@@ -119,8 +119,7 @@ PresentationAction PreviewActionForKey(int virtualKey, int keyFlags, bool shift,
     using Command = PresentationCommand;
     if (!settings.remoteAllowed)
         return {};
-    const int key =
-        ResolveOwnKey(settings.ownKeys, virtualKey, int(KeyCommand::CmdStartSeries10));
+    const int key = ResolveOwnKey(settings.ownKeys, virtualKey, int(KeyCommand::CmdStartSeries10));
     if (key == letter('C'))
         return {Command::SwitchCaptureMode};
     if (key == letter('R'))

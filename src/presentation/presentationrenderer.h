@@ -2,8 +2,8 @@
 
 #include "presentation/presentationbackground.h"
 #include "presentation/presentationfonts.h"
-#include "presentation/screenrules.h"
 #include "presentation/screenlayout.h"
+#include "presentation/screenrules.h"
 #include "presentation/textsprites.h"
 #include "presentation/tokenexpander.h"
 

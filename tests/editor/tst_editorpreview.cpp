@@ -185,10 +185,10 @@ private slots:
                 editor.hidePresentation();
             editor.closeWithSaving();
         }
-        QCOMPARE(rig.settings
-                     .windowGeometry(MachineSettings::Placement::Preview, VersionStoredText())
-                     .isEmpty(),
-                 !visibleAtClose);
+        QCOMPARE(
+            rig.settings.windowGeometry(MachineSettings::Placement::Preview, VersionStoredText())
+                .isEmpty(),
+            !visibleAtClose);
         rig.editor.reset();
 
         CQuorvelDlg &again = openShown(rig, path);

@@ -139,7 +139,8 @@ private slots:
         for (const QTimer *timer : preview.findChildren<QTimer *>())
             names.append(timer->objectName());
         names.sort();
-        QCOMPARE(names, (QStringList{QStringLiteral("autoNextTimer"), QStringLiteral("clockTimer")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("autoNextTimer"), QStringLiteral("clockTimer")}));
     }
 
     void keys_data()
@@ -156,10 +157,12 @@ private slots:
         const QStringList first{QStringLiteral("/shows/1.pdf")};
         QTest::newRow("down stops at a title without file")
             << int(Qt::Key_Down) << plain << 1 << 2 << none << false;
-        QTest::newRow("ctrl+n moves down") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                           << 1 << 2 << none << false;
-        QTest::newRow("ctrl+p moves up") << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                         << 1 << 0 << none << false;
+        QTest::newRow("ctrl+n moves down")
+            << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << 2 << none
+            << false;
+        QTest::newRow("ctrl+p moves up")
+            << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << 0 << none
+            << false;
         QTest::newRow("2 starts the second row")
             << int(Qt::Key_2) << plain << 1 << 1 << first << false;
         QTest::newRow("enter starts the selected row")
@@ -306,8 +309,7 @@ private slots:
         const QPoint grab(300, preview.height() / 2);
         sendMouse(preview, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(preview.cursor().shape(), Qt::SizeAllCursor);
-        sendMouse(preview, QEvent::MouseMove, grab + QPoint(120, 70), Qt::NoButton,
-                  Qt::LeftButton);
+        sendMouse(preview, QEvent::MouseMove, grab + QPoint(120, 70), Qt::NoButton, Qt::LeftButton);
         sendMouse(preview, QEvent::MouseButtonRelease, grab + QPoint(120, 70), Qt::LeftButton,
                   Qt::NoButton);
         const QRect moved(120, 70, 683, 384);

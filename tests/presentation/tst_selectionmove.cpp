@@ -94,8 +94,7 @@ private slots:
         QTest::newRow("an untitled row is passed") << 12 << QStringLiteral("tt.f.t") << 1 << 5;
         QTest::newRow("from no selection") << 12 << QStringLiteral(".t") << -1 << 1;
         QTest::newRow("no going round") << 12 << QStringLiteral("tt.") << 1 << -1;
-        QTest::newRow("not beyond the tenth row")
-            << 22 << QStringLiteral("t.........t") << 0 << -1;
+        QTest::newRow("not beyond the tenth row") << 22 << QStringLiteral("t.........t") << 0 << -1;
         QTest::newRow("the tenth row") << 22 << QStringLiteral("t........t") << 0 << 9;
         QTest::newRow("not beyond the rows on the screen") << 4 << QStringLiteral("t.t") << 0 << -1;
         QTest::newRow("a selection off the screen") << 22 << QStringLiteral("tt") << 30 << -1;

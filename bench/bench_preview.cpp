@@ -1,0 +1,124 @@
+// The preview repaints on every key press, every change in the editor and once a second for a
+// clock, beside an editor that must stay responsive: one frame of the window at 960x540 (half of
+// a full-HD primary monitor) must take at most 2 ms. Figures are medians of real time.
+#include "benchsupport.h"
+
+#include "presentation/cdialoogoverzicht.h"
+#include "presentation/presentationrig.h"
+#include "project/fillmode.h"
+#include "project/vorlentdataset.h"
+#include "support/detailedphoto.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kTargetMs = 2.0;
+
+QString g_photoPath;
+
+void fillEvening(VorlentDataset &project)
+{
+    project.Titel = QStringLiteral("Reisavond [D2]");
+    project.StatusLinks = QStringLiteral("Vorlent [T2]");
+    for (int i = 0; i < 10; ++i) {
+        project.series[size_t(i)].title =
+            QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
+        project.series[size_t(i)].file =
+            i % 3 == 0 ? QStringLiteral("@gong") : QStringLiteral("show%1.pdf").arg(i);
+    }
+    project.SelectionVisible = 1;
+    project.LastStarted = 2;
+}
+
+// The whole window path: render into the frame, copy it to the window.
+void paintPreview(benchmark::State &state, bool photo)
+{
+    PresentationRig rig;
+    VorlentDataset &project = rig.app.current;
+    fillEvening(project);
+    if (photo) {
+        project.Achtergrond = g_photoPath;
+        project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);
+        project.AchtergrondAfbeeldingDonker = 1;
+        project.AchtergrondHelderheid = 50;
+    }
+    CDialoogOverzicht preview(project, rig.playback, {});
+    preview.open();
+    preview.repaint();
+    if (preview.frame().size() != QSize(960, 540)) {
+        state.SkipWithError("the preview is not 960x540");
+        return;
+    }
+    for (auto _ : state) {
+        preview.repaint();
+        benchmark::DoNotOptimize(preview.frame().constBits());
+    }
+}
+
+void BM_PreviewFrame(benchmark::State &state)
+{
+    paintPreview(state, false);
+}
+
+void BM_PreviewPhotoFrame(benchmark::State &state)
+{
+    paintPreview(state, true);
+}
+
+void medians(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_PreviewFrame)->Apply(medians);
+BENCHMARK(BM_PreviewPhotoFrame)->Apply(medians);
+
+class TargetReporter : public MedianReporter
+{
+public:
+    void Finalize() override
+    {
+        MedianReporter::Finalize();
+        std::printf("\nMedian preview frame at 960x540 against its target:\n");
+        report("ten rows, tokens", "BM_PreviewFrame");
+        report("24 MP photo, zoom, 50 % layer", "BM_PreviewPhotoFrame");
+        std::fflush(stdout);
+    }
+
+private:
+    void report(const char *label, const std::string &name) const
+    {
+        const double value = median(name);
+        if (value < 0)
+            return;
+        std::printf("  %-32s %8.3f ms (target %.0f ms: %s)\n", label, value, kTargetMs,
+                    value <= kTargetMs ? "met" : "MISSED");
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QTemporaryDir folder;
+    useHeadlessProjectorScreen(folder);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    g_photoPath = folder.filePath(QStringLiteral("photo-24mp.jpg"));
+    WriteDetailedPhoto(g_photoPath);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
