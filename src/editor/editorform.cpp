@@ -382,7 +382,8 @@ void EditorForm::apply(const EditorControlState &state)
     preview->setEnabled(state.previewEnabled);
     warning->setVisible(state.warningVisible && state.presentationControlsVisible);
     for (QWidget *widget : {static_cast<QWidget *>(hide), static_cast<QWidget *>(show),
-                            static_cast<QWidget *>(monitorLabel), static_cast<QWidget *>(monitor)})
+                            static_cast<QWidget *>(preview), static_cast<QWidget *>(monitorLabel),
+                            static_cast<QWidget *>(monitor)})
         widget->setVisible(state.presentationControlsVisible);
     back->setVisible(state.backVisible);
 }

@@ -72,6 +72,19 @@ private slots:
         QVERIFY(!form.hide->isEnabled());
     }
 
+    void noPreviewButtonInTheEditorOverThePresentation()
+    {
+        EditorRig rig;
+        CWndPresentatie presentation(rig.app.current, rig.playback);
+        CQuorvelDlg nested(rig.services, CQuorvelDlg::Mode::OverPresentation, QString(),
+                           &presentation);
+        nested.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nested));
+        QVERIFY(!nested.form().preview->isVisible());
+        nested.showPreview();
+        QVERIFY(!nested.previewWindow());
+    }
+
     void thePreviewAndThePresentationTakeTurns()
     {
         EditorRig rig;
