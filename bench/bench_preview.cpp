@@ -8,6 +8,7 @@
 #include "project/fillmode.h"
 #include "project/vorlentdataset.h"
 #include "support/detailedphoto.h"
+#include "support/paintcounter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -50,15 +51,21 @@ void paintPreview(benchmark::State &state, bool photo)
     }
     CDialoogOverzicht preview(project, rig.playback, {});
     preview.open();
-    preview.repaint();
+    // The window paints once it is on the screen.
+    for (int round = 0; round < 100 && preview.frame().isNull(); ++round)
+        QCoreApplication::processEvents();
     if (preview.frame().size() != QSize(960, 540)) {
         state.SkipWithError("the preview is not 960x540");
         return;
     }
+    PaintCounter counter;
+    preview.installEventFilter(&counter);
     for (auto _ : state) {
         preview.repaint();
         benchmark::DoNotOptimize(preview.frame().constBits());
     }
+    // 1 when every repaint went through the whole window path.
+    state.counters["paints/frame"] = double(counter.paints) / double(state.iterations());
 }
 
 void BM_PreviewFrame(benchmark::State &state)
