@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -35,7 +36,7 @@ QStringList freshFamilies(int run)
 void BM_FillFontList(benchmark::State &state)
 {
     CFontPreviewCombo combo;
-    int run = 0;
+    static int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QStringList families = freshFamilies(run++);
@@ -43,6 +44,21 @@ void BM_FillFontList(benchmark::State &state)
         combo.FillFontList(families);
     }
     state.counters["families"] = combo.count();
+}
+
+// The samples' widths, measured in idle time after filling: the work of all slices together.
+void BM_MeasureSamples(benchmark::State &state)
+{
+    CFontPreviewCombo combo;
+    auto *measuring = combo.findChild<QTimer *>(QStringLiteral("sampleMeasureTimer"));
+    static int run = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        combo.FillFontList(freshFamilies(run++));
+        state.ResumeTiming();
+        while (measuring->isActive())
+            QCoreApplication::processEvents();
+    }
 }
 
 void BM_PaintRow(benchmark::State &state)
@@ -70,6 +86,7 @@ void medians(benchmark::internal::Benchmark *benchmark)
 }
 
 BENCHMARK(BM_FillFontList)->Apply(medians)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureSamples)->Apply(medians)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintRow)->Apply(medians)->Unit(benchmark::kMicrosecond);
 
 class FontPreviewReporter : public MedianReporter
@@ -81,6 +98,8 @@ public:
         std::printf("\nFont list (median against target):\n");
         report("Fill with 1,000 families", median("BM_FillFontList"), kFillBudgetMs);
         report("One row painted", median("BM_PaintRow") / 1000.0, kRowBudgetMs);
+        std::printf("  %-28s %8.3f ms (in idle slices of %d, after filling)\n", "Samples measured",
+                    median("BM_MeasureSamples"), CFontPreviewCombo::kSamplesPerSlice);
         std::fflush(stdout);
     }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -179,6 +180,20 @@ private slots:
         QVERIFY(anyInk(closed, closedSample - 1, closedSample + 6));
         QVERIFY(!anyInk(plain, 25 + ownName + 2, openSample - 2));
         QVERIFY(anyInk(plain, openSample - 1, openSample + 6));
+    }
+
+    // The samples are measured in idle time after filling, not during it.
+    void samplesMeasuredAfterFilling()
+    {
+        CFontPreviewCombo combo;
+        combo.FillFontList(kFamilies);
+        auto *measuring = combo.findChild<QTimer *>(QStringLiteral("sampleMeasureTimer"));
+        QVERIFY(measuring->isActive());
+        QCOMPARE(combo.widestSample(), 0);
+        QTRY_VERIFY(!measuring->isActive());
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(combo.previewFont(QStringLiteral("Arial"))->pixelSize());
+        QVERIFY(combo.widestSample() >= QFontMetrics(arial).horizontalAdvance(combo.sampleText()));
     }
 
     void openListWidth()
