@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(combo.view()->minimumWidth(),
                  scrollBar + combo.widestName() + combo.widestSample() + 35);
         QVERIFY(combo.widestSample() > 0);
+        QVERIFY(combo.view()->window()->width() >= combo.view()->minimumWidth());
         combo.hidePopup();
     }
 };
