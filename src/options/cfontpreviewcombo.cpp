@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
@@ -55,6 +56,9 @@ CFontPreviewCombo::CFontPreviewCombo(QWidget *parent)
       m_measureTimer(new QTimer(this))
 {
     setItemDelegate(new FontPreviewDelegate(*this));
+    // Every row is as high as the next: the open list need not ask a thousand of them.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     m_measureTimer->setObjectName(QStringLiteral("sampleMeasureTimer"));
     m_measureTimer->setInterval(0);
     connect(m_measureTimer, &QTimer::timeout, this, &CFontPreviewCombo::measureSomeSamples);

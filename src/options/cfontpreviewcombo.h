@@ -39,6 +39,7 @@ public:
 
     explicit CFontPreviewCombo(QWidget *parent = nullptr);
 
+    // Fills the list without emitting change signals and selects entry 0.
     void FillFontList();
     // The same from a given list of families, for tests and benchmarks.
     void FillFontList(const QStringList &families);
