@@ -463,8 +463,12 @@ void CQuorvelDlg::openOptions()
     const bool advancedBefore = project.AdvancedOptions != 0;
     if (!m_keyCapture)
         m_keyCapture = std::make_unique<CWndToetsTester>();
-    const OptionsEnvironment environment{*m_optionsPrompts, *m_keyCapture, m_state.paths,
-                                         m_services.opener, [this] { repaintScreens(); }};
+    const OptionsEnvironment environment{*m_optionsPrompts,
+                                         *m_keyCapture,
+                                         m_state.paths,
+                                         m_services.opener,
+                                         [this] { repaintScreens(); },
+                                         {}};
     CDlg_Opties options(project, environment, this);
     const bool accepted = options.exec() == QDialog::Accepted;
     if (accepted && advancedBefore && project.AdvancedOptions == 0) {

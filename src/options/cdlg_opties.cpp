@@ -143,7 +143,10 @@ CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &envi
       m_values(OptionsValues::fromProject(project)), m_form(std::make_unique<OptionsForm>(this))
 {
     setWindowTitle(label("Options"));
-    m_form->font->FillFontList();
+    if (m_environment.fontFamilies.isEmpty())
+        m_form->font->FillFontList();
+    else
+        m_form->font->FillFontList(m_environment.fontFamilies);
     fillLists();
     writeControls();
     readControls();

@@ -4,6 +4,7 @@
 #include "options/optionsvalues.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ struct OptionsEnvironment
     DesktopOpener &opener;       // opens the manual
     // Repaints the presentation screens that are visible, after options were applied.
     std::function<void()> repaintScreens;
+    // The font families to offer; empty for every installed one.
+    QStringList fontFamilies;
 };
 
 /**

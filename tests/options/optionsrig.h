@@ -84,6 +84,6 @@ struct OptionsRig
     AppPaths paths;
     RecordingOpener opener;
     int repaints = 0;
-    OptionsEnvironment environment{prompts, capture, paths, opener, [this] { ++repaints; }};
+    OptionsEnvironment environment{prompts, capture, paths, opener, [this] { ++repaints; }, {}};
     std::unique_ptr<CDlg_Opties> dialog;
 };
