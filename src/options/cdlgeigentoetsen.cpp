@@ -143,6 +143,7 @@ void CDlgEigenToetsen::onCaptureTick()
     if (m_capture.isVisible())
         return;
     m_captureTimer->stop();
+    activateWindow(); // the keyboard back to the dialog, as the panel took it
     if (m_capture.CapturedKey == 0)
         return;
     KeyCodes[size_t(m_captureCommand)] = int(m_capture.CapturedKey);

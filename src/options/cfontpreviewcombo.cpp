@@ -4,12 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionViewItem>
 #include <QStylePainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,9 +52,16 @@ bool namesInListOrder(const QString &a, const QString &b)
 CFontPreviewCombo::CFontPreviewCombo(QWidget *parent)
     : QComboBox(parent), m_sampleText(QStringLiteral("abcdeABCDE")),
       m_sampleColour(palette().color(QPalette::Text)),
-      m_outlineMark(makeOutlineMark(palette().color(QPalette::Text)))
+      m_outlineMark(makeOutlineMark(palette().color(QPalette::Text))),
+      m_measureTimer(new QTimer(this))
 {
     setItemDelegate(new FontPreviewDelegate(*this));
+    // Every row is as high as the next: the open list need not ask a thousand of them.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
+    m_measureTimer->setObjectName(QStringLiteral("sampleMeasureTimer"));
+    m_measureTimer->setInterval(0);
+    connect(m_measureTimer, &QTimer::timeout, this, &CFontPreviewCombo::measureSomeSamples);
 }
 
 void CFontPreviewCombo::FillFontList()
@@ -79,6 +88,8 @@ void CFontPreviewCombo::FillFontList(const QStringList &families)
     }
     if (count() > 0)
         setCurrentIndex(0);
+    m_nextToMeasure = 0;
+    m_measureTimer->start();
 }
 
 void CFontPreviewCombo::addPreviewFont(const QString &family)
@@ -88,9 +99,23 @@ void CFontPreviewCombo::addPreviewFont(const QString &family)
     preview.setWeight(QFont::Normal);
     preview.setStyleStrategy(QFont::PreferAntialias);
     m_widestName = std::max(m_widestName, fontMetrics().horizontalAdvance(family));
-    m_widestSample =
-        std::max(m_widestSample, QFontMetrics(preview).horizontalAdvance(m_sampleText));
     m_previewFonts.insert(family, preview);
+}
+
+void CFontPreviewCombo::measureSomeSamples()
+{
+    measureSamplesUpTo(std::min(m_nextToMeasure + kSamplesPerSlice, count()));
+}
+
+void CFontPreviewCombo::measureSamplesUpTo(int end)
+{
+    for (; m_nextToMeasure < end; ++m_nextToMeasure) {
+        if (const QFont *preview = previewFont(itemText(m_nextToMeasure)))
+            m_widestSample =
+                std::max(m_widestSample, QFontMetrics(*preview).horizontalAdvance(m_sampleText));
+    }
+    if (m_nextToMeasure >= count())
+        m_measureTimer->stop();
 }
 
 void CFontPreviewCombo::SelectFontByName(const QString &storedName)
@@ -163,6 +188,7 @@ void CFontPreviewCombo::paintEntry(QPainter &painter, const QStyleOptionViewItem
 
 void CFontPreviewCombo::showPopup()
 {
+    measureSamplesUpTo(count());
     view()->setMinimumWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
                             m_widestName + m_widestSample + kPopupSpare);
     QComboBox::showPopup();

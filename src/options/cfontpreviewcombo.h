@@ -9,6 +9,7 @@
 
 class QPainter;
 class QStyleOptionViewItem;
+class QTimer;
 
 /**
  * The font list of the options: every installed family, each entry showing a mark for
@@ -17,7 +18,8 @@ class QStyleOptionViewItem;
  * sample right after the selected name.
  *
  * One preview font per entry is made when the list is filled and kept until it is filled
- * again, so painting makes none.
+ * again, so painting makes none. The samples are measured for the open list's width in idle
+ * time after filling, and at the latest when the list opens.
  */
 class CFontPreviewCombo : public QComboBox
 {
@@ -31,9 +33,13 @@ public:
     static constexpr int kNameIndent = 10; // from the mark's room to the name
     static constexpr int kSampleGap = 20;  // from the name column to the sample
     static constexpr int kPopupSpare = 35; // added to the open list's width
+    // Measuring a sample loads its face, about a quarter of a millisecond for a face not
+    // loaded yet: slices of this many keep the dialog responsive while the list measures.
+    static constexpr int kSamplesPerSlice = 16;
 
     explicit CFontPreviewCombo(QWidget *parent = nullptr);
 
+    // Fills the list without emitting change signals and selects entry 0.
     void FillFontList();
     // The same from a given list of families, for tests and benchmarks.
     void FillFontList(const QStringList &families);
@@ -46,6 +52,7 @@ public:
     const QFont *previewFont(const QString &family) const;
     QString sampleText() const { return m_sampleText; }
     int widestName() const { return m_widestName; }
+    // Grows while the samples are measured.
     int widestSample() const { return m_widestSample; }
 
     // Paints one entry into rect; editPart is the closed list's own field, where the sample
@@ -60,6 +67,8 @@ protected:
 
 private:
     void addPreviewFont(const QString &family);
+    void measureSomeSamples();
+    void measureSamplesUpTo(int end);
 
     QString m_sampleText;
     QColor m_sampleColour;
@@ -67,4 +76,6 @@ private:
     QHash<QString, QFont> m_previewFonts;
     int m_widestName = 0;
     int m_widestSample = 0;
+    QTimer *m_measureTimer;
+    int m_nextToMeasure = 0;
 };

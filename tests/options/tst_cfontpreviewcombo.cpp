@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -181,6 +182,20 @@ private slots:
         QVERIFY(anyInk(plain, openSample - 1, openSample + 6));
     }
 
+    // The samples are measured in idle time after filling, not during it.
+    void samplesMeasuredAfterFilling()
+    {
+        CFontPreviewCombo combo;
+        combo.FillFontList(kFamilies);
+        auto *measuring = combo.findChild<QTimer *>(QStringLiteral("sampleMeasureTimer"));
+        QVERIFY(measuring->isActive());
+        QCOMPARE(combo.widestSample(), 0);
+        QTRY_VERIFY(!measuring->isActive());
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(combo.previewFont(QStringLiteral("Arial"))->pixelSize());
+        QVERIFY(combo.widestSample() >= QFontMetrics(arial).horizontalAdvance(combo.sampleText()));
+    }
+
     void openListWidth()
     {
         CFontPreviewCombo combo;
@@ -192,6 +207,7 @@ private slots:
         QCOMPARE(combo.view()->minimumWidth(),
                  scrollBar + combo.widestName() + combo.widestSample() + 35);
         QVERIFY(combo.widestSample() > 0);
+        QVERIFY(combo.view()->window()->width() >= combo.view()->minimumWidth());
         combo.hidePopup();
     }
 };
