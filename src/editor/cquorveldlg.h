@@ -6,14 +6,18 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 struct AppState;
 class CDialoogOverzicht;
 class CWndPresentatie;
+class CWndToetsTester;
 class DesktopOpener;
 class EditorForm;
 class EditorPrompts;
 class MachineSettings;
 class MessageSink;
+class OptionsPrompts;
 struct Playback;
 struct ProjectFileEnvironment;
 class QTimer;
@@ -74,6 +78,13 @@ public:
     void showPreview();
     void soundGong();
     void eraseAll();
+    // The options dialog, modal over the editor; switching the advanced options off with OK
+    // empties the start arguments it warned about.
+    void openOptions();
+    // Repaints the presentation screens that are visible, after options were applied.
+    void repaintScreens();
+    // Where the options dialog asks its questions; Qt's dialogs unless a test answers.
+    void setOptionsPrompts(OptionsPrompts &prompts) { m_optionsPrompts = &prompts; }
     void openProject();
     void goBack();
     void closeWithSaving();
@@ -154,6 +165,9 @@ private:
     CWndPresentatie *m_presentation = nullptr;
     CDialoogOverzicht *m_preview = nullptr;
     QString m_fileToOpen;
+    std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;
+    OptionsPrompts *m_optionsPrompts = nullptr;
+    std::unique_ptr<CWndToetsTester> m_keyCapture; // one capture panel for the run
     int m_currentRow = 0;
     bool m_layoutPending = true;
     bool m_selectPending = false;
