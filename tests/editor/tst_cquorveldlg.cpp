@@ -771,7 +771,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        const QRect placed(150, 110, 1000, 700);
+        // Wider than the form at its narrowest, with every button of the lower row shown.
+        const QRect placed(150, 110, 1100, 700);
         {
             CQuorvelDlg &editor = rig.open(path);
             editor.show();
