@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench install deb clean test-sanitize fuzz
+.PHONY: deps configure build run test bench install deb clean test-sanitize fuzz soak
 
 deps:
 	./tools/install-deps.sh
@@ -36,6 +36,10 @@ test-sanitize: deps
 		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
+
+# A four-hour evening in accelerated time; fails when memory or live objects grow.
+soak: build
+	SDL_AUDIODRIVER=dummy $(BUILD_DIR)/tests/soak/soak_evening
 
 # The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz
