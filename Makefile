@@ -34,23 +34,25 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-		UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 # A four-hour evening in accelerated time; fails when memory or live objects grow.
 soak: build
 	SDL_AUDIODRIVER=dummy $(BUILD_DIR)/tests/soak/soak_evening
 
-# The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS.
+# The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS, and an input
+# that takes longer than FUZZ_TIMEOUT seconds fails it.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 1
 fuzz:
 	./tools/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_BUILD_FUZZ=ON \
 		-DVORLENT_BUILD_TESTS=OFF -DVORLENT_BUILD_BENCH=OFF \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
-	./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
