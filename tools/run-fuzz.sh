@@ -36,9 +36,12 @@ for program in "$build"/tests/fuzz/fuzz_*; do
     for file in $(seed_files "$subject"); do
         cp "$file" "$work/seeds/"
     done
+    stored="$source_dir/tests/fuzz/corpus/$subject"
+    [ -d "$stored" ] || stored=""
     echo "== $name: $seconds s"
+    # shellcheck disable=SC2086 # no stored corpus: no folder argument
     "$program" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-1}" -rss_limit_mb=2560 -print_final_stats=1 \
         -artifact_prefix="$build/fuzz-artifacts/$name-" \
-        "$work/found" "$source_dir/tests/fuzz/corpus/$subject" "$work/seeds" || status=1
+        "$work/found" $stored "$work/seeds" || status=1
 done
 exit $status
