@@ -205,6 +205,9 @@ public:
     {
         if (line.endsWith(u'\r'))
             line.chop(1);
+        // A carriage return inside a line breaks nothing, here or on Windows; it reads as the
+        // writer writes it, a blank, so a file reads the same before and after a save.
+        line.replace(u'\r', u' ');
         QStringList fields = SplitList(line, u'\t', Limits::kMaxLineFields);
         while (fields.size() < Limits::kMaxLineFields)
             fields.append(QString());
