@@ -4,12 +4,14 @@
 #include "editor/editorform.h"
 #include "editor/editoricons.h"
 #include "editor/editorprompts.h"
-#include "editor/filedialogfilters.h"
 #include "editor/gongicon.h"
 #include "editor/seriestable.h"
 #include "editor/volumespinbox.h"
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
+#include "options/cdlg_opties.h"
+#include "options/cwndtoetstester.h"
+#include "options/optionsprompts.h"
 #include "platform/fileexists.h"
 #include "platform/logging.h"
 #include "playback/appstate.h"
@@ -19,6 +21,7 @@
 #include "playback/waitcursor.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/clock.h"
+#include "project/filedialogfilters.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
 #include "project/textlist.h"
@@ -35,7 +38,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-
 
 namespace {
 
@@ -62,7 +64,8 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
     : QDialog(parent), m_services(services), m_state(services.state), m_mode(mode),
       m_watchTimer(new QTimer(this)),
       m_presentation(mode == Mode::OverPresentation ? presentation : nullptr),
-      m_fileToOpen(fileToOpen)
+      m_fileToOpen(fileToOpen), m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
+      m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
     m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
     m_watchTimer->setInterval(kWatchIntervalMs);
@@ -93,9 +96,8 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
 
     m_form = new EditorForm(this);
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
-    // The preview and the options dialog come with their own windows; until then no button.
+    // The preview comes with its own window; until then no button.
     m_form->preview->hide();
-    m_form->options->hide();
     for (int r = 0; r < kGridRows; ++r)
         connectRow(m_form->grid[size_t(r)], r);
     connectRow(m_form->single, -1);
@@ -117,6 +119,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->hide, &QPushButton::clicked, this, &CQuorvelDlg::hidePresentation);
     connect(m_form->show, &QPushButton::clicked, this, &CQuorvelDlg::showPresentation);
     connect(m_form->eraseAll, &QPushButton::clicked, this, &CQuorvelDlg::eraseAll);
+    connect(m_form->options, &QPushButton::clicked, this, &CQuorvelDlg::openOptions);
     connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
     connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
             &CQuorvelDlg::closeWithoutSaving);
@@ -451,6 +454,36 @@ void CQuorvelDlg::eraseAll()
     writeForm();
     fillList();
     RefreshControls();
+}
+
+void CQuorvelDlg::openOptions()
+{
+    readForm();
+    VorlentDataset &project = m_state.current;
+    const bool advancedBefore = project.AdvancedOptions != 0;
+    if (!m_keyCapture)
+        m_keyCapture = std::make_unique<CWndToetsTester>();
+    const OptionsEnvironment environment{*m_optionsPrompts,
+                                         *m_keyCapture,
+                                         m_state.paths,
+                                         m_services.opener,
+                                         [this] { repaintScreens(); },
+                                         {}};
+    CDlg_Opties options(project, environment, this);
+    const bool accepted = options.exec() == QDialog::Accepted;
+    if (accepted && advancedBefore && project.AdvancedOptions == 0) {
+        for (int i = 0; i < project.shownSeriesCount(); ++i)
+            project.series[size_t(i)].arguments.clear();
+    }
+    writeForm();
+    m_layoutPending = true;
+    RefreshControls();
+}
+
+void CQuorvelDlg::repaintScreens()
+{
+    if (presentationVisible())
+        m_presentation->update();
 }
 
 bool CQuorvelDlg::askToSaveChanges()

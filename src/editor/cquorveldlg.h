@@ -6,13 +6,17 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 struct AppState;
 class CWndPresentatie;
+class CWndToetsTester;
 class DesktopOpener;
 class EditorForm;
 class EditorPrompts;
 class MachineSettings;
 class MessageSink;
+class OptionsPrompts;
 struct Playback;
 struct ProjectFileEnvironment;
 class QTimer;
@@ -72,6 +76,13 @@ public:
     void hidePresentation();
     void soundGong();
     void eraseAll();
+    // The options dialog, modal over the editor; switching the advanced options off with OK
+    // empties the start arguments it warned about.
+    void openOptions();
+    // Repaints the presentation screens that are visible, after options were applied.
+    void repaintScreens();
+    // Where the options dialog asks its questions; Qt's dialogs unless a test answers.
+    void setOptionsPrompts(OptionsPrompts &prompts) { m_optionsPrompts = &prompts; }
     void openProject();
     void goBack();
     void closeWithSaving();
@@ -143,6 +154,9 @@ private:
     QTimer *m_watchTimer = nullptr;
     CWndPresentatie *m_presentation = nullptr;
     QString m_fileToOpen;
+    std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;
+    OptionsPrompts *m_optionsPrompts = nullptr;
+    std::unique_ptr<CWndToetsTester> m_keyCapture; // one capture panel for the run
     int m_currentRow = 0;
     bool m_layoutPending = true;
     bool m_selectPending = false;

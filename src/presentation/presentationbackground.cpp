@@ -1,14 +1,10 @@
 #include "presentation/presentationbackground.h"
 
-#include "media/picturefit.h"
 #include "platform/storedpathresolver.h"
+#include "presentation/backgroundcomposition.h"
 #include "presentation/driveletterrule.h"
 #include "presentation/layoutpass.h"
-#include "presentation/maskbackground.h"
-#include "project/colorref.h"
 #include "project/vorlentdataset.h"
-
-#include <QPainter>
 
 void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
                                              const QString &driveSource)
@@ -74,13 +70,8 @@ const QImage &PresentationBackground::compose(const VorlentDataset &project, con
 
     ++m_composeCount;
     m_composed = QImage(size, QImage::Format_RGB32);
-    m_composed.fill(ColorRef::toQColor(project.RGB1));
-    {
-        QPainter painter(&m_composed);
-        DrawFilled(painter, m_picture, content, key.fillMode);
-    }
-    if (key.layered)
-        MaskBackground(m_composed, content, key.layerColor, key.layerPercent);
+    ComposeBackground(m_composed, m_picture, content,
+                      {project.RGB1, key.fillMode, key.layered, key.layerColor, key.layerPercent});
     m_composedContent = content;
     m_cacheKey = key;
     m_cacheValid = true;

@@ -1,4 +1,4 @@
-#include "editor/filedialogfilters.h"
+#include "project/filedialogfilters.h"
 
 #include <QtTest>
 

@@ -1,0 +1,108 @@
+// The options dialog opens from the editor while a club waits: with a thousand font families
+// installed it must be on the screen without a noticeable pause.
+#include "benchsupport.h"
+#include "options/cdlg_opties.h"
+#include "options/cwndtoetstester.h"
+#include "options/optionsprompts.h"
+#include "platform/apppaths.h"
+#include "platform/desktopopener.h"
+#include "project/vorlentdataset.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double kOpenBudgetMs = 100.0;
+constexpr int kFamilyCount = 1000;
+
+class SilentPrompts : public OptionsPrompts
+{
+public:
+    bool askYesNo(QWidget *, const QString &) override { return true; }
+    void showWarning(QWidget *, const QString &) override {}
+    void showInformation(QWidget *, const QString &) override {}
+    std::optional<QColor> chooseColour(QWidget *, const QColor &) override { return {}; }
+    QString chooseExistingFile(QWidget *, const QString &, const QString &,
+                               const QString &) override
+    {
+        return {};
+    }
+};
+
+class NoOpener : public DesktopOpener
+{
+public:
+    bool open(const QString &) override { return false; }
+};
+
+// The installed families first, then made-up ones up to the count.
+QStringList thousandFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    for (int i = 0; families.size() < kFamilyCount; ++i)
+        families << QStringLiteral("Family %1").arg(i, 4, 10, QLatin1Char('0'));
+    return families.mid(0, kFamilyCount);
+}
+
+void BM_OpenOptionsDialog(benchmark::State &state)
+{
+    VorlentDataset project;
+    project.ResetDefaults({});
+    SilentPrompts prompts;
+    CWndToetsTester capture;
+    AppPaths paths;
+    NoOpener opener;
+    const OptionsEnvironment environment{prompts, capture, paths,
+                                         opener,  [] {},   thousandFamilies()};
+    for (auto _ : state) {
+        CDlg_Opties dialog(project, environment);
+        dialog.show();
+        dialog.repaint();
+        state.PauseTiming();
+        dialog.hide();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenOptionsDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+class OptionsReporter : public MedianReporter
+{
+public:
+    void Finalize() override
+    {
+        MedianReporter::Finalize();
+        const double ms = median("BM_OpenOptionsDialog");
+        std::printf("\nOptions dialog (median against target):\n");
+        std::printf("  %-44s %8.3f ms (target %.0f ms, %s)\n",
+                    "open to painted, 1,000 font families", ms, kOpenBudgetMs,
+                    ms >= 0 && ms <= kOpenBudgetMs ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    useHeadlessProjectorScreen(folder);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    OptionsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,659 @@
+#include "options/cdlg_opties.h"
+
+#include "options/cdlgeigentoetsen.h"
+#include "options/cfontpreviewcombo.h"
+#include "options/optionsform.h"
+#include "options/optionsprompts.h"
+#include "options/optionssample.h"
+#include "platform/fileexists.h"
+#include "platform/storedpathresolver.h"
+#include "playback/manual.h"
+#include "presentation/driveletterrule.h"
+#include "project/colorref.h"
+#include "project/filedialogfilters.h"
+#include "project/texts.h"
+#include "project/vorlentdataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+
+#include <initializer_list>
+
+namespace {
+
+enum NumberedText
+{
+    kLayerRangeMessage = 135,
+    kPictureDefaultExtension = 139,
+    kPictureFilter = 140,
+    kEmptyCloseTextQuestion = 143,
+    kCloseButton = 145,
+    kPictureTypeMessage = 147,
+    kMaxxterAction = 149,
+    kLogitechFull = 151,
+    kLogitechSafe = 152,
+    kKensington = 153,
+    kSmallPictureMessage = 157,
+    kArgumentsLostQuestion = 159,
+    kFillNormal = 207,
+    kFillStretch = 208,
+    kFillZoom = 209,
+};
+
+constexpr int kMinMargin = -100;
+constexpr int kMaxMargin = 100;
+constexpr int kMinCaptureDelay = 0;
+constexpr int kMaxCaptureDelay = 3600;
+constexpr int kMinLayerPercent = 0;
+constexpr int kMaxLayerPercent = 100;
+constexpr double kSmallPictureShare = 0.9;
+// The sample is small; a picture larger than this is decoded smaller to open the dialog fast.
+constexpr int kSampleDecodeLimit = 1280;
+
+QString label(const char *text)
+{
+    return QCoreApplication::translate("CDlg_Opties", text);
+}
+
+void setChecked(QAbstractButton *button, int value)
+{
+    button->setChecked(value != 0);
+}
+
+int checkedValue(const QAbstractButton *button)
+{
+    return button->isChecked() ? 1 : 0;
+}
+
+// The radio button at position value is checked; a value beyond them checks none.
+void checkRadio(std::initializer_list<QRadioButton *> radios, int value)
+{
+    int position = 0;
+    for (QRadioButton *radio : radios) {
+        if (position++ == value)
+            radio->setChecked(true);
+    }
+}
+
+// The position of the checked radio button, or current when none is checked.
+int checkedRadio(std::initializer_list<QRadioButton *> radios, int current)
+{
+    int position = 0;
+    for (const QRadioButton *radio : radios) {
+        if (radio->isChecked())
+            return position;
+        ++position;
+    }
+    return current;
+}
+
+void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
+{
+    for (QWidget *widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+// An integer as the field holds it; nothing for text that is not one (or too large for one).
+std::optional<int> fieldNumber(const QLineEdit *edit)
+{
+    bool ok = false;
+    const int value = edit->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+bool isAcceptedPictureType(const QString &path)
+{
+    // A JPEG is as often named .jpeg as .jpg here.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+           suffix == QLatin1String("bmp");
+}
+
+QSize sampleDecodeSize(const QSize &whole)
+{
+    if (whole.width() <= kSampleDecodeLimit && whole.height() <= kSampleDecodeLimit)
+        return whole;
+    return whole.scaled(kSampleDecodeLimit, kSampleDecodeLimit, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+/** A number edit with its range and the member it fills. */
+struct CDlg_Opties::NumberField
+{
+    QLineEdit *edit;
+    int OptionsValues::*member;
+    int minimum;
+    int maximum;
+    bool rangeChecked; // the layer strength has its own message, given after reading
+};
+
+CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &environment,
+                         QWidget *parent)
+    : QDialog(parent), m_project(project), m_environment(environment),
+      m_values(OptionsValues::fromProject(project)), m_form(std::make_unique<OptionsForm>(this))
+{
+    setWindowTitle(label("Options"));
+    if (m_environment.fontFamilies.isEmpty())
+        m_form->font->FillFontList();
+    else
+        m_form->font->FillFontList(m_environment.fontFamilies);
+    fillLists();
+    writeControls();
+    readControls();
+    loadPicture();
+    m_form->help->setVisible(ManualExists(m_environment.paths));
+    for (QGroupBox *group : {m_form->generalGroup, m_form->titleGroup, m_form->statusGroup}) {
+        QFont caption = font();
+        caption.setPointSizeF(caption.pointSizeF() * 2);
+        // The controls inside keep the dialog's font; only the caption grows.
+        for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setFont(font());
+        group->setFont(caption);
+    }
+    m_form->sample->setSource([this](const QSize &inside) { return sampleBackground(inside); });
+    applyEnabling();
+    applyAutoApplyButtons();
+    connectControls();
+    // With "apply at once" the opening applies the unchanged values, and may ask already.
+    OptionChanged();
+}
+
+CDlg_Opties::~CDlg_Opties() = default;
+
+void CDlg_Opties::fillLists()
+{
+    QComboBox *fill = m_form->fillMode;
+    fill->addItem(Texts::text(kFillNormal), 0);
+    fill->addItem(Texts::text(kFillStretch), 1);
+    fill->addItem(Texts::text(kFillZoom), 2);
+
+    QComboBox *presenter = m_form->presenterType;
+    presenter->addItem(Texts::text(kLogitechFull), 0);
+    presenter->addItem(Texts::text(kLogitechSafe), 1);
+    presenter->addItem(Texts::text(kKensington), 2);
+    // Only the Dutch texts name the fourth remote; an empty entry would be unreadable.
+    const QString fourth = Texts::text(kMaxxterAction);
+    presenter->addItem(fourth.isEmpty() ? label("Maxxter / Action") : fourth, 3);
+}
+
+void CDlg_Opties::connectControls()
+{
+    OptionsForm &f = *m_form;
+    const auto onChange = [this] { OptionChanged(); };
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             f.titleFill, f.statusFill, f.hideCloseText, f.titleBold, f.titleItalic,
+             f.titleUnderline, f.titleStrikeOut, f.clickAreas, f.internalPictures, f.fontXL,
+             f.autoNext, f.hidePresentation, f.internalProjects, f.internalAudio, f.singleClick,
+             f.doubleClick, f.titleLeft, f.titleCentre, f.titleRight})
+        connect(button, &QAbstractButton::clicked, this, onChange);
+    for (QLineEdit *edit : {f.statusLeft, f.statusMiddle, f.statusRight, f.margin, f.titleMargin})
+        connect(edit, &QLineEdit::editingFinished, this, onChange);
+    connect(f.volume, &QSpinBox::editingFinished, this, onChange);
+    connect(f.font, &QComboBox::activated, this, [this] {
+        m_values.Font = m_form->font->selectedFontName();
+        OptionChanged();
+    });
+    connect(f.presenterType, &QComboBox::activated, this, onChange);
+    for (QRadioButton *radio : {f.alignLeft, f.alignCentre, f.alignRight}) {
+        connect(radio, &QRadioButton::clicked, this, [this] {
+            m_form->margin->setEnabled(true);
+            OptionChanged();
+        });
+    }
+    connect(f.fillMode, &QComboBox::activated, this, [this] {
+        readControls();
+        refreshSample();
+        OptionChanged();
+    });
+    const auto readEnableChange = [this] {
+        readControls();
+        applyEnabling();
+        OptionChanged();
+    };
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             f.presentationDate, f.layer, f.presenter, f.advanced, f.volumePerSeries, f.captureOne,
+             f.captureSeveral})
+        connect(button, &QAbstractButton::clicked, this, readEnableChange);
+    connect(f.layerPercent, &QLineEdit::editingFinished, this, [this] {
+        readControls();
+        refreshSample();
+        OptionChanged();
+    });
+    connect(f.autoApply, &QCheckBox::clicked, this, [this] {
+        readControls();
+        applyAutoApplyButtons();
+        OptionChanged();
+    });
+
+    connect(f.backgroundColour, &QPushButton::clicked, this,
+            [this] { chooseColour(ColourField::Background); });
+    connect(f.textColour, &QPushButton::clicked, this, [this] { chooseColour(ColourField::Text); });
+    connect(f.accentColour, &QPushButton::clicked, this,
+            [this] { chooseColour(ColourField::Accent); });
+    connect(f.titleBackgroundColour, &QPushButton::clicked, this,
+            [this] { chooseColour(ColourField::TitleBackground); });
+    connect(f.titleTextColour, &QPushButton::clicked, this,
+            [this] { chooseColour(ColourField::TitleText); });
+    const std::pair<ColourSwatch *, ColourField> swatches[] = {
+        {f.backgroundSwatch, ColourField::Background},
+        {f.textSwatch, ColourField::Text},
+        {f.accentSwatch, ColourField::Accent},
+        {f.titleBackgroundSwatch, ColourField::TitleBackground},
+        {f.titleTextSwatch, ColourField::TitleText}};
+    for (const auto &[swatch, field] : swatches) {
+        connect(swatch, &ColourSwatch::clicked, this,
+                [this, field = field] { onColourSwatchClicked(field); });
+    }
+    connect(f.layerSwatch, &ColourSwatch::clicked, this, &CDlg_Opties::onLayerSwatchClicked);
+    connect(f.sample, &SamplePreview::clicked, this, &CDlg_Opties::chooseBackgroundPicture);
+    connect(f.choosePicture, &QPushButton::clicked, this, &CDlg_Opties::chooseBackgroundPicture);
+    connect(f.clearPicture, &QPushButton::clicked, this, &CDlg_Opties::clearBackgroundPicture);
+    connect(f.keys, &QPushButton::clicked, this, &CDlg_Opties::editOwnKeys);
+    connect(f.defaults, &QPushButton::clicked, this, &CDlg_Opties::restoreDefaults);
+    connect(f.apply, &QPushButton::clicked, this, &CDlg_Opties::applyNow);
+    connect(f.help, &QPushButton::clicked, this, &CDlg_Opties::openHelp);
+    connect(f.ok, &QPushButton::clicked, this, &CDlg_Opties::accept);
+    connect(f.cancel, &QPushButton::clicked, this, &CDlg_Opties::reject);
+}
+
+void CDlg_Opties::writeControls()
+{
+    OptionsForm &f = *m_form;
+    const OptionsValues &v = m_values;
+    checkRadio({f.singleClick, f.doubleClick}, v.Muis);
+    f.picturePath->setText(v.Achtergrond);
+    f.fillMode->setCurrentIndex(v.AchtergrondAfbeeldingUitvullen);
+    setChecked(f.layer, v.AchtergrondAfbeeldingDonker);
+    f.layerPercent->setText(QString::number(v.AchtergrondHelderheid));
+    f.font->SelectFontByName(v.Font);
+    setChecked(f.fontXL, v.FontXL);
+    setChecked(f.fontHiRes, v.FontHiRes);
+    checkRadio({f.alignLeft, f.alignCentre, f.alignRight}, v.Uitlijning);
+    f.margin->setText(QString::number(v.Marge));
+    setChecked(f.advanced, v.AdvancedOptions);
+    setChecked(f.volumePerSeries, v.VolumeVeranderenPerSerie);
+    f.volume->setValue(v.VolumeStandaardWaarde);
+    setChecked(f.clickAreas, v.ToonKlikgebieden);
+    setChecked(f.presenter, v.SerieRemoteToestaan);
+    f.presenterType->setCurrentIndex(v.SerieRemoteType);
+    setChecked(f.autoNext, v.SerieRemoteAutoNext);
+    setChecked(f.autoApply, v.AutomatischToepassen);
+    setChecked(f.hidePresentation, v.PresentatieschermVerbergen);
+    setChecked(f.internalPictures, v.InternAfbeeldingen);
+    setChecked(f.internalAudio, v.InterneAudio);
+    setChecked(f.internalProjects, v.InterneVRL);
+    checkRadio({f.captureOne, f.captureSeveral}, v.CaptureSoort);
+    f.captureDelay->setText(QString::number(v.CaptureDelay));
+    setChecked(f.stopAfterCapture, v.StopNaCapture);
+    checkRadio({f.titleLeft, f.titleCentre, f.titleRight}, v.Titel_Uitlijning);
+    f.titleMargin->setText(QString::number(v.Titel_Marge));
+    setChecked(f.titleBold, v.TitelVet);
+    setChecked(f.titleItalic, v.TitelCursief);
+    setChecked(f.titleUnderline, v.TitelOnderlijnen);
+    setChecked(f.titleStrikeOut, v.TitelDoorhalen);
+    setChecked(f.titleFill, v.TitelBalk);
+    f.statusLeft->setText(v.StatusLinks);
+    f.statusMiddle->setText(v.StatusMidden);
+    f.statusRight->setText(v.StatusRechts);
+    setChecked(f.presentationDate, v.Presentatiedatum);
+    setChecked(f.hideCloseText, v.SluitknopVerbergen);
+    setChecked(f.statusFill, v.StatusBalk);
+    f.backgroundSwatch->setColour(ColorRef::toQColor(v.RGB1));
+    f.textSwatch->setColour(ColorRef::toQColor(v.RGB2));
+    f.accentSwatch->setColour(ColorRef::toQColor(v.RGB3));
+    f.titleBackgroundSwatch->setColour(ColorRef::toQColor(v.Titel_RGB1));
+    f.titleTextSwatch->setColour(ColorRef::toQColor(v.Titel_RGB2));
+    f.layerSwatch->setColour(ColorRef::toQColor(v.AchtergrondMaskeren_RGB));
+}
+
+// The font is taken when the user picks one: a stored face that is not installed here stays
+// the project's face instead of becoming the first one of the list.
+void CDlg_Opties::readControls()
+{
+    OptionsForm &f = *m_form;
+    OptionsValues &v = m_values;
+    v.Muis = checkedRadio({f.singleClick, f.doubleClick}, v.Muis);
+    if (f.fillMode->currentIndex() >= 0)
+        v.AchtergrondAfbeeldingUitvullen = f.fillMode->currentData().toInt();
+    v.AchtergrondAfbeeldingDonker = checkedValue(f.layer);
+    v.FontXL = checkedValue(f.fontXL);
+    v.FontHiRes = checkedValue(f.fontHiRes);
+    v.Uitlijning = checkedRadio({f.alignLeft, f.alignCentre, f.alignRight}, v.Uitlijning);
+    v.AdvancedOptions = checkedValue(f.advanced);
+    v.VolumeVeranderenPerSerie = checkedValue(f.volumePerSeries);
+    v.VolumeStandaardWaarde = f.volume->value();
+    v.ToonKlikgebieden = checkedValue(f.clickAreas);
+    v.SerieRemoteToestaan = checkedValue(f.presenter);
+    v.SerieRemoteType =
+        f.presenterType->currentIndex() < 0 ? -1 : f.presenterType->currentData().toInt();
+    v.SerieRemoteAutoNext = checkedValue(f.autoNext);
+    v.AutomatischToepassen = checkedValue(f.autoApply);
+    v.PresentatieschermVerbergen = checkedValue(f.hidePresentation);
+    v.InternAfbeeldingen = checkedValue(f.internalPictures);
+    v.InterneAudio = checkedValue(f.internalAudio);
+    v.InterneVRL = checkedValue(f.internalProjects);
+    v.CaptureSoort = checkedRadio({f.captureOne, f.captureSeveral}, v.CaptureSoort);
+    v.StopNaCapture = checkedValue(f.stopAfterCapture);
+    v.Titel_Uitlijning =
+        checkedRadio({f.titleLeft, f.titleCentre, f.titleRight}, v.Titel_Uitlijning);
+    v.TitelVet = checkedValue(f.titleBold);
+    v.TitelCursief = checkedValue(f.titleItalic);
+    v.TitelOnderlijnen = checkedValue(f.titleUnderline);
+    v.TitelDoorhalen = checkedValue(f.titleStrikeOut);
+    v.TitelBalk = checkedValue(f.titleFill);
+    v.StatusLinks = f.statusLeft->text();
+    v.StatusMidden = f.statusMiddle->text();
+    v.StatusRechts = f.statusRight->text();
+    v.Presentatiedatum = checkedValue(f.presentationDate);
+    v.SluitknopVerbergen = checkedValue(f.hideCloseText);
+    v.StatusBalk = checkedValue(f.statusFill);
+    // A number being typed keeps the last good value until it is one; applying tells.
+    for (QLineEdit *edit : {f.layerPercent, f.margin, f.titleMargin, f.captureDelay}) {
+        const std::optional<int> number = fieldNumber(edit);
+        if (!number)
+            continue;
+        if (edit == f.layerPercent)
+            v.AchtergrondHelderheid = *number;
+        else if (edit == f.margin && *number >= kMinMargin && *number <= kMaxMargin)
+            v.Marge = *number;
+        else if (edit == f.titleMargin && *number >= kMinMargin && *number <= kMaxMargin)
+            v.Titel_Marge = *number;
+        else if (edit == f.captureDelay && *number >= kMinCaptureDelay &&
+                 *number <= kMaxCaptureDelay)
+            v.CaptureDelay = *number;
+    }
+}
+
+bool CDlg_Opties::readNumbers()
+{
+    const NumberField fields[] = {
+        {m_form->margin, &OptionsValues::Marge, kMinMargin, kMaxMargin, true},
+        {m_form->layerPercent, &OptionsValues::AchtergrondHelderheid, kMinLayerPercent,
+         kMaxLayerPercent, false},
+        {m_form->captureDelay, &OptionsValues::CaptureDelay, kMinCaptureDelay, kMaxCaptureDelay,
+         true},
+        {m_form->titleMargin, &OptionsValues::Titel_Marge, kMinMargin, kMaxMargin, true},
+    };
+    for (const NumberField &field : fields) {
+        const std::optional<int> number = fieldNumber(field.edit);
+        const bool inRange = number && (!field.rangeChecked ||
+                                        (*number >= field.minimum && *number <= field.maximum));
+        if (inRange) {
+            m_values.*field.member = *number;
+            continue;
+        }
+        m_environment.prompts.showWarning(
+            this, field.rangeChecked ? label("Please enter an integer between %1 and %2.")
+                                           .arg(field.minimum)
+                                           .arg(field.maximum)
+                                     : label("Please enter an integer."));
+        field.edit->setFocus();
+        field.edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool CDlg_Opties::ApplyOptions()
+{
+    OptionsPrompts &prompts = m_environment.prompts;
+    if (m_form->statusRight->text().isEmpty() &&
+        !prompts.askYesNo(this, Texts::text(kEmptyCloseTextQuestion)))
+        return false;
+    if (m_project.AdvancedOptions != 0 && !m_form->advanced->isChecked() &&
+        SeriesWithArguments(m_project) > 0 &&
+        !prompts.askYesNo(this, Texts::text(kArgumentsLostQuestion)))
+        return false;
+    for (QLineEdit *edit : {m_form->margin, m_form->titleMargin}) {
+        if (edit->text().isEmpty())
+            edit->setText(QStringLiteral("0"));
+    }
+    if (m_form->layerPercent->text().isEmpty())
+        m_form->layerPercent->setText(QStringLiteral("50"));
+    readControls();
+    if (!readNumbers())
+        return false;
+    if (m_values.AchtergrondAfbeeldingDonker != 0 &&
+        (m_values.AchtergrondHelderheid < kMinLayerPercent ||
+         m_values.AchtergrondHelderheid > kMaxLayerPercent)) {
+        prompts.showWarning(this, Texts::text(kLayerRangeMessage));
+        return false;
+    }
+    if (m_values.needsFontRebuild(m_project))
+        m_project.LayoutStale = 1;
+    m_values.applyTo(m_project);
+    return true;
+}
+
+void CDlg_Opties::OptionChanged()
+{
+    if (!m_form->autoApply->isChecked())
+        return;
+    readControls();
+    if (ApplyOptions() && m_environment.repaintScreens)
+        m_environment.repaintScreens();
+}
+
+void CDlg_Opties::accept()
+{
+    if (ApplyOptions())
+        QDialog::accept();
+}
+
+void CDlg_Opties::applyNow()
+{
+    if (ApplyOptions() && m_environment.repaintScreens)
+        m_environment.repaintScreens();
+}
+
+void CDlg_Opties::applyEnabling()
+{
+    OptionsForm &f = *m_form;
+    const OptionsValues &v = m_values;
+    f.statusMiddle->setEnabled(v.Presentatiedatum == 0);
+    enableAll({f.captureDelay, f.stopAfterCapture}, v.CaptureSoort == 0);
+    f.volumePerSeries->setEnabled(f.advanced->isChecked());
+    applyVolumeEnabling();
+    enableAll({f.autoNext, f.presenterType, f.keys}, v.SerieRemoteToestaan != 0);
+    refreshSample();
+}
+
+void CDlg_Opties::applyVolumeEnabling()
+{
+    OptionsForm &f = *m_form;
+    enableAll({f.volume, f.volumeLabel, f.volumeUnit},
+              m_values.VolumeVeranderenPerSerie != 0 && m_values.AdvancedOptions != 0);
+}
+
+void CDlg_Opties::applyAutoApplyButtons()
+{
+    const bool atOnce = m_form->autoApply->isChecked();
+    m_form->cancel->setEnabled(!atOnce);
+    m_form->apply->setEnabled(!atOnce);
+    m_form->ok->setText(atOnce ? Texts::text(kCloseButton) : label("OK"));
+}
+
+QString CDlg_Opties::localPicturePath(const QString &stored) const
+{
+    const QString path =
+        ApplyDriveLetterRule(stored, m_project.NegeerSchijfletters != 0, QString());
+    return StoredPathResolver(m_project.ProjectPath).toLocalPath(path);
+}
+
+bool CDlg_Opties::pictureFileExists() const
+{
+    return !m_values.Achtergrond.isEmpty() && FileExists(localPicturePath(m_values.Achtergrond));
+}
+
+void CDlg_Opties::loadPicture()
+{
+    if (m_values.Achtergrond.isEmpty()) {
+        m_picture.Release();
+        return;
+    }
+    m_picture.LoadFile(localPicturePath(m_values.Achtergrond), sampleDecodeSize);
+}
+
+bool CDlg_Opties::applySampleEnabling()
+{
+    OptionsForm &f = *m_form;
+    const bool exists = pictureFileExists();
+    enableAll({f.fillModeLabel, f.fillMode, f.layer}, exists);
+    enableAll({f.layerSwatch, f.layerPercent}, exists && m_values.AchtergrondAfbeeldingDonker);
+    return exists;
+}
+
+std::optional<QImage> CDlg_Opties::sampleBackground(const QSize &inside)
+{
+    if (!applySampleEnabling())
+        return std::nullopt;
+    return RenderSampleBackground(m_values, m_picture, inside);
+}
+
+void CDlg_Opties::refreshSample()
+{
+    applySampleEnabling();
+    m_form->sample->update();
+}
+
+int &CDlg_Opties::colourOf(ColourField field)
+{
+    switch (field) {
+    case ColourField::Background:
+        return m_values.RGB1;
+    case ColourField::Text:
+        return m_values.RGB2;
+    case ColourField::Accent:
+        return m_values.RGB3;
+    case ColourField::TitleBackground:
+        return m_values.Titel_RGB1;
+    case ColourField::TitleText:
+        return m_values.Titel_RGB2;
+    case ColourField::Layer:
+        break;
+    }
+    return m_values.AchtergrondMaskeren_RGB;
+}
+
+void CDlg_Opties::chooseColour(ColourField field)
+{
+    int &colour = colourOf(field);
+    const std::optional<QColor> chosen =
+        m_environment.prompts.chooseColour(this, ColorRef::toQColor(colour));
+    if (chosen)
+        colour = ColorRef::fromQColor(*chosen);
+    // The title bar's colours change nothing when the choice is cancelled.
+    const bool titleColour =
+        field == ColourField::TitleBackground || field == ColourField::TitleText;
+    if (!chosen && titleColour)
+        return;
+    writeControls();
+    refreshSample();
+    OptionChanged();
+}
+
+void CDlg_Opties::onColourSwatchClicked(ColourField field)
+{
+    chooseColour(field);
+    const bool titleColour =
+        field == ColourField::TitleBackground || field == ColourField::TitleText;
+    // Every click on the surface ends with a change; the title colours' own end may not.
+    if (titleColour)
+        OptionChanged();
+}
+
+void CDlg_Opties::onLayerSwatchClicked()
+{
+    if (m_picture.IsLoaded() && m_values.AchtergrondAfbeeldingDonker != 0)
+        chooseColour(ColourField::Layer);
+    else
+        OptionChanged();
+}
+
+void CDlg_Opties::chooseBackgroundPicture()
+{
+    const QString initial =
+        m_values.Achtergrond.isEmpty() ? QString() : localPicturePath(m_values.Achtergrond);
+    const QString chosen = m_environment.prompts.chooseExistingFile(
+        this, initial, qtFileDialogFilter(Texts::text(kPictureFilter)),
+        qtDefaultSuffix(Texts::text(kPictureDefaultExtension)));
+    if (chosen.isEmpty())
+        return;
+    if (!isAcceptedPictureType(chosen)) {
+        m_environment.prompts.showWarning(this, Texts::text(kPictureTypeMessage));
+        return;
+    }
+    const QString path = QFileInfo(chosen).absoluteFilePath();
+    const bool changed = path != m_values.Achtergrond;
+    m_values.Achtergrond = path;
+    if (changed) {
+        loadPicture();
+        warnIfSmallerThanScreen();
+    }
+    writeControls();
+    refreshSample();
+    OptionChanged();
+}
+
+// A picture that could not be loaded is not blown up either: no warning for it.
+void CDlg_Opties::warnIfSmallerThanScreen()
+{
+    if (!m_picture.IsLoaded())
+        return;
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    const qreal ratio = display->devicePixelRatio();
+    const QSize pixels = m_picture.PixelSize(int(display->logicalDotsPerInchX() * ratio),
+                                             int(display->logicalDotsPerInchY() * ratio));
+    const QSize screenPixels = display->geometry().size() * ratio;
+    if (pixels.width() < kSmallPictureShare * screenPixels.width() ||
+        pixels.height() < kSmallPictureShare * screenPixels.height())
+        m_environment.prompts.showInformation(this, Texts::text(kSmallPictureMessage));
+}
+
+void CDlg_Opties::clearBackgroundPicture()
+{
+    m_values.Achtergrond.clear();
+    m_picture.Release();
+    writeControls();
+    refreshSample();
+    OptionChanged();
+}
+
+void CDlg_Opties::restoreDefaults()
+{
+    m_values.resetToDefaults();
+    m_picture.Release();
+    writeControls();
+    readControls();
+    applyEnabling();
+    applyAutoApplyButtons();
+    OptionChanged();
+}
+
+void CDlg_Opties::editOwnKeys()
+{
+    CDlgEigenToetsen keys(m_environment.keyCapture, this);
+    keys.KeyCodes = m_values.PresenterEigenToetsen;
+    if (keys.exec() == QDialog::Rejected)
+        return;
+    m_values.PresenterEigenToetsen = keys.KeyCodes;
+    if (m_form->autoApply->isChecked() && ApplyOptions() && m_environment.repaintScreens)
+        m_environment.repaintScreens();
+}
+
+void CDlg_Opties::openHelp()
+{
+    OpenManual(m_environment.paths, m_environment.opener);
+}
