@@ -27,9 +27,10 @@ test: build
 bench: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
 
-# 1,000 shows started and stopped through the real launcher (about a minute); make test runs 20.
+# 1,000 shows of each kind started and stopped through the real launcher (minutes); make test
+# runs 20.
 soak-shows: build
-	cd $(BUILD_DIR) && VORLENT_SOAK_CYCLES=1000 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	cd $(BUILD_DIR) && VORLENT_SOAK_CYCLES=1000 QTEST_FUNCTION_TIMEOUT=3600000 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		./tests/tst_showcycles
 
 # DESTDIR=… stages the installation for a package.
