@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QStyleOptionViewItem;
+class QTimer;
+
+/**
+ * The font list of the options: every installed family, each entry showing a mark for
+ * scalable (outline) faces, the family's name in the dialog font and a sample in the face
+ * itself. The samples line up in one column in the open list; the closed list shows the
+ * sample right after the selected name.
+ *
+ * One preview font per entry is made when the list is filled and kept until it is filled
+ * again, so painting makes none. The samples are measured for the open list's width in idle
+ * time after filling, and at the latest when the list opens.
+ */
+class CFontPreviewCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    // An entry's item data (Qt::UserRole) holds these flags; scalable faces carry kOutlineFont.
+    static constexpr int kOutlineFont = 4;
+    static constexpr int kRowHeight = 20;  // the preview font's cell of 16 pixels plus 4
+    static constexpr int kMarkWidth = 15;  // room for the mark, with or without one
+    static constexpr int kNameIndent = 10; // from the mark's room to the name
+    static constexpr int kSampleGap = 20;  // from the name column to the sample
+    static constexpr int kPopupSpare = 35; // added to the open list's width
+    // Measuring a sample loads its face, about a quarter of a millisecond for a face not
+    // loaded yet: slices of this many keep the dialog responsive while the list measures.
+    static constexpr int kSamplesPerSlice = 16;
+
+    explicit CFontPreviewCombo(QWidget *parent = nullptr);
+
+    // Fills the list without emitting change signals and selects entry 0.
+    void FillFontList();
+    // The same from a given list of families, for tests and benchmarks.
+    void FillFontList(const QStringList &families);
+    // Selects the first entry whose name begins with storedName, case ignored; else entry 0.
+    void SelectFontByName(const QString &storedName);
+    // Empty when nothing is selected.
+    QString selectedFontName() const;
+
+    // The preview font made for an entry when the list was filled; null for an unknown name.
+    const QFont *previewFont(const QString &family) const;
+    QString sampleText() const { return m_sampleText; }
+    int widestName() const { return m_widestName; }
+    // Grows while the samples are measured.
+    int widestSample() const { return m_widestSample; }
+
+    // Paints one entry into rect; editPart is the closed list's own field, where the sample
+    // follows the entry's own name instead of the widest one.
+    void paintEntry(QPainter &painter, const QStyleOptionViewItem &option, int index,
+                    bool editPart) const;
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void addPreviewFont(const QString &family);
+    void measureSomeSamples();
+    void measureSamplesUpTo(int end);
+
+    QString m_sampleText;
+    QColor m_sampleColour;
+    QPixmap m_outlineMark;
+    QHash<QString, QFont> m_previewFonts;
+    int m_widestName = 0;
+    int m_widestSample = 0;
+    QTimer *m_measureTimer;
+    int m_nextToMeasure = 0;
+};
