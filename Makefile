@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench install deb clean test-sanitize fuzz soak
+.PHONY: deps configure build run test bench soak-shows install deb clean test-sanitize fuzz soak
 
 deps:
 	./tools/install-deps.sh
@@ -56,6 +56,12 @@ fuzz:
 
 bench: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
+
+# 1,000 shows of each kind started and stopped through the real launcher (minutes); make test
+# runs 20.
+soak-shows: build
+	cd $(BUILD_DIR) && VORLENT_SOAK_CYCLES=1000 QTEST_FUNCTION_TIMEOUT=3600000 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+		./tests/tst_showcycles
 
 # DESTDIR=… stages the installation for a package.
 install: build

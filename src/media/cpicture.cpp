@@ -1,6 +1,7 @@
 #include "media/cpicture.h"
 
 #include "media/muldiv.h"
+#include "platform/readablefile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr int kHimetricPerInch = 2540;
+// Photos of current cameras pass Qt's default decoding limit of 128 MB; a 100-megapixel
+// picture needs 400 MB.
+constexpr int kDecodeLimitMb = 1024;
+// No picture format packs a picture that fits the decoding limit into a larger file, so a file
+// past it (a broken copy, a sparse file of gigabytes) is not read into memory at all.
+constexpr qint64 kLargestPictureFile = qint64(kDecodeLimitMb) * 1024 * 1024;
 constexpr int kDefaultDpi = 96;
 
 // A decoder leaves a picture without a stated resolution at the default of a new image; such a
@@ -30,10 +37,10 @@ int dpiFromDotsPerMetre(int dotsPerMetre, int unstatedDotsPerMetre)
 bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
 {
     Release();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, path) || file.size() > kLargestPictureFile)
         return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kLargestPictureFile);
     if (bytes.isEmpty())
         return false;
     return LoadBytes(bytes, decodeSize);
@@ -45,9 +52,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Photos of current cameras pass Qt's default decoding limit of 128 MB; a 100-megapixel
-    // picture needs 400 MB.
-    static const bool limitRaised = (QImageReader::setAllocationLimit(1024), true);
+    static const bool limitRaised = (QImageReader::setAllocationLimit(kDecodeLimitMb), true);
     Q_UNUSED(limitRaised);
     QImageReader reader(&buffer);
     // Camera pictures carry their orientation separately; show them upright as every viewer

@@ -1,6 +1,7 @@
 #include "project/projectfile.h"
 
 #include "platform/logging.h"
+#include "platform/readablefile.h"
 #include "project/leadingnumber.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
@@ -376,8 +377,8 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
 {
     if (project.ProjectPath.isEmpty())
         return false;
-    QFile file(project.ProjectPath);
-    if (QFileInfo(project.ProjectPath).isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, project.ProjectPath))
         return false;
     const auto readError = [&environment, &project] {
         environment.messages.showMessage(MessageSink::Kind::Error,
