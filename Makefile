@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench install deb clean
+.PHONY: deps configure build run test bench soak-shows install deb clean test-sanitize fuzz soak
 
 deps:
 	./tools/install-deps.sh
@@ -24,8 +24,44 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS)
 
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DVORLENT_BUILD_BENCH=OFF \
+		-DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# A four-hour evening in accelerated time; fails when memory or live objects grow.
+soak: build
+	SDL_AUDIODRIVER=dummy $(BUILD_DIR)/tests/soak/soak_evening
+
+# The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS, and an input
+# that takes longer than FUZZ_TIMEOUT seconds fails it.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 1
+fuzz:
+	./tools/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_BUILD_FUZZ=ON \
+		-DVORLENT_BUILD_TESTS=OFF -DVORLENT_BUILD_BENCH=OFF \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 bench: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
+
+# 1,000 shows of each kind started and stopped through the real launcher (minutes); make test
+# runs 20.
+soak-shows: build
+	cd $(BUILD_DIR) && VORLENT_SOAK_CYCLES=1000 QTEST_FUNCTION_TIMEOUT=3600000 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+		./tests/tst_showcycles
 
 # DESTDIR=… stages the installation for a package.
 install: build

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Vorlent need.
 # Only missing packages are installed, so a second run is quick and offline.
+# "install-deps.sh fuzz" adds clang and libFuzzer, which only make fuzz needs.
 set -eu
 
 PACKAGES="
@@ -14,6 +15,9 @@ desktop-file-utils appstream shared-mime-info libglib2.0-bin poppler-utils
 fonts-dejavu-core
 python3 python3-tk
 "
+if [ "${1:-}" = fuzz ]; then
+    PACKAGES="$PACKAGES clang libclang-rt-dev"
+fi
 
 missing=""
 for package in $PACKAGES; do

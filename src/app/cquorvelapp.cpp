@@ -12,6 +12,7 @@
 #include "media/cwndafbeelding.h"
 #include "platform/desktopopener.h"
 #include "platform/keyboardstate.h"
+#include "platform/terminationsignals.h"
 #include "playback/playback.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
@@ -171,10 +172,22 @@ int CQuorvelApp::main(int argc, char *argv[])
         break;
     }
 
-    CQuorvelApp app(QCoreApplication::applicationFilePath(), CMonitors().rects());
-    if (line.action == CommandLine::Action::RenderPng)
+    if (line.action == CommandLine::Action::RenderPng) {
+        CQuorvelApp app(QCoreApplication::applicationFilePath(), CMonitors().rects());
         return app.runRenderPng(line, err);
-    return app.runInteractive(line, err);
+    }
+    // Ended from outside during a show (a logout, Ctrl+C in the terminal): every loop ends, the
+    // windows close without saving, and the shows end as the run's services go.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested,
+                     [](int signalNumber) { QCoreApplication::exit(128 + signalNumber); });
+    int result = 0;
+    {
+        CQuorvelApp app(QCoreApplication::applicationFilePath(), CMonitors().rects());
+        result = app.runInteractive(line, err);
+    }
+    termination.endByReceivedSignal();
+    return result;
 }
 
 int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)

@@ -1,6 +1,7 @@
 #include "media/cpicture.h"
 
 #include "media/muldiv.h"
+#include "platform/readablefile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr int kHimetricPerInch = 2540;
+// Photos of current cameras pass Qt's default decoding limit of 128 MB; a 100-megapixel
+// picture needs 400 MB.
+constexpr int kDecodeLimitMb = 1024;
+// No picture format packs a picture that fits the decoding limit into a larger file, so a file
+// past it (a broken copy, a sparse file of gigabytes) is not read into memory at all.
+constexpr qint64 kLargestPictureFile = qint64(kDecodeLimitMb) * 1024 * 1024;
 constexpr int kDefaultDpi = 96;
 
 // A decoder leaves a picture without a stated resolution at the default of a new image; such a
@@ -30,10 +37,10 @@ int dpiFromDotsPerMetre(int dotsPerMetre, int unstatedDotsPerMetre)
 bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
 {
     Release();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, path) || file.size() > kLargestPictureFile)
         return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kLargestPictureFile);
     if (bytes.isEmpty())
         return false;
     return LoadBytes(bytes, decodeSize);
@@ -45,36 +52,42 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Photos of current cameras pass Qt's default decoding limit of 128 MB; a 100-megapixel
-    // picture needs 400 MB.
-    static const bool limitRaised = (QImageReader::setAllocationLimit(1024), true);
+    static const bool limitRaised = (QImageReader::setAllocationLimit(kDecodeLimitMb), true);
     Q_UNUSED(limitRaised);
     QImageReader reader(&buffer);
     // Camera pictures carry their orientation separately; show them upright as every viewer
     // does.
     reader.setAutoTransform(true);
-    // The decoder scales while decoding where the format allows (JPEG skips most of the work);
-    // other formats are decoded whole and scaled smoothly by the reader.
+    // A JPEG is decoded at the reduced size directly, which skips most of the work, and keeps
+    // the resolution the file states. Other formats are decoded whole and scaled here, once that
+    // resolution is read: their decoders' own scaling changes it or drops it, and with it the
+    // size every fit decision uses.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize storedSize = reader.size();
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
+    QSize wanted;
     if (decodeSize && wholeSize.isValid()) {
-        const QSize wanted = decodeSize(wholeSize);
-        if (wanted.isValid() && !wanted.isEmpty() && wanted.width() <= wholeSize.width() &&
-            wanted.height() <= wholeSize.height() && wanted != wholeSize)
-            reader.setScaledSize(turned ? wanted.transposed() : wanted);
+        wanted = decodeSize(wholeSize);
+        if (!wanted.isValid() || wanted.isEmpty() || wanted.width() > wholeSize.width() ||
+            wanted.height() > wholeSize.height() || wanted == wholeSize)
+            wanted = QSize();
     }
+    const bool decoderScales = wanted.isValid() && reader.format() == "jpeg";
+    if (decoderScales)
+        reader.setScaledSize(turned ? wanted.transposed() : wanted);
     QImage image = reader.read();
     if (image.isNull())
         return false;
 
     // The resolution is the file's, whatever size it was decoded at.
-    const QSize pixels = reader.scaledSize().isValid() ? wholeSize : image.size();
+    const QSize pixels = decoderScales ? wholeSize : image.size();
     const QImage unstated(1, 1, QImage::Format_RGB32);
     const int dpiX = dpiFromDotsPerMetre(image.dotsPerMeterX(), unstated.dotsPerMeterX());
     const int dpiY = dpiFromDotsPerMetre(image.dotsPerMeterY(), unstated.dotsPerMeterY());
     m_himetric = QSize(MulDiv(pixels.width(), kHimetricPerInch, dpiX),
                        MulDiv(pixels.height(), kHimetricPerInch, dpiY));
+    if (wanted.isValid() && !decoderScales)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                             : QImage::Format_RGB32);
     return true;

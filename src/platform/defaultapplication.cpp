@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 struct GObjectUnref
@@ -22,9 +24,9 @@ struct GErrorFree
     void operator()(GError *error) const { g_error_free(error); }
 };
 
-void setUpChild(gpointer)
+void setUpChild(gpointer parentPid)
 {
-    PrepareChildProcess();
+    PrepareChildProcess(*static_cast<const qint64 *>(parentPid));
 }
 
 void notePid(GDesktopAppInfo *, GPid pid, gpointer data)
@@ -64,10 +66,11 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path)
     char *uri = g_file_get_uri(file.get());
     GList uris{uri, nullptr, nullptr};
     qint64 pid = 0;
+    qint64 parentPid = qint64(getpid());
     const gboolean started = g_desktop_app_info_launch_uris_as_manager(
         G_DESKTOP_APP_INFO(application.get()), &uris, nullptr,
-        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), setUpChild, nullptr, notePid,
-        &pid, &error);
+        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), setUpChild, &parentPid,
+        notePid, &pid, &error);
     g_free(uri);
     if (!started)
         return {Outcome::Failed, 0, takeMessage(error)};

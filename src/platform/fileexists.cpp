@@ -1,12 +1,13 @@
 #include "platform/fileexists.h"
 
+#include "platform/readablefile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 bool FileExists(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    if (!IsRegularFile(path))
         return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    QFile file;
+    return OpenForReading(file, path);
 }

@@ -2,5 +2,6 @@
 
 #include <QString>
 
-// True when the path is not empty and names a file that can be opened for reading.
+// True when the path is not empty and names a regular file (or a link to one) that can be
+// opened for reading: a directory, a named pipe or a device is no file a series can show.
 bool FileExists(const QString &path);

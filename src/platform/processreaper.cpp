@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 
 ProcessReaper::ProcessReaper(QObject *parent) : QObject(parent), m_tickTimer(this)
 {
@@ -15,14 +16,37 @@ ProcessReaper::ProcessReaper(QObject *parent) : QObject(parent), m_tickTimer(thi
 
 ProcessReaper::~ProcessReaper()
 {
-    for (Child &child : m_children) {
-        if (!child.ending)
-            continue;
-        kill(pid_t(-child.pid), SIGKILL);
-        kill(pid_t(child.pid), SIGKILL);
+    // Helpers are left to finish. What is being ended gets the rest of its grace to close
+    // cleanly (a slide show saving its state), then SIGKILL: the program waits a moment at its
+    // end rather than leave a show behind.
+    std::erase_if(m_children, [](const Child &child) { return !child.ending; });
+    const auto inGrace = [this](Child &child) {
         if (!child.reaped)
-            reapIfEnded(child.pid);
+            child.reaped = reapIfEnded(child.pid);
+        return (!child.reaped || groupAlive(child.pid)) && m_clock.elapsed() < child.deadlineMs;
+    };
+    while (std::any_of(m_children.begin(), m_children.end(), inGrace))
+        pause(kTickMs / 5);
+    for (const Child &child : m_children) {
+        kill(pid_t(-child.pid), SIGKILL);
+        if (!child.reaped)
+            kill(pid_t(child.pid), SIGKILL);
     }
+    // SIGKILL cannot be refused, but it takes a moment; a leader stuck in the kernel is left.
+    const qint64 giveUp = m_clock.elapsed() + kGiveUpMs;
+    for (Child &child : m_children) {
+        while (!child.reaped && m_clock.elapsed() < giveUp) {
+            child.reaped = reapIfEnded(child.pid);
+            if (!child.reaped)
+                pause(1);
+        }
+    }
+}
+
+void ProcessReaper::pause(int milliseconds)
+{
+    const timespec duration{0, long(milliseconds) * 1000 * 1000};
+    nanosleep(&duration, nullptr);
 }
 
 void ProcessReaper::terminate(qint64 pid)

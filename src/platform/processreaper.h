@@ -22,7 +22,8 @@ public:
     static constexpr int kGiveUpMs = 5000;
 
     explicit ProcessReaper(QObject *parent = nullptr);
-    // Kills the groups still being ended, so that no show outlives the program.
+    // Waits out the grace of the groups still being ended and kills what is left, so that no
+    // show outlives the program.
     ~ProcessReaper() override;
 
     void terminate(qint64 pid);
@@ -47,6 +48,7 @@ private:
     };
 
     static bool groupAlive(qint64 pid);
+    static void pause(int milliseconds);
     bool settle(Child &child);
 
     std::vector<Child> m_children;

@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -18,10 +22,30 @@ namespace {
 constexpr int kResetSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE, SIGALRM, SIGTERM,
                                  SIGCHLD, SIGUSR1, SIGUSR2, SIGTSTP, SIGTTIN, SIGTTOU};
 
+void closeQuietly(int fd)
+{
+    while (close(fd) == -1 && errno == EINTR) {
+    }
+}
+
+// Reads the errno that a child failing before or at exec writes; 0 when exec succeeded and
+// closed the pipe.
+int readExecError(int fd)
+{
+    int error = 0;
+    for (;;) {
+        const ssize_t got = read(fd, &error, sizeof error);
+        if (got == -1 && errno == EINTR)
+            continue;
+        return got == ssize_t(sizeof error) ? error : 0;
+    }
+}
+
 } // namespace
 
 SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments)
 {
+    // Everything the child needs is made before the fork: after it only async-signal-safe calls.
     std::vector<std::string> storage;
     storage.reserve(size_t(arguments.size()) + 1);
     storage.push_back(QFile::encodeName(program).toStdString());
@@ -33,29 +57,37 @@ SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t emptyMask;
-    sigemptyset(&emptyMask);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signalNumber : kResetSignals)
-        sigaddset(&defaults, signalNumber);
-    posix_spawnattr_setsigmask(&attributes, &emptyMask);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                              POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv.front(), nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (error != 0)
+    const pid_t parent = getpid();
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0)
+        return {0, errno};
+    const pid_t pid = fork();
+    if (pid == -1) {
+        const int error = errno;
+        closeQuietly(errorPipe[0]);
+        closeQuietly(errorPipe[1]);
         return {0, error};
+    }
+    if (pid == 0) {
+        closeQuietly(errorPipe[0]);
+        PrepareChildProcess(parent);
+        execve(argv.front(), argv.data(), environ);
+        const int error = errno;
+        (void)!write(errorPipe[1], &error, sizeof error);
+        _exit(127);
+    }
+    closeQuietly(errorPipe[1]);
+    const int error = readExecError(errorPipe[0]);
+    closeQuietly(errorPipe[0]);
+    if (error != 0) {
+        while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+        }
+        return {0, error};
+    }
     return {qint64(pid), 0};
 }
 
-void PrepareChildProcess()
+void PrepareChildProcess(qint64 parentPid)
 {
     sigset_t emptyMask;
     sigemptyset(&emptyMask);
@@ -63,6 +95,11 @@ void PrepareChildProcess()
     for (int signalNumber : kResetSignals)
         signal(signalNumber, SIG_DFL);
     setpgid(0, 0);
+    // Should we be killed outright (SIGKILL, a crash), the show is asked to end all the same.
+    // When we died before this line, the show is not started at all.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != pid_t(parentPid))
+        _exit(127);
 }
 
 bool IsDirectlyExecutable(const QString &path)

@@ -34,7 +34,7 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
     const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(path);
     switch (launched.outcome) {
     case DefaultApplicationLaunch::Outcome::Started:
-        return {launched.pid, Failure::None, {}};
+        return started(launched.pid);
     case DefaultApplicationLaunch::Outcome::NoApplication:
         return {0, Failure::NoApplication, {}};
     case DefaultApplicationLaunch::Outcome::Failed:
@@ -49,20 +49,38 @@ ProcessLauncher::Result SystemProcessLauncher::spawn(const QString &program,
     const SpawnResult spawned = SpawnInOwnGroup(program, arguments);
     if (spawned.pid == 0)
         return {0, Failure::CannotStart, QString::fromLocal8Bit(std::strerror(spawned.error))};
-    return {spawned.pid, Failure::None, {}};
+    return started(spawned.pid);
+}
+
+ProcessLauncher::Result SystemProcessLauncher::started(qint64 pid)
+{
+    if (pid > 0)
+        m_running.insert(pid);
+    return {pid, Failure::None, {}};
+}
+
+SystemProcessLauncher::~SystemProcessLauncher()
+{
+    for (qint64 pid : m_running)
+        m_reaper.terminate(pid);
 }
 
 bool SystemProcessLauncher::hasEnded(qint64 pid)
 {
-    return ProcessReaper::reapIfEnded(pid);
+    if (!ProcessReaper::reapIfEnded(pid))
+        return false;
+    m_running.erase(pid);
+    return true;
 }
 
 void SystemProcessLauncher::terminate(qint64 pid)
 {
+    m_running.erase(pid);
     m_reaper.terminate(pid);
 }
 
 void SystemProcessLauncher::release(qint64 pid)
 {
+    m_running.erase(pid);
     m_reaper.release(pid);
 }

@@ -3,6 +3,8 @@
 #include "platform/processlauncher.h"
 #include "platform/processreaper.h"
 
+#include <set>
+
 /**
  * Launching on this desktop: programs and scripts run directly, Windows programs run through
  * wine when it is on the PATH, everything else opens with the desktop's default application.
@@ -10,13 +12,21 @@
 class SystemProcessLauncher final : public ProcessLauncher
 {
 public:
+    SystemProcessLauncher() = default;
+    SystemProcessLauncher(const SystemProcessLauncher &) = delete;
+    SystemProcessLauncher &operator=(const SystemProcessLauncher &) = delete;
+    // Ends every show still running, however the program comes to its end.
+    ~SystemProcessLauncher() override;
+
     Result launch(const QString &path, const QStringList &arguments) override;
     bool hasEnded(qint64 pid) override;
     void terminate(qint64 pid) override;
     void release(qint64 pid) override;
 
 private:
-    static Result spawn(const QString &program, const QStringList &arguments);
+    Result spawn(const QString &program, const QStringList &arguments);
+    Result started(qint64 pid);
 
     ProcessReaper m_reaper;
+    std::set<qint64> m_running; // launched and not yet given back
 };

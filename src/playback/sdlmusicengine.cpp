@@ -1,5 +1,6 @@
 #include "playback/sdlmusicengine.h"
 
+#include "platform/readablefile.h"
 #include "playback/sdlaudiodevice.h"
 
 #include <QFile>
@@ -37,7 +38,8 @@ void SdlMusicEngine::release()
 bool SdlMusicEngine::play(const QString &path, bool looped, bool paused)
 {
     release();
-    if (!isAvailable())
+    // The decoder would wait on a named pipe for ever.
+    if (!isAvailable() || !IsRegularFile(path))
         return false;
     m_music = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (!m_music)

@@ -1,5 +1,6 @@
 #include "playback/sdlsoundeffects.h"
 
+#include "platform/readablefile.h"
 #include "playback/bellsynth.h"
 #include "playback/sdlaudiodevice.h"
 
@@ -47,7 +48,8 @@ void SdlSoundEffects::playChunk(Mix_Chunk *chunk)
 
 bool SdlSoundEffects::playFile(const QString &path)
 {
-    if (!m_device.open())
+    // The decoder would wait on a named pipe for ever.
+    if (!m_device.open() || !IsRegularFile(path))
         return false;
     Mix_Chunk *sound = Mix_LoadWAV(QFile::encodeName(path).constData());
     Mix_HaltChannel(SdlAudioDevice::kEffectsChannel);

@@ -1,6 +1,7 @@
 #include "project/projectfile.h"
 
 #include "platform/logging.h"
+#include "platform/readablefile.h"
 #include "project/leadingnumber.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
@@ -205,6 +206,9 @@ public:
     {
         if (line.endsWith(u'\r'))
             line.chop(1);
+        // A carriage return inside a line breaks nothing, here or on Windows; it reads as the
+        // writer writes it, a blank, so a file reads the same before and after a save.
+        line.replace(u'\r', u' ');
         QStringList fields = SplitList(line, u'\t', Limits::kMaxLineFields);
         while (fields.size() < Limits::kMaxLineFields)
             fields.append(QString());
@@ -373,8 +377,8 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
 {
     if (project.ProjectPath.isEmpty())
         return false;
-    QFile file(project.ProjectPath);
-    if (QFileInfo(project.ProjectPath).isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, project.ProjectPath))
         return false;
     const auto readError = [&environment, &project] {
         environment.messages.showMessage(MessageSink::Kind::Error,

@@ -62,6 +62,38 @@ private slots:
         QCOMPARE(picture.PixelSize(96, 96), pixelsAt96);
     }
 
+    // The viewer decodes pictures at the size of the screen; their size in hundredths of a
+    // millimetre, and so every fit decision, must not follow.
+    void himetricSizeIsTheSameAtAnyDecodingSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("reduced");
+
+        const QSize half(200, 150);
+        QTest::newRow("JPEG at 300 dpi")
+            << writePicture(QStringLiteral("300.jpg"), 400, 300, 11811) << half;
+        QTest::newRow("PNG at 300 dpi")
+            << writePicture(QStringLiteral("300.png"), 400, 300, 11811, "PNG") << half;
+        QTest::newRow("BMP at 72 dpi")
+            << writePicture(QStringLiteral("72.bmp"), 400, 300, 2835, "BMP") << half;
+        QTest::newRow("PNG without a resolution")
+            << writePicture(QStringLiteral("none.png"), 400, 300, 0, "PNG") << half;
+        QTest::newRow("a 6 by 4 PNG at 300 dpi")
+            << QStringLiteral(VORLENT_FIXTURES "/pictures/stated-300dpi.png") << QSize(3, 2);
+    }
+
+    void himetricSizeIsTheSameAtAnyDecodingSize()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, reduced);
+        CPicture whole;
+        QVERIFY(whole.LoadFile(path));
+        CPicture smaller;
+        QVERIFY(smaller.LoadFile(path, [reduced](const QSize &) { return reduced; }));
+        QCOMPARE(smaller.image().size(), reduced);
+        QCOMPARE(smaller.HimetricSize(), whole.HimetricSize());
+    }
+
     void badFilesLoadNothingAndDropThePreviousPicture_data()
     {
         QTest::addColumn<QString>("path");

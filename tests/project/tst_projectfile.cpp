@@ -249,6 +249,17 @@ private slots:
         QCOMPARE(m_project.series[2].volume, -3);
     }
 
+    void aCarriageReturnInsideALineReadsAsABlank()
+    {
+        QVERIFY(load(fixture("carriage_return_inside_value.vrl")));
+        QCOMPARE(m_project.Titel, QStringLiteral("Witdows avond"));
+        QCOMPARE(m_project.Font, QStringLiteral("Arial FontHiResxe"));
+        const VorlentDataset first = m_project;
+        QVERIFY(save(tempPath(QStringLiteral("again.vrl"))));
+        QVERIFY(load(tempPath(QStringLiteral("again.vrl"))));
+        QVERIFY(m_project.IsUnchanged(first));
+    }
+
     void lastLineWithoutLineFeedIsRead()
     {
         QVERIFY(load(fixture("no_final_newline.vrl")));
