@@ -1,14 +1,21 @@
 // The options dialog opens from the editor while a club waits: with a thousand font families
-// installed it must be on the screen without a noticeable pause.
+// installed it must be on the screen without a noticeable pause. With "apply at once" every click
+// in it must show on the presentation screen and the preview within one frame of a 60 Hz display.
 #include "benchsupport.h"
 #include "options/cdlg_opties.h"
 #include "options/cwndtoetstester.h"
+#include "options/optionsform.h"
 #include "options/optionsprompts.h"
 #include "platform/apppaths.h"
 #include "platform/desktopopener.h"
+#include "presentation/cdialoogoverzicht.h"
+#include "presentation/cwndpresentatie.h"
+#include "presentation/presentationrig.h"
 #include "project/vorlentdataset.h"
+#include "support/paintcounter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +25,7 @@
 namespace {
 
 constexpr double kOpenBudgetMs = 100.0;
+constexpr double kApplyBudgetMs = 16.0;
 constexpr int kFamilyCount = 1000;
 
 class SilentPrompts : public OptionsPrompts
@@ -69,8 +77,64 @@ void BM_OpenOptionsDialog(benchmark::State &state)
     }
 }
 
+// One click on "bold" with "apply at once": applied, both visible screens invalidated as the
+// editor does it, and both repainted by the event loop.
+void BM_ApplyAtOnceRepaintsBothScreens(benchmark::State &state)
+{
+    PresentationRig rig;
+    VorlentDataset &project = rig.app.current;
+    project.AutomatischToepassen = 1;
+    for (int i = 0; i < 10; ++i)
+        rig.setFile(i, QStringLiteral("show%1.pdf").arg(i));
+    CWndPresentatie presentation(project, rig.playback, &rig.messages);
+    presentation.PlaceOnMonitor();
+    CDialoogOverzicht preview(project, rig.playback, {});
+    preview.open();
+    SilentPrompts prompts;
+    CWndToetsTester capture;
+    AppPaths paths;
+    NoOpener opener;
+    const OptionsEnvironment environment{prompts,
+                                         capture,
+                                         paths,
+                                         opener,
+                                         [&] {
+                                             presentation.update();
+                                             preview.update();
+                                         },
+                                         QFontDatabase::families()};
+    CDlg_Opties dialog(project, environment);
+    dialog.show();
+    for (int round = 0; round < 100 && (presentation.frame().isNull() || preview.frame().isNull());
+         ++round)
+        QCoreApplication::processEvents();
+    if (presentation.frame().isNull() || preview.frame().isNull()) {
+        state.SkipWithError("the presentation screen and the preview are not both painted");
+        return;
+    }
+    PaintCounter presentationPaints;
+    PaintCounter previewPaints;
+    presentation.installEventFilter(&presentationPaints);
+    preview.installEventFilter(&previewPaints);
+    for (auto _ : state) {
+        const int before = presentationPaints.paints + previewPaints.paints;
+        dialog.form().titleBold->click();
+        for (int round = 0;
+             round < 100 && presentationPaints.paints + previewPaints.paints < before + 2; ++round)
+            QCoreApplication::processEvents();
+    }
+    // 1 when every click repainted both screens once.
+    state.counters["paints/screen/click"] =
+        double(presentationPaints.paints + previewPaints.paints) / 2.0 / double(state.iterations());
+}
+
 BENCHMARK(BM_OpenOptionsDialog)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ApplyAtOnceRepaintsBothScreens)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
@@ -85,6 +149,10 @@ public:
         std::printf("  %-44s %8.3f ms (target %.0f ms, %s)\n",
                     "open to painted, 1,000 font families", ms, kOpenBudgetMs,
                     ms >= 0 && ms <= kOpenBudgetMs ? "met" : "MISSED");
+        const double applyMs = median("BM_ApplyAtOnceRepaintsBothScreens");
+        std::printf("  %-44s %8.3f ms (target %.0f ms, %s)\n",
+                    "a change applied, both screens repainted", applyMs, kApplyBudgetMs,
+                    applyMs >= 0 && applyMs <= kApplyBudgetMs ? "met" : "MISSED");
         std::fflush(stdout);
     }
 };
