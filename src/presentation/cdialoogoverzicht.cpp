@@ -6,6 +6,7 @@
 #include "playback/playback.h"
 #include "presentation/informationtext.h"
 #include "presentation/previewgeometry.h"
+#include "presentation/screensurface.h"
 #include "presentation/selectionmove.h"
 #include "presentation/tokenexpander.h"
 #include "project/clock.h"
@@ -113,41 +114,10 @@ bool CDialoogOverzicht::autoNextPending() const
     return m_autoNextTimer->isActive();
 }
 
-QSize CDialoogOverzicht::clientPixelSize() const
-{
-    const qreal ratio = devicePixelRatioF();
-    return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-}
-
-// The click areas are in pixels of the frame.
-QPoint CDialoogOverzicht::pixelPosition(const QMouseEvent &event) const
-{
-    const QPointF position = event.position() * devicePixelRatioF();
-    return QPoint(int(position.x()), int(position.y()));
-}
-
-int CDialoogOverzicht::screenDpi() const
-{
-    const QScreen *target = screen();
-    if (!target)
-        return 96;
-    return int(std::lround(target->logicalDotsPerInchY() * target->devicePixelRatio()));
-}
-
 void CDialoogOverzicht::paintEvent(QPaintEvent *)
 {
-    m_renderer.setDpi(screenDpi());
-    m_frame.setDevicePixelRatio(1.0);
-    m_layout = m_renderer.renderInto(m_frame, m_project, clientPixelSize());
-    m_project.LayoutStale = 0; // the paint made the fonts anew when it was set
-    m_frame.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_frame);
-
-    if (!m_renderer.TokensUsed())
-        m_clockTimer->stop();
-    else if (!m_clockTimer->isActive())
-        m_clockTimer->start();
+    m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
+    KeepClockForTokens(*m_clockTimer, m_renderer);
 }
 
 void CDialoogOverzicht::keyPressEvent(QKeyEvent *event)
@@ -254,7 +224,7 @@ void CDialoogOverzicht::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     takeFocus();
-    if (m_project.Muis == 0 && handleClick(pixelPosition(*event)))
+    if (m_project.Muis == 0 && handleClick(FramePixelPosition(*this, *event)))
         return;
     startDrag(*event);
 }
@@ -277,7 +247,7 @@ void CDialoogOverzicht::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     takeFocus();
     if (m_project.Muis == 1)
-        handleClick(pixelPosition(*event));
+        handleClick(FramePixelPosition(*this, *event));
 }
 
 void CDialoogOverzicht::mouseMoveEvent(QMouseEvent *event)
@@ -286,7 +256,7 @@ void CDialoogOverzicht::mouseMoveEvent(QMouseEvent *event)
         move(event->globalPosition().toPoint() - *m_dragOffset);
         return;
     }
-    const QPoint pixel = pixelPosition(*event);
+    const QPoint pixel = FramePixelPosition(*this, *event);
     const ScreenHit hit = HitTest(m_layout, m_project.shownSeriesCount(), pixel.x(), pixel.y());
     // The hand shows only over what a click starts: an empty row starts nothing.
     const bool clickable = hit.target == ScreenHit::Target::Row

@@ -82,9 +82,6 @@ private:
     void startDrag(const QMouseEvent &event);
     void takeFocus();
     void placeWindow();
-    QSize clientPixelSize() const;
-    QPoint pixelPosition(const QMouseEvent &event) const;
-    int screenDpi() const;
 
     VorlentDataset &m_project;
     Playback &m_playback;

@@ -5,6 +5,7 @@
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
 #include "presentation/screencapture.h"
+#include "presentation/screensurface.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
@@ -59,8 +60,8 @@ void CWndPresentatie::PlaceOnMonitor()
     m_closing = false;
     m_playback.hosts.presentation = &m_controller;
     moveToChosenMonitor();
-    m_renderer.setDpi(screenDpi());
-    m_layout = m_renderer.place(m_project, clientPixelSize());
+    m_renderer.setDpi(ScreenDpi(*this));
+    m_layout = m_renderer.place(m_project, ClientPixelSize(*this));
     showWindow();
 }
 
@@ -77,31 +78,10 @@ void CWndPresentatie::moveToChosenMonitor()
     const CMonitor monitor = MoveToMonitor(*this, m_project.MonitorID);
     qCDebug(lcPresentation) << "presentation on monitor" << m_project.MonitorID << "="
                             << monitor.DeviceName() << geometry();
-    const QSize client = clientPixelSize();
+    const QSize client = ClientPixelSize(*this);
     if (m_layout.client.width() != client.width())
         m_project.LayoutStale = 1;
     m_layout.client = {0, 0, client.width(), client.height()};
-}
-
-QSize CWndPresentatie::clientPixelSize() const
-{
-    const qreal ratio = devicePixelRatioF();
-    return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-}
-
-// The click areas are in pixels of the frame.
-QPoint CWndPresentatie::pixelPosition(const QMouseEvent &event) const
-{
-    const QPointF position = event.position() * devicePixelRatioF();
-    return QPoint(int(position.x()), int(position.y()));
-}
-
-int CWndPresentatie::screenDpi() const
-{
-    const QScreen *target = screen();
-    if (!target)
-        return 96;
-    return int(std::lround(target->logicalDotsPerInchY() * target->devicePixelRatio()));
 }
 
 bool CWndPresentatie::clockRunning() const
@@ -111,19 +91,8 @@ bool CWndPresentatie::clockRunning() const
 
 void CWndPresentatie::paintEvent(QPaintEvent *)
 {
-    m_renderer.setDpi(screenDpi());
-    m_frame.setDevicePixelRatio(1.0);
-    m_layout = m_renderer.renderInto(m_frame, m_project, clientPixelSize());
-    m_project.LayoutStale = 0; // the paint made the fonts anew when it was set
-    m_frame.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_frame);
-
-    // Restarting at every paint would starve the clock while keys repeat; keep it running.
-    if (!m_renderer.TokensUsed())
-        m_clockTimer->stop();
-    else if (!m_clockTimer->isActive())
-        m_clockTimer->start();
+    m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
+    KeepClockForTokens(*m_clockTimer, m_renderer);
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -144,7 +113,7 @@ void CWndPresentatie::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
-    const QPoint point = pixelPosition(*event);
+    const QPoint point = FramePixelPosition(*this, *event);
     m_controller.leftButtonPressed(point.x(), point.y());
 }
 
@@ -154,13 +123,13 @@ void CWndPresentatie::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
-    const QPoint point = pixelPosition(*event);
+    const QPoint point = FramePixelPosition(*this, *event);
     m_controller.leftButtonDoubleClicked(point.x(), point.y());
 }
 
 void CWndPresentatie::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint point = pixelPosition(*event);
+    const QPoint point = FramePixelPosition(*this, *event);
     m_controller.mouseMoved(point.x(), point.y());
 }
 

@@ -83,9 +83,6 @@ private:
     void reportSelection(int row) override;
 
     void moveToChosenMonitor();
-    QSize clientPixelSize() const;
-    QPoint pixelPosition(const QMouseEvent &event) const;
-    int screenDpi() const;
 
     VorlentDataset &m_project;
     Playback &m_playback;

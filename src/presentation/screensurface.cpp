@@ -1,0 +1,55 @@
+#include "presentation/screensurface.h"
+
+#include "presentation/presentationrenderer.h"
+#include "project/vorlentdataset.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+
+QSize ClientPixelSize(const QWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    return QSize(int(std::lround(window.width() * ratio)),
+                 int(std::lround(window.height() * ratio)));
+}
+
+QPoint FramePixelPosition(const QWidget &window, const QMouseEvent &event)
+{
+    const QPointF position = event.position() * window.devicePixelRatioF();
+    return QPoint(int(position.x()), int(position.y()));
+}
+
+int ScreenDpi(const QWidget &window)
+{
+    const QScreen *target = window.screen();
+    if (!target)
+        return 96;
+    return int(std::lround(target->logicalDotsPerInchY() * target->devicePixelRatio()));
+}
+
+ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
+                              VorlentDataset &project)
+{
+    renderer.setDpi(ScreenDpi(window));
+    frame.setDevicePixelRatio(1.0);
+    ScreenLayout layout = renderer.renderInto(frame, project, ClientPixelSize(window));
+    project.LayoutStale = 0; // the paint made the fonts anew when it was set
+    frame.setDevicePixelRatio(window.devicePixelRatioF());
+    QPainter painter(&window);
+    painter.drawImage(QPoint(0, 0), frame);
+    return layout;
+}
+
+void KeepClockForTokens(QTimer &clockTimer, const PresentationRenderer &renderer)
+{
+    if (!renderer.TokensUsed())
+        clockTimer.stop();
+    else if (!clockTimer.isActive())
+        clockTimer.start();
+}
