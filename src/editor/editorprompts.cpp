@@ -1,6 +1,7 @@
 #include "editor/editorprompts.h"
 
-#include <QFileDialog>
+#include "options/existingfiledialog.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -42,13 +43,5 @@ void DialogPrompts::showStop(QWidget *parent, const QString &text)
 QString DialogPrompts::chooseExistingFile(QWidget *parent, const QString &initialPath,
                                           const QString &filter, const QString &defaultSuffix)
 {
-    QFileDialog dialog(parent, QString(), initialPath, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!initialPath.isEmpty())
-        dialog.selectFile(initialPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChooseExistingFileInDialog(parent, initialPath, filter, defaultSuffix);
 }

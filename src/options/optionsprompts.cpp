@@ -1,7 +1,8 @@
 #include "options/optionsprompts.h"
 
+#include "options/existingfiledialog.h"
+
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -38,13 +39,5 @@ QString DialogOptionsPrompts::chooseExistingFile(QWidget *parent, const QString 
                                                  const QString &filter,
                                                  const QString &defaultSuffix)
 {
-    QFileDialog dialog(parent, QString(), initialPath, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!initialPath.isEmpty())
-        dialog.selectFile(initialPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChooseExistingFileInDialog(parent, initialPath, filter, defaultSuffix);
 }

@@ -5,6 +5,7 @@
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
 #include "presentation/informationtext.h"
+#include "presentation/namedtimer.h"
 #include "presentation/previewgeometry.h"
 #include "presentation/screensurface.h"
 #include "presentation/selectionmove.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kClockRefreshMs = 100;
 constexpr int kAutoNextDelayMs = 500;
 
-QTimer *namedTimer(QObject *parent, const char *name, int intervalMs)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
 } // namespace
 
 CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback,
@@ -44,8 +37,8 @@ CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_messages(messages ? *messages : m_messageBoxes),
-      m_clockTimer(namedTimer(this, "clockTimer", kClockRefreshMs)),
-      m_autoNextTimer(namedTimer(this, "autoNextTimer", kAutoNextDelayMs)),
+      m_clockTimer(NamedTimer(this, "clockTimer", kClockRefreshMs)),
+      m_autoNextTimer(NamedTimer(this, "autoNextTimer", kAutoNextDelayMs)),
       m_placement(storedPlacement)
 {
     setWindowTitle(QStringLiteral("Vorlent"));

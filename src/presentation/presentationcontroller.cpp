@@ -3,6 +3,7 @@
 #include "playback/playback.h"
 #include "playback/soundeffects.h"
 #include "presentation/informationtext.h"
+#include "presentation/namedtimer.h"
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
@@ -19,23 +20,15 @@ constexpr int kWatchIntervalMs = 100;
 constexpr int kHideIntervalMs = 50;
 constexpr int kMillisecondsPerSecond = 1000;
 
-QTimer *namedTimer(QObject *parent, const char *name, int intervalMs)
-{
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(QLatin1String(name));
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
 } // namespace
 
 PresentationController::PresentationController(VorlentDataset &project, Playback &playback,
                                                PresentationView &view, MessageSink &messages,
                                                QObject *parent)
     : QObject(parent), m_project(project), m_playback(playback), m_view(view), m_messages(messages),
-      m_pointer(view, this), m_watchTimer(namedTimer(this, "watchTimer", kWatchIntervalMs)),
-      m_hideTimer(namedTimer(this, "hideTimer", kHideIntervalMs)),
-      m_captureTimer(namedTimer(this, "captureTimer", 0))
+      m_pointer(view, this), m_watchTimer(NamedTimer(this, "watchTimer", kWatchIntervalMs)),
+      m_hideTimer(NamedTimer(this, "hideTimer", kHideIntervalMs)),
+      m_captureTimer(NamedTimer(this, "captureTimer", 0))
 {
     connect(m_watchTimer, &QTimer::timeout, this, &PresentationController::onWatchTick);
     connect(m_hideTimer, &QTimer::timeout, this, &PresentationController::onHideTick);
