@@ -2,16 +2,8 @@
 // afterwards no process of ours is left, no zombie, and no file descriptor more than before.
 // VORLENT_SOAK_CYCLES=1000 runs the long version (make soak-shows).
 #include "platform/systemprocesslauncher.h"
-#include "playback/appstate.h"
-#include "playback/playback.h"
-#include "project/machinesettings.h"
+#include "presentation/presentationrig.h"
 #include "project/projectfile.h"
-#include "support/fakeaudio.h"
-#include "support/fakekeyboard.h"
-#include "support/fixedclock.h"
-#include "support/isolatedsettings.h"
-#include "support/recordingeffects.h"
-#include "support/recordingmessagesink.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,27 +104,13 @@ int cycleCount()
 }
 
 /** Real playback over the real launcher; the rest of the outside world is fake. */
-struct ShowRig
+struct ShowRig : PlaybackRigWith<SystemProcessLauncher>
 {
     explicit ShowRig(const QString &script)
     {
-        app.current.ResetDefaults({});
         app.current.series[0].title = QStringLiteral("Show");
         app.current.series[0].file = script;
     }
-
-    IsolatedSettings isolation;
-    FixedClock clock;
-    SystemProcessLauncher launcher;
-    FakeAudio audio;
-    RecordingEffects effects;
-    FakeKeyboard keyboard;
-    RecordingMessageSink messages;
-    MachineSettings settings{QStringLiteral("tst_showcycles")};
-    ProjectFileEnvironment files{settings, messages, 1920, QString()};
-    AppState app;
-    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, nullptr};
-    Playback playback{app, files, services};
 };
 
 } // namespace

@@ -12,10 +12,11 @@
 #include "support/recordingeffects.h"
 #include "support/recordingmessagesink.h"
 
-/** The outside world of playback, all of it fake, with the real Playback over it. */
-struct PresentationRig
+/** The outside world of playback, fake but for the launcher chosen, with the real Playback
+ *  over it and a project of defaults. */
+template <typename Launcher> struct PlaybackRigWith
 {
-    PresentationRig() { app.current.ResetDefaults({}); }
+    PlaybackRigWith() { app.current.ResetDefaults({}); }
 
     SeriesEntry &series(int index) { return app.current.series[size_t(index)]; }
     void setFile(int index, const QString &file)
@@ -26,7 +27,7 @@ struct PresentationRig
 
     IsolatedSettings isolation;
     FixedClock clock;
-    FakeLauncher launcher;
+    Launcher launcher;
     FakeAudio audio;
     RecordingEffects effects;
     FakeKeyboard keyboard;
@@ -37,3 +38,6 @@ struct PresentationRig
     PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, nullptr};
     Playback playback{app, files, services};
 };
+
+/** All of the outside world fake. */
+using PresentationRig = PlaybackRigWith<FakeLauncher>;

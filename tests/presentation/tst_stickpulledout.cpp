@@ -3,17 +3,9 @@
 // screen stays, and the window still closes. A background picture that is overwritten by a
 // broken copy between two paints does no harm either.
 #include "platform/systemprocesslauncher.h"
-#include "playback/appstate.h"
-#include "playback/playback.h"
 #include "presentation/cwndpresentatie.h"
-#include "project/machinesettings.h"
+#include "presentation/presentationrig.h"
 #include "project/projectfile.h"
-#include "support/fakeaudio.h"
-#include "support/fakekeyboard.h"
-#include "support/fixedclock.h"
-#include "support/isolatedsettings.h"
-#include "support/recordingeffects.h"
-#include "support/recordingmessagesink.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -51,21 +43,7 @@ bool isRed(const QColor &colour)
 }
 
 /** The real launcher, so that a vanished file meets the real "cannot be found". */
-struct StickRig
-{
-    IsolatedSettings isolation;
-    FixedClock clock;
-    SystemProcessLauncher launcher;
-    FakeAudio audio;
-    RecordingEffects effects;
-    FakeKeyboard keyboard;
-    RecordingMessageSink messages;
-    MachineSettings settings{QStringLiteral("tst_stickpulledout")};
-    ProjectFileEnvironment files{settings, messages, 1920, QString()};
-    AppState app;
-    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, nullptr};
-    Playback playback{app, files, services};
-};
+using StickRig = PlaybackRigWith<SystemProcessLauncher>;
 
 } // namespace
 
