@@ -23,26 +23,12 @@ constexpr double kTargetMs = 2.0;
 
 QString g_photoPath;
 
-void fillEvening(VorlentDataset &project)
-{
-    project.Titel = QStringLiteral("Reisavond [D2]");
-    project.StatusLinks = QStringLiteral("Vorlent [T2]");
-    for (int i = 0; i < 10; ++i) {
-        project.series[size_t(i)].title =
-            QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
-        project.series[size_t(i)].file =
-            i % 3 == 0 ? QStringLiteral("@gong") : QStringLiteral("show%1.pdf").arg(i);
-    }
-    project.SelectionVisible = 1;
-    project.LastStarted = 2;
-}
-
 // The whole window path: render into the frame, copy it to the window.
 void paintPreview(benchmark::State &state, bool photo)
 {
     PresentationRig rig;
     VorlentDataset &project = rig.app.current;
-    fillEvening(project);
+    fillTenRowEvening(project);
     if (photo) {
         project.Achtergrond = g_photoPath;
         project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillZoom);

@@ -33,16 +33,7 @@ VorlentDataset tenRowProject()
 {
     VorlentDataset project;
     project.ResetDefaults({});
-    project.Titel = QStringLiteral("Reisavond [D2]");
-    project.StatusLinks = QStringLiteral("Vorlent [T2]");
-    for (int i = 0; i < 10; ++i) {
-        project.series[size_t(i)].title =
-            QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
-        project.series[size_t(i)].file =
-            i % 3 == 0 ? QStringLiteral("@gong") : QStringLiteral("show%1.pdf").arg(i);
-    }
-    project.SelectionVisible = 1;
-    project.LastStarted = 2;
+    fillTenRowEvening(project);
     return project;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/vorlentdataset.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,4 +61,20 @@ inline void useHeadlessProjectorScreen(const QTemporaryDir &folder)
         file.close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
+// The evening the screen benchmarks paint: ten titled rows, a date in the title and a clock in
+// the status bar, some commands, the third row selected.
+inline void fillTenRowEvening(VorlentDataset &project)
+{
+    project.Titel = QStringLiteral("Reisavond [D2]");
+    project.StatusLinks = QStringLiteral("Vorlent [T2]");
+    for (int i = 0; i < 10; ++i) {
+        project.series[size_t(i)].title =
+            QStringLiteral("Serie %1: een avond vol beelden").arg(i + 1);
+        project.series[size_t(i)].file =
+            i % 3 == 0 ? QStringLiteral("@gong") : QStringLiteral("show%1.pdf").arg(i);
+    }
+    project.SelectionVisible = 1;
+    project.LastStarted = 2;
 }
