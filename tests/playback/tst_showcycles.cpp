@@ -229,6 +229,9 @@ private slots:
             QVERIFY(processesOfOurs(groups).size() >= 2);
             // The program ends with the show still running: no StopSeries.
         }
+        // A show that ignores SIGTERM gets SIGKILL as the launcher goes; the kernel needs a
+        // moment to take killed processes off its table, on a busy machine more than none.
+        waitFor([&] { return processesOfOurs(groups).isEmpty(); }, kSettleMs);
         const QList<ProcessInfo> left = processesOfOurs(groups);
         for (const ProcessInfo &process : left)
             qWarning("left: pid %lld state %c", process.pid, process.state);
