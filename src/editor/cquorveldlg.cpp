@@ -95,7 +95,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     if (m_mode == Mode::Main)
         m_services.playback.hosts.editor = this;
 
-    m_form = new EditorForm(this);
+    m_form = std::make_unique<EditorForm>(this);
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
     for (int r = 0; r < kGridRows; ++r)
         connectRow(m_form->grid[size_t(r)], r);

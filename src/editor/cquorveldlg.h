@@ -159,7 +159,7 @@ private:
     EditorServices m_services;
     AppState &m_state;
     Mode m_mode;
-    EditorForm *m_form = nullptr;
+    std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
     FileExistsCache m_seriesFiles; // FileFound at every refresh
     QTimer *m_watchTimer = nullptr;
     CWndPresentatie *m_presentation = nullptr;
