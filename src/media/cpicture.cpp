@@ -22,6 +22,36 @@ constexpr int kDecodeLimitMb = 1024;
 // past it (a broken copy, a sparse file of gigabytes) is not read into memory at all.
 constexpr qint64 kLargestPictureFile = qint64(kDecodeLimitMb) * 1024 * 1024;
 constexpr int kDefaultDpi = 96;
+// The densest coding of any raster format packs about 8,000 pixels into a byte (a one-colour
+// PNG of one bit a pixel at deflate's best). A file that states many more pixels than twice
+// that per byte holds only a header for them: a copy cut off early, or a file made to fill
+// memory. Its decoder would spend seconds on the UI thread filling hundreds of megabytes with
+// nothing, so it is refused, unless it is no larger than a picture that decodes in an instant.
+constexpr qint64 kMostPixelsPerByte = 16384;
+constexpr qint64 kPixelsAlwaysDecoded = qint64(4096) * 4096;
+
+qint64 pixelCount(const QSize &size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+bool statesMorePixelsThanItsBytesHold(const QSize &statedSize, qint64 bytes)
+{
+    const qint64 pixels = pixelCount(statedSize);
+    return pixels > kPixelsAlwaysDecoded && pixels / kMostPixelsPerByte >= bytes;
+}
+
+// A vector picture has no pixels of its own: one stating a huge size is drawn at the size of
+// the largest picture that decodes in an instant, which is more than any screen shows.
+QSize vectorRenderingSize(const QSize &statedSize)
+{
+    const qint64 pixels = pixelCount(statedSize);
+    if (pixels <= kPixelsAlwaysDecoded)
+        return QSize();
+    const double shrink = std::sqrt(double(kPixelsAlwaysDecoded) / double(pixels));
+    return QSize(std::max(1, int(statedSize.width() * shrink)),
+                 std::max(1, int(statedSize.height() * shrink)));
+}
 
 // A decoder leaves a picture without a stated resolution at the default of a new image; such a
 // picture counts as 96 dots per inch whatever the screen says.
@@ -59,12 +89,16 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     // does.
     reader.setAutoTransform(true);
     // A JPEG is decoded at the reduced size directly, which skips most of the work, and keeps
-    // the resolution the file states. Other formats are decoded whole and scaled here, once that
-    // resolution is read: their decoders' own scaling changes it or drops it, and with it the
-    // size every fit decision uses.
+    // the resolution the file states; a vector picture is simply drawn at that size. Other
+    // formats are decoded whole and scaled here, once that resolution is read: their decoders'
+    // own scaling changes it or drops it, and with it the size every fit decision uses.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize storedSize = reader.size();
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
+    const QByteArray format = reader.format();
+    const bool vector = format == "svg" || format == "svgz";
+    if (!vector && wholeSize.isValid() && statesMorePixelsThanItsBytesHold(wholeSize, bytes.size()))
+        return false;
     QSize wanted;
     if (decodeSize && wholeSize.isValid()) {
         wanted = decodeSize(wholeSize);
@@ -72,7 +106,9 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
             wanted.height() > wholeSize.height() || wanted == wholeSize)
             wanted = QSize();
     }
-    const bool decoderScales = wanted.isValid() && reader.format() == "jpeg";
+    if (vector && !wanted.isValid())
+        wanted = vectorRenderingSize(wholeSize);
+    const bool decoderScales = wanted.isValid() && (format == "jpeg" || vector);
     if (decoderScales)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     QImage image = reader.read();

@@ -27,6 +27,11 @@ private:
         return path;
     }
 
+    static QString fixture(const char *name)
+    {
+        return QStringLiteral(VORLENT_FIXTURES "/pictures/") + QLatin1String(name);
+    }
+
     QString writeBytes(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_folder.filePath(name);
@@ -78,8 +83,7 @@ private slots:
             << writePicture(QStringLiteral("72.bmp"), 400, 300, 2835, "BMP") << half;
         QTest::newRow("PNG without a resolution")
             << writePicture(QStringLiteral("none.png"), 400, 300, 0, "PNG") << half;
-        QTest::newRow("a 6 by 4 PNG at 300 dpi")
-            << QStringLiteral(VORLENT_FIXTURES "/pictures/stated-300dpi.png") << QSize(3, 2);
+        QTest::newRow("a 6 by 4 PNG at 300 dpi") << fixture("stated-300dpi.png") << QSize(3, 2);
     }
 
     void himetricSizeIsTheSameAtAnyDecodingSize()
@@ -148,6 +152,48 @@ private slots:
         CPicture picture;
         QVERIFY(picture.LoadFile(writePicture(QStringLiteral("camera.jpg"), 8192, 5464)));
         QCOMPARE(picture.image().size(), QSize(8192, 5464));
+    }
+
+    // A few bytes that state hundreds of megapixels have nothing to fill them with; decoding
+    // them took seconds on the UI thread and most of the memory limit.
+    void aFileStatingFarMorePixelsThanItHoldsIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("GIF of 29 bytes") << fixture("header-only-36098x4098.gif");
+        QTest::newRow("BMP that ends at once") << fixture("header-only-16000x16000-rle.bmp");
+        QTest::newRow("JPEG cut off after its first bytes")
+            << fixture("header-only-12000x12000.jpg");
+    }
+
+    void aFileStatingFarMorePixelsThanItHoldsIsRefused()
+    {
+        QFETCH(QString, path);
+        CPicture picture;
+        QVERIFY(!picture.LoadFile(path));
+        QVERIFY(!picture.IsLoaded());
+    }
+
+    void theDensestCodingOfARealPictureStillLoads()
+    {
+        // One colour at one bit a pixel, at the strongest compression: the most pixels a byte
+        // of a real picture holds.
+        QImage blank(5000, 4000, QImage::Format_Mono);
+        blank.fill(0);
+        const QString path = m_folder.filePath(QStringLiteral("blank.png"));
+        QVERIFY(blank.save(path, "PNG", 0));
+        QVERIFY2(QFileInfo(path).size() * 4096 < 5000 * 4000, "the picture is not dense enough");
+        CPicture picture;
+        QVERIFY(picture.LoadFile(path));
+        QCOMPARE(picture.image().size(), QSize(5000, 4000));
+    }
+
+    void aVectorPictureStatingAHugeSizeIsDrawnSmaller()
+    {
+        CPicture picture;
+        QVERIFY(picture.LoadFile(fixture("vector-12000x12000.svg")));
+        QCOMPARE(picture.image().size(), QSize(4096, 4096));
+        // 12,000 pixels at 96 dots per inch.
+        QCOMPARE(picture.HimetricSize(), QSize(317500, 317500));
     }
 
     void drawingWithoutAPictureDrawsNothing()
