@@ -1,6 +1,7 @@
 #include "media/cpicture.h"
 
 #include "media/muldiv.h"
+#include "media/picturesizeguard.h"
 #include "platform/readablefile.h"
 
 #include <QBuffer>
@@ -22,36 +23,6 @@ constexpr int kDecodeLimitMb = 1024;
 // past it (a broken copy, a sparse file of gigabytes) is not read into memory at all.
 constexpr qint64 kLargestPictureFile = qint64(kDecodeLimitMb) * 1024 * 1024;
 constexpr int kDefaultDpi = 96;
-// The densest coding of any raster format packs about 8,000 pixels into a byte (a one-colour
-// PNG of one bit a pixel at deflate's best). A file that states many more pixels than twice
-// that per byte holds only a header for them: a copy cut off early, or a file made to fill
-// memory. Its decoder would spend seconds on the UI thread filling hundreds of megabytes with
-// nothing, so it is refused, unless it is no larger than a picture that decodes in an instant.
-constexpr qint64 kMostPixelsPerByte = 16384;
-constexpr qint64 kPixelsAlwaysDecoded = qint64(4096) * 4096;
-
-qint64 pixelCount(const QSize &size)
-{
-    return qint64(size.width()) * size.height();
-}
-
-bool statesMorePixelsThanItsBytesHold(const QSize &statedSize, qint64 bytes)
-{
-    const qint64 pixels = pixelCount(statedSize);
-    return pixels > kPixelsAlwaysDecoded && pixels / kMostPixelsPerByte >= bytes;
-}
-
-// A vector picture has no pixels of its own: one stating a huge size is drawn at the size of
-// the largest picture that decodes in an instant, which is more than any screen shows.
-QSize vectorRenderingSize(const QSize &statedSize)
-{
-    const qint64 pixels = pixelCount(statedSize);
-    if (pixels <= kPixelsAlwaysDecoded)
-        return QSize();
-    const double shrink = std::sqrt(double(kPixelsAlwaysDecoded) / double(pixels));
-    return QSize(std::max(1, int(statedSize.width() * shrink)),
-                 std::max(1, int(statedSize.height() * shrink)));
-}
 
 // A decoder leaves a picture without a stated resolution at the default of a new image; such a
 // picture counts as 96 dots per inch whatever the screen says.
@@ -97,7 +68,8 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
     const QByteArray format = reader.format();
     const bool vector = format == "svg" || format == "svgz";
-    if (!vector && wholeSize.isValid() && statesMorePixelsThanItsBytesHold(wholeSize, bytes.size()))
+    if (!vector &&
+        CanvasOutgrowsItsBytes(DecodedCanvasSize(bytes, format, wholeSize), bytes.size()))
         return false;
     QSize wanted;
     if (decodeSize && wholeSize.isValid()) {
@@ -107,7 +79,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
             wanted = QSize();
     }
     if (vector && !wanted.isValid())
-        wanted = vectorRenderingSize(wholeSize);
+        wanted = VectorRenderingSize(wholeSize);
     const bool decoderScales = wanted.isValid() && (format == "jpeg" || vector);
     if (decoderScales)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);

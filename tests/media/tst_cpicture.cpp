@@ -160,6 +160,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("GIF of 29 bytes") << fixture("header-only-36098x4098.gif");
+        QTest::newRow("GIF frame of 553 pixels on a screen of 36098")
+            << fixture("small-frame-on-36098x4098-screen.gif");
         QTest::newRow("BMP that ends at once") << fixture("header-only-16000x16000-rle.bmp");
         QTest::newRow("JPEG cut off after its first bytes")
             << fixture("header-only-12000x12000.jpg");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+
+class QByteArray;
+
+/**
+ * What a picture file may make its decoder fill. A header states the size in a few bytes, and
+ * a decoder fills that size whatever follows, so a file cut off early or made to exhaust memory
+ * can cost seconds on the UI thread and hundreds of megabytes of nothing.
+ */
+
+// The size in pixels the decoder of the named format will fill for these bytes: the size the
+// reader states, or more where the format's decoder draws on a larger canvas than it reports.
+QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const QSize &statedSize);
+
+// True when the canvas holds many more pixels than the densest coding of any raster format
+// packs into that many bytes, and more than a picture that decodes in an instant.
+bool CanvasOutgrowsItsBytes(const QSize &canvas, qint64 byteCount);
+
+// The size to draw a vector picture of the stated size at: no larger than a picture that
+// decodes in an instant. Invalid when the stated size is no larger than that.
+QSize VectorRenderingSize(const QSize &statedSize);
