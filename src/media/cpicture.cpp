@@ -68,8 +68,8 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
     const QByteArray format = reader.format();
     const bool vector = format == "svg" || format == "svgz";
-    if (!vector &&
-        CanvasOutgrowsItsBytes(DecodedCanvasSize(bytes, format, wholeSize), bytes.size()))
+    const QSize canvas = DecodedCanvasSize(bytes, format, wholeSize);
+    if (!HasDrawableSides(canvas) || (!vector && CanvasOutgrowsItsBytes(canvas, bytes.size())))
         return false;
     QSize wanted;
     if (decodeSize && wholeSize.isValid()) {
@@ -84,7 +84,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     if (decoderScales)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || !HasDrawableSides(image.size()))
         return false;
 
     // The resolution is the file's, whatever size it was decoded at.

@@ -13,6 +13,8 @@ constexpr qint64 kMostPixelsPerByte = 16384;
 // 64 MB decoded: a header that states this much costs no more than a camera picture.
 constexpr qint64 kPixelsAlwaysDecoded = qint64(4096) * 4096;
 
+constexpr int kLongestSide = 65535;
+
 qint64 pixelCount(const QSize &size)
 {
     return qint64(size.width()) * size.height();
@@ -61,6 +63,11 @@ QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const
     if (format == "gif")
         return statedSize.expandedTo(gifCanvasSize(bytes));
     return statedSize;
+}
+
+bool HasDrawableSides(const QSize &size)
+{
+    return size.width() <= kLongestSide && size.height() <= kLongestSide;
 }
 
 bool CanvasOutgrowsItsBytes(const QSize &canvas, qint64 byteCount)

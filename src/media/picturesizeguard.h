@@ -14,6 +14,11 @@ class QByteArray;
 // reader states, or more where the format's decoder draws on a larger canvas than it reports.
 QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const QSize &statedSize);
 
+// False when a side is longer than 65,535 pixels, the most a JPEG or a GIF can state: Qt's
+// smooth scaling, which draws every picture, reads past the picture when it scales to a side of
+// half a million pixels, and takes many seconds before that. An unknown size passes.
+bool HasDrawableSides(const QSize &size);
+
 // True when the canvas holds many more pixels than the densest coding of any raster format
 // packs into that many bytes, and more than a picture that decodes in an instant.
 bool CanvasOutgrowsItsBytes(const QSize &canvas, qint64 byteCount);

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("GIF frame of 553 pixels on a screen of 36098")
             << fixture("small-frame-on-36098x4098-screen.gif");
         QTest::newRow("BMP that ends at once") << fixture("header-only-16000x16000-rle.bmp");
+        QTest::newRow("BMP a million pixels high, which scaling crashed on")
+            << fixture("header-only-5x1048579.bmp");
         QTest::newRow("JPEG cut off after its first bytes")
             << fixture("header-only-12000x12000.jpg");
     }
@@ -187,6 +189,14 @@ private slots:
         CPicture picture;
         QVERIFY(picture.LoadFile(path));
         QCOMPARE(picture.image().size(), QSize(5000, 4000));
+    }
+
+    void aPictureOfTheLongestSideLoadsAndDrawsReduced()
+    {
+        CPicture picture;
+        const QString path = writePicture(QStringLiteral("strip.png"), 65535, 2, 0, "PNG");
+        QVERIFY(picture.LoadFile(path, [](const QSize &) { return QSize(1920, 1); }));
+        QCOMPARE(picture.image().size(), QSize(1920, 1));
     }
 
     void aVectorPictureStatingAHugeSizeIsDrawnSmaller()
