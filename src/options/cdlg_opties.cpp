@@ -152,12 +152,15 @@ CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &envi
     readControls();
     loadPicture();
     m_form->help->setVisible(ManualExists(m_environment.paths));
+    // Only the captions grow; the controls inside keep the dialog's font. A font that merely
+    // equals the inherited one would still follow the group's, so it is marked as set in full.
+    QFont controls = font();
+    controls.setResolveMask(QFont::AllPropertiesResolved);
+    QFont caption = font();
+    caption.setPointSizeF(caption.pointSizeF() * 2);
     for (QGroupBox *group : {m_form->generalGroup, m_form->titleGroup, m_form->statusGroup}) {
-        QFont caption = font();
-        caption.setPointSizeF(caption.pointSizeF() * 2);
-        // The controls inside keep the dialog's font; only the caption grows.
         for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            child->setFont(font());
+            child->setFont(controls);
         group->setFont(caption);
     }
     m_form->sample->setSource([this](const QSize &inside) { return sampleBackground(inside); });

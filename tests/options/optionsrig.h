@@ -71,6 +71,8 @@ struct OptionsRig
     {
         dialog.reset();
         dialog = std::make_unique<CDlg_Opties>(project, environment);
+        // Shown and so laid out, so a click lands where a user's would.
+        dialog->show();
         return *dialog;
     }
 

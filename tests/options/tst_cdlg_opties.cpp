@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,7 @@ private slots:
     void ownKeysComeBackUnlessCancelled();
     void colourSwatchesChooseTheirColour();
     void helpOnlyWithAManual();
+    void onlyTheGroupCaptionsAreEnlarged();
 };
 
 void TestCDlgOpties::numberFieldsTakeOnlyTheirRange_data()
@@ -581,6 +584,20 @@ void TestCDlgOpties::helpOnlyWithAManual()
     QVERIFY(dialog.form().help->isVisibleTo(&dialog));
     QTest::mouseClick(dialog.form().help, Qt::LeftButton);
     QCOMPARE(rig.opener.opened.size(), 1);
+}
+
+// The controls in a larger font made the dialog taller than a laptop screen.
+void TestCDlgOpties::onlyTheGroupCaptionsAreEnlarged()
+{
+    OptionsRig rig;
+    CDlg_Opties &dialog = rig.open();
+    OptionsForm &form = dialog.form();
+    const qreal dialogSize = QFontInfo(dialog.font()).pointSizeF();
+    for (QGroupBox *group : {form.generalGroup, form.titleGroup, form.statusGroup})
+        QCOMPARE(QFontInfo(group->font()).pointSizeF(), dialogSize * 2);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             form.singleClick, form.font, form.advanced, form.titleBold, form.statusRight})
+        QCOMPARE(QFontInfo(control->font()).pointSizeF(), dialogSize);
 }
 
 QTEST_MAIN(TestCDlgOpties)
