@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -60,9 +61,11 @@ QSize gifCanvasSize(const QByteArray &bytes)
 
 QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const QSize &statedSize)
 {
+    // A BMP stored top down states a negative height, which its decoder fills all the same.
+    const QSize canvas(std::abs(statedSize.width()), std::abs(statedSize.height()));
     if (format == "gif")
-        return statedSize.expandedTo(gifCanvasSize(bytes));
-    return statedSize;
+        return canvas.expandedTo(gifCanvasSize(bytes));
+    return canvas;
 }
 
 bool HasDrawableSides(const QSize &size)

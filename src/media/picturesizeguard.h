@@ -12,6 +12,7 @@ class QByteArray;
 
 // The size in pixels the decoder of the named format will fill for these bytes: the size the
 // reader states, or more where the format's decoder draws on a larger canvas than it reports.
+// An unknown size comes back as 1 by 1.
 QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const QSize &statedSize);
 
 // False when a side is longer than 65,535 pixels, the most a JPEG or a GIF can state: Qt's
