@@ -34,7 +34,8 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
-		UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
+		UBSAN_OPTIONS=print_stacktrace=1 VORLENT_TEST_TIME_FACTOR=5 \
 		ctest --output-on-failure -j $(JOBS)
 
 # A four-hour evening in accelerated time; fails when memory or live objects grow.

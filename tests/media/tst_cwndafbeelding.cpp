@@ -1,6 +1,7 @@
 #include "media/cwndafbeelding.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
+#include "support/wallclocklimit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -160,7 +161,7 @@ private slots:
         // ready (it cannot be before the event loop ran).
         QVERIFY(viewer.isShowing());
         QVERIFY(!viewer.isVisible());
-        QTRY_VERIFY(viewer.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.isVisible(), WallClockLimitMs(5000));
         QCOMPARE(shows, 1);
         QVERIFY(pictureWhenShown);
         QVERIFY(viewer.isShowing());
@@ -191,7 +192,7 @@ private slots:
         // The next series comes up with its own picture; the frame of the closed one, which
         // may still have been under way, brings nothing up.
         viewer.showPicture(picture(QStringLiteral("green.bmp")), QString());
-        QTRY_VERIFY(viewer.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.isVisible(), WallClockLimitMs(5000));
         QCOMPARE(shownWith, QStringList{picture(QStringLiteral("green.bmp"))});
     }
 
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(!viewer->showsCurrentPicture());
         QVERIFY(viewer->isShowing());
 
-        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::cyan));
         QTest::keyClick(viewer.get(), Qt::Key_Right);
         QVERIFY(!viewer->isShowing());
@@ -290,7 +291,7 @@ private slots:
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::red));
         for (const QColor colour : {QColor(Qt::green), QColor(Qt::blue)}) {
             QTest::mouseClick(viewer.get(), Qt::LeftButton);
-            QTRY_VERIFY(viewer->showsCurrentPicture());
+            QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
             QCOMPARE(pixel(*viewer, centre(*viewer)), colour);
         }
         QTest::mouseClick(viewer.get(), Qt::LeftButton);
@@ -304,15 +305,15 @@ private slots:
                                      QStringLiteral("tall.bmp")});
         QVERIFY(viewer);
         const PictureFrameCache &frames = viewer->frames();
-        QTRY_VERIFY(!frames.frame(picture(QStringLiteral("green.bmp"))).isNull());
-        QTRY_VERIFY(!frames.frame(picture(QStringLiteral("blue.bmp"))).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("green.bmp"))).isNull(), WallClockLimitMs(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("blue.bmp"))).isNull(), WallClockLimitMs(5000));
         QCOMPARE(frames.decodeCount(), 3);
 
         // No event loop between the key and the check: the frame was ready before the step.
         QTest::keyClick(viewer.get(), Qt::Key_PageDown);
         QVERIFY(viewer->showsCurrentPicture());
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::green));
-        QTRY_COMPARE(frames.decodeCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.decodeCount(), 4, WallClockLimitMs(5000));
 
         // Back again: the first picture is still held, nothing is decoded anew.
         QTest::keyClick(viewer.get(), Qt::Key_PageUp);
@@ -336,7 +337,7 @@ private slots:
         QTest::keyClick(&viewer, Qt::Key_Left);
         QTest::keyClick(&viewer, Qt::Key_Right);
         QCOMPARE(viewer.sequence().index(), 4);
-        QTRY_VERIFY(viewer.showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.showsCurrentPicture(), WallClockLimitMs(5000));
         for (int i = 0; i < 10; ++i) {
             QCoreApplication::processEvents();
             QCOMPARE(pixel(viewer, centre(viewer)), QColor(Qt::blue));
@@ -368,7 +369,7 @@ private slots:
 
         // The keys go on working.
         QTest::keyClick(viewer.get(), Qt::Key_Right);
-        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::red));
     }
 
@@ -410,7 +411,7 @@ private slots:
         QVERIFY(viewer);
         const QColor background = ColorRef::toQColor(kBackground);
         QTest::keyClick(viewer.get(), Qt::Key_Space);
-        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
         const QImage frame = viewer->grab().toImage();
         QCOMPARE(frame.pixelColor(frame.width() / 2, 4), QColor(Qt::cyan));
         QCOMPARE(frame.pixelColor(4, frame.height() / 2), background);
@@ -436,7 +437,7 @@ private slots:
         // The window is kept and serves the next series.
         viewer->showPicture(picture(QStringLiteral("green.bmp")), QString());
         QVERIFY(viewer->isShowing());
-        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::green));
     }
 
@@ -448,7 +449,7 @@ private slots:
         viewer->showPictureList(
             {picture(QStringLiteral("blue.bmp")), picture(QStringLiteral("red.bmp"))}, QString());
         QCOMPARE(viewer->sequence().index(), 0);
-        QTRY_VERIFY(viewer->showsCurrentPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showsCurrentPicture(), WallClockLimitMs(5000));
         QCOMPARE(pixel(*viewer, centre(*viewer)), QColor(Qt::blue));
     }
 

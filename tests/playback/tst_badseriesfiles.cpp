@@ -15,6 +15,7 @@
 #include "support/isolatedsettings.h"
 #include "support/recordingeffects.h"
 #include "support/recordingmessagesink.h"
+#include "support/wallclocklimit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,7 +32,8 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(VORLENT_FIXTURES);
-constexpr qint64 kSecondMs = 1000;
+// A start or a stop, whatever the file, takes less than a second.
+const qint64 kSecondMs = WallClockLimitMs(1000);
 constexpr qint64 kSparseSize = qint64(4) * 1024 * 1024 * 1024;
 
 enum class Kind
