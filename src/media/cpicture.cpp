@@ -69,7 +69,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     const QByteArray format = reader.format();
     const bool vector = format == "svg" || format == "svgz";
     const QSize canvas = DecodedCanvasSize(bytes, format, wholeSize);
-    if (!HasDrawableSides(canvas) || (!vector && CanvasOutgrowsItsBytes(canvas, bytes.size())))
+    if (!HasDrawableSides(canvas) || (!vector && CanvasOutgrowsItsBytes(canvas, bytes, format)))
         return false;
     QSize wanted;
     if (decodeSize && wholeSize.isValid()) {

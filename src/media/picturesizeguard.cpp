@@ -3,16 +3,25 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
-// The densest coding of any raster format packs about 8,000 pixels into a byte (a one-colour
-// PNG of one bit a pixel at deflate's best); twice that is the most a real picture reaches.
-constexpr qint64 kMostPixelsPerByte = 16384;
-// 64 MB decoded: a header that states this much costs no more than a camera picture.
-constexpr qint64 kPixelsAlwaysDecoded = qint64(4096) * 4096;
+// The most pixels a byte of a real picture holds, twice the best its format's coding gives:
+// deflate packs about 8,000 one-bit pixels of one colour into a byte; GIF's LZW emits at most
+// about 3,800 pixels for a code of 12 bits; a JPEG needs a bit or more for every 8 by 8 block; an
+// uncompressed BMP needs a bit for every pixel. A BMP packed by runs can skip whole lines in two
+// bytes, so it gets the widest bound.
+constexpr qint64 kMostPixelsPerByteAnyFormat = 16384;
+constexpr qint64 kMostPixelsPerByteGif = 2 * 2560;
+constexpr qint64 kMostPixelsPerByteJpeg = 2 * 512;
+constexpr qint64 kMostPixelsPerByteUncompressedBmp = 2 * 8;
+// 4 MB decoded: a header that states no more than this costs too little to weigh.
+constexpr qint64 kPixelsAlwaysDecoded = qint64(1024) * 1024;
+// Drawn at most this large, a vector picture is sharper than any screen shows and costs no
+// more than a camera picture.
+constexpr qint64 kLargestVectorRendering = qint64(4096) * 4096;
 
 constexpr int kLongestSide = 65535;
 
@@ -26,35 +35,66 @@ int littleEndian16(const QByteArray &bytes, qsizetype at)
     return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8;
 }
 
-// A GIF decoder draws every frame onto the logical screen, which the header states apart from
-// the frames and which grows to hold a frame that reaches past it; the reader reports only a
-// frame. Read the screen and the first frame's reach, skipping colour tables and extensions.
+// Extensions whose first block the GIF decoder reads whatever its size says, before it looks
+// for the terminating empty block: graphic control and application extensions.
+bool firstBlockAlwaysRead(quint8 label)
+{
+    return label == 0xf9 || label == 0xff;
+}
+
+// A GIF decoder draws every frame onto the logical screen the header states, which the reader
+// does not report; a screen side of 0 takes the first frame's reach instead.
 QSize gifCanvasSize(const QByteArray &bytes)
 {
     constexpr qsizetype kHeaderBytes = 13;
     if (bytes.size() < kHeaderBytes)
         return QSize();
-    QSize canvas(littleEndian16(bytes, 6), littleEndian16(bytes, 8));
-    const auto colourTableBytes = [](quint8 flags) {
-        return (flags & 0x80) ? qsizetype(3) << ((flags & 0x07) + 1) : 0;
-    };
-    qsizetype at = kHeaderBytes + colourTableBytes(quint8(bytes[10]));
+    const QSize screen(littleEndian16(bytes, 6), littleEndian16(bytes, 8));
+    if (screen.width() > 0 && screen.height() > 0)
+        return screen;
+    const quint8 flags = quint8(bytes[10]);
+    qsizetype at = kHeaderBytes + ((flags & 0x80) ? qsizetype(3) << ((flags & 0x07) + 1) : 0);
     while (at < bytes.size()) {
         const quint8 introducer = quint8(bytes[at]);
-        if (introducer == 0x21) {
+        if (introducer == 0x21 && at + 2 < bytes.size()) {
+            const bool skipFirst = firstBlockAlwaysRead(quint8(bytes[at + 1]));
             at += 2;
+            if (skipFirst)
+                at += 1 + quint8(bytes[at]);
             while (at < bytes.size() && bytes[at] != 0)
                 at += 1 + quint8(bytes[at]);
             ++at;
         } else if (introducer == 0x2c && at + 9 <= bytes.size()) {
             const int right = littleEndian16(bytes, at + 1) + littleEndian16(bytes, at + 5);
             const int bottom = littleEndian16(bytes, at + 3) + littleEndian16(bytes, at + 7);
-            return canvas.expandedTo(QSize(right, bottom));
+            return QSize(screen.width() > 0 ? screen.width() : right,
+                         screen.height() > 0 ? screen.height() : bottom);
         } else {
             break;
         }
     }
-    return canvas;
+    return screen;
+}
+
+// A BMP's compression is the word after its planes and bit count; 0 and 3 store every pixel.
+bool isUncompressedBmp(const QByteArray &bytes)
+{
+    constexpr qsizetype kCompressionAt = 30;
+    if (bytes.size() < kCompressionAt + 4 || littleEndian16(bytes, 14) < 40)
+        return false;
+    const int compression = littleEndian16(bytes, kCompressionAt);
+    return littleEndian16(bytes, kCompressionAt + 2) == 0 && (compression == 0 || compression == 3);
+}
+
+qint64 mostPixelsPerByte(const QByteArray &bytes, const QByteArray &format)
+{
+    if (format == "gif")
+        return kMostPixelsPerByteGif;
+    if (format == "jpeg")
+        return kMostPixelsPerByteJpeg;
+    if (format == "bmp" && isUncompressedBmp(bytes))
+        return kMostPixelsPerByteUncompressedBmp;
+    return kMostPixelsPerByteAnyFormat;
 }
 
 } // namespace
@@ -73,20 +113,21 @@ bool HasDrawableSides(const QSize &size)
     return size.width() <= kLongestSide && size.height() <= kLongestSide;
 }
 
-bool CanvasOutgrowsItsBytes(const QSize &canvas, qint64 byteCount)
+bool CanvasOutgrowsItsBytes(const QSize &canvas, const QByteArray &bytes, const QByteArray &format)
 {
     if (!canvas.isValid())
         return false;
     const qint64 pixels = pixelCount(canvas);
-    return pixels > kPixelsAlwaysDecoded && pixels / kMostPixelsPerByte >= byteCount;
+    return pixels > kPixelsAlwaysDecoded &&
+           pixels / mostPixelsPerByte(bytes, format) >= bytes.size();
 }
 
 QSize VectorRenderingSize(const QSize &statedSize)
 {
     const qint64 pixels = pixelCount(statedSize);
-    if (!statedSize.isValid() || pixels <= kPixelsAlwaysDecoded)
+    if (!statedSize.isValid() || pixels <= kLargestVectorRendering)
         return QSize();
-    const double shrink = std::sqrt(double(kPixelsAlwaysDecoded) / double(pixels));
+    const double shrink = std::sqrt(double(kLargestVectorRendering) / double(pixels));
     return QSize(std::max(1, int(statedSize.width() * shrink)),
                  std::max(1, int(statedSize.height() * shrink)));
 }

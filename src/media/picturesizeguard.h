@@ -20,10 +20,10 @@ QSize DecodedCanvasSize(const QByteArray &bytes, const QByteArray &format, const
 // half a million pixels, and takes many seconds before that. An unknown size passes.
 bool HasDrawableSides(const QSize &size);
 
-// True when the canvas holds many more pixels than the densest coding of any raster format
-// packs into that many bytes, and more than a picture that decodes in an instant.
-bool CanvasOutgrowsItsBytes(const QSize &canvas, qint64 byteCount);
+// True when the canvas holds many more pixels than the densest coding of the format packs into
+// these bytes, and more than a picture too small to weigh.
+bool CanvasOutgrowsItsBytes(const QSize &canvas, const QByteArray &bytes, const QByteArray &format);
 
-// The size to draw a vector picture of the stated size at: no larger than a picture that
-// decodes in an instant. Invalid when the stated size is no larger than that.
+// The size to draw a vector picture of the stated size at: no more than 4096 by 4096 pixels in
+// area. Invalid when the stated size is no larger than that.
 QSize VectorRenderingSize(const QSize &statedSize);
