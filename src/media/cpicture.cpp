@@ -68,6 +68,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
     const QByteArray format = reader.format();
     const bool vector = format == "svg" || format == "svgz";
+    // Weighed before the decoder fills a canvas that a damaged or hostile header asks for.
     const QSize canvas = DecodedCanvasSize(bytes, format, wholeSize);
     if (!HasDrawableSides(canvas) || (!vector && CanvasOutgrowsItsBytes(canvas, bytes, format)))
         return false;
