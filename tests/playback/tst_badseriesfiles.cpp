@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +144,29 @@ bool makeDamagedFile(const QString &path, Kind kind, Damage damage)
     return false;
 }
 
+/**
+ * Root reads a file without read permission, so a test run as root acts as the user "nobody"
+ * while it lasts; as any other user it changes nothing.
+ */
+class ActingAsNobody
+{
+public:
+    ActingAsNobody() : m_switched(geteuid() == 0 && seteuid(kNobody) == 0) {}
+    ~ActingAsNobody()
+    {
+        if (m_switched && seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+    ActingAsNobody(const ActingAsNobody &) = delete;
+    ActingAsNobody &operator=(const ActingAsNobody &) = delete;
+
+    bool failed() const { return geteuid() == 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_switched;
+};
+
 /** Real viewer, audio engine and launcher; the clock, keyboard and effects are fake. */
 struct BadFileRig
 {
@@ -225,12 +250,19 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(Damage, damage);
-        if (damage == Damage::Unreadable && geteuid() == 0)
-            QSKIP("root reads a file without read permission; run as a user to try this");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("show") + extension(kind));
         QVERIFY(makeDamagedFile(path, kind, damage));
+        std::optional<ActingAsNobody> nobody;
+        if (damage == Damage::Unreadable) {
+            // The file is found, only not read.
+            QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
+            nobody.emplace();
+            QVERIFY2(!nobody->failed(), "root cannot act as nobody here");
+            QFile probe(path);
+            QVERIFY(probe.exists() && !probe.open(QIODevice::ReadOnly));
+        }
 
         BadFileRig rig;
         SeriesEntry &entry = rig.app.current.series[0];
