@@ -30,6 +30,14 @@ private:
             .section(u'\n', 0, 0);
     }
 
+    // The same among the windows on screen: a dialog exists before it can take keys.
+    static QString shownWindowNamed(const QString &text)
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), text})
+            .section(u'\n', 0, 0);
+    }
+
     static void keys(const QString &window, const QString &sequence)
     {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -98,6 +106,35 @@ private slots:
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(readAll(path), expected);
+    }
+
+    // Alt+O opens the options; Alt+D picks "Dubbelklik", Enter is OK, and the choice is saved.
+    void optionsChosenByKeysAreSaved()
+    {
+        const QString path =
+            writeProject(m_folder.filePath(QStringLiteral("opties.vrl")), QStringLiteral("Opties"));
+        QVERIFY(readAll(path).contains("Muis\t0"));
+
+        QProcess program;
+        startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("-e"), path});
+        QString editor;
+        QTRY_VERIFY_WITH_TIMEOUT(!(editor = windowNamed(QStringLiteral("opties.vrl"))).isEmpty(),
+                                 10000);
+        keys(editor, QStringLiteral("alt+o"));
+        QString options;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(options = shownWindowNamed(QStringLiteral("^Opties$"))).isEmpty(), 10000);
+        keys(options, QStringLiteral("alt+d"));
+        // A mnemonic clicks its button a tenth of a second later, showing the press as a mouse
+        // click would; a key faster than that meets the button not yet clicked.
+        xdotool({QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
+                 QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindowNamed(QStringLiteral("^Opties$")).isEmpty(), 10000);
+        keys(editor, QStringLiteral("alt+s"));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(readAll(path).contains("Muis\t1"));
     }
 
     // -x, and Shift held while the program starts with a project, open the editor and show
