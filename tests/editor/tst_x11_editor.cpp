@@ -67,11 +67,12 @@ private:
         QVERIFY(program.waitForStarted());
     }
 
-    QString writeProject(const QString &path, const QString &title)
+    QString writeProject(const QString &path, const QString &title, bool presenterKeys = false)
     {
         PresentationRig rig;
         VorlentDataset &project = rig.app.current;
         project.Titel = title;
+        project.SerieRemoteToestaan = presenterKeys ? 1 : 0;
         rig.setFile(0, QStringLiteral("/shows/first.pdf"));
         project.ProjectPath = path;
         SaveProject(project, rig.files);
@@ -135,6 +136,29 @@ private slots:
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(readAll(path).contains("Muis\t1"));
+    }
+
+    // Alt+V shows the preview, and B on the preview, a presenter key, hides it again.
+    void previewShownAndHiddenByKeys()
+    {
+        const QString path = writeProject(m_folder.filePath(QStringLiteral("voorbeeld.vrl")),
+                                          QStringLiteral("Voorbeeld"), true);
+        QProcess program;
+        startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("-e"), path});
+        QString editor;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(editor = shownWindowNamed(QStringLiteral("voorbeeld.vrl"))).isEmpty(), 10000);
+        QVERIFY(shownWindowNamed(QStringLiteral("^Vorlent$")).isEmpty());
+        keys(editor, QStringLiteral("alt+v"));
+        QString preview;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(preview = shownWindowNamed(QStringLiteral("^Vorlent$"))).isEmpty(), 10000);
+        keys(preview, QStringLiteral("b"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindowNamed(QStringLiteral("^Vorlent$")).isEmpty(), 10000);
+        keys(editor, QStringLiteral("alt+s"));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // -x, and Shift held while the program starts with a project, open the editor and show
