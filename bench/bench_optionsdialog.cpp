@@ -132,11 +132,7 @@ BENCHMARK(BM_OpenOptionsDialog)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ApplyAtOnceRepaintsBothScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ApplyAtOnceRepaintsBothScreens)->Apply(FiveRunsInMilliseconds);
 
 class OptionsReporter : public MedianReporter
 {

@@ -126,16 +126,8 @@ void BM_PageDownToFramePicture(benchmark::State &state)
     keyToFrame(state, withPicture);
 }
 
-void medians(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(BM_PageDownToFrame)->Apply(medians);
-BENCHMARK(BM_PageDownToFramePicture)->Apply(medians);
+BENCHMARK(BM_PageDownToFrame)->Apply(FiveRunsInMilliseconds);
+BENCHMARK(BM_PageDownToFramePicture)->Apply(FiveRunsInMilliseconds);
 
 /** Prints the usual table, then the medians against one 60 Hz frame. */
 class FrameReporter : public MedianReporter

@@ -64,16 +64,8 @@ void BM_PreviewPhotoFrame(benchmark::State &state)
     paintPreview(state, true);
 }
 
-void medians(benchmark::internal::Benchmark *benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(BM_PreviewFrame)->Apply(medians);
-BENCHMARK(BM_PreviewPhotoFrame)->Apply(medians);
+BENCHMARK(BM_PreviewFrame)->Apply(FiveRunsInMilliseconds);
+BENCHMARK(BM_PreviewPhotoFrame)->Apply(FiveRunsInMilliseconds);
 
 class TargetReporter : public MedianReporter
 {

@@ -12,6 +12,16 @@
 #include <string>
 #include <vector>
 
+// Five runs on the wall clock in milliseconds, reported as their aggregates: what a
+// MedianReporter reads.
+inline void FiveRunsInMilliseconds(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 /**
  * Prints the usual table and keeps the median real time of every benchmark, so that a
  * benchmark program can print its figures against their targets at the end.

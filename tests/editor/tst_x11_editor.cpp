@@ -188,10 +188,7 @@ private slots:
             xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
         QString presentation;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(presentation = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QStringLiteral("^Vorlent$")}))
-                 .isEmpty(),
-            10000);
+            !(presentation = shownWindowNamed(QStringLiteral("^Vorlent$"))).isEmpty(), 10000);
         QVERIFY(presentation != editor);
         program.terminate();
         if (!program.waitForFinished(10000)) {
