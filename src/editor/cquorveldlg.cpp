@@ -4,6 +4,7 @@
 #include "editor/editorform.h"
 #include "editor/editoricons.h"
 #include "editor/editorprompts.h"
+#include "editor/editorscreens.h"
 #include "editor/gongicon.h"
 #include "editor/seriestable.h"
 #include "editor/volumespinbox.h"
@@ -19,7 +20,6 @@
 #include "playback/playback.h"
 #include "playback/seriespaths.h"
 #include "playback/waitcursor.h"
-#include "presentation/cdialoogoverzicht.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/clock.h"
 #include "project/filedialogfilters.h"
@@ -64,7 +64,8 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
                          CWndPresentatie *presentation, QWidget *parent)
     : QDialog(parent), m_services(services), m_state(services.state), m_mode(mode),
       m_watchTimer(new QTimer(this)),
-      m_presentation(mode == Mode::OverPresentation ? presentation : nullptr),
+      m_screens(new EditorScreens(services, mode == Mode::OverPresentation ? presentation : nullptr,
+                                  this)),
       m_fileToOpen(fileToOpen), m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
       m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
@@ -76,10 +77,11 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
 
 CQuorvelDlg::~CQuorvelDlg()
 {
-    // The fields outlive this part of the dialog; the focused one reports its edit when it is
-    // deleted, and nothing here may hear it any more.
+    // The fields and the screens outlive this part of the dialog; the focused field reports its
+    // edit when it is deleted, and nothing here may hear it any more.
     for (QWidget *child : findChildren<QWidget *>())
         child->disconnect(this);
+    m_screens->disconnect(this);
     SeriesHosts &hosts = m_services.playback.hosts;
     if (hosts.editor == this)
         hosts.editor = nullptr;
@@ -118,6 +120,10 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->hide, &QPushButton::clicked, this, &CQuorvelDlg::hidePresentation);
     connect(m_form->show, &QPushButton::clicked, this, &CQuorvelDlg::showPresentation);
     connect(m_form->preview, &QPushButton::clicked, this, &CQuorvelDlg::showPreview);
+    connect(m_screens, &EditorScreens::screenClosed, this, &CQuorvelDlg::onPresentationClosed);
+    connect(m_screens, &EditorScreens::selectionMoved, this,
+            &CQuorvelDlg::onPresentationSelectionMoved);
+    connect(m_screens, &EditorScreens::nestedEditorRequested, this, &CQuorvelDlg::openNestedEditor);
     connect(m_form->eraseAll, &QPushButton::clicked, this, &CQuorvelDlg::eraseAll);
     connect(m_form->options, &QPushButton::clicked, this, &CQuorvelDlg::openOptions);
     connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
@@ -223,14 +229,14 @@ int CQuorvelDlg::selectedLine() const
     return m_form->list->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
 }
 
-bool CQuorvelDlg::presentationVisible() const
+CWndPresentatie *CQuorvelDlg::presentationWindow() const
 {
-    return m_presentation && m_presentation->QWidget::isVisible();
+    return m_screens->presentation();
 }
 
-bool CQuorvelDlg::previewVisible() const
+CDialoogOverzicht *CQuorvelDlg::previewWindow() const
 {
-    return m_preview && m_preview->isVisible();
+    return m_screens->preview();
 }
 
 void CQuorvelDlg::RefreshControls()
@@ -249,17 +255,15 @@ void CQuorvelDlg::RefreshControls()
     m_selectPending = false;
 
     EditorSituation situation;
-    situation.presentationVisible = presentationVisible();
-    situation.previewVisible = previewVisible();
+    situation.presentationVisible = m_screens->presentationVisible();
+    situation.previewVisible = m_screens->previewVisible();
     situation.openedFromPresentation = m_mode == Mode::OverPresentation;
     situation.historyEmpty = m_state.history.isEmpty();
     situation.currentRow = m_currentRow;
     situation.selectedLine = selectedLine();
     m_form->apply(ComputeEditorControlState(project, situation));
     m_form->applyColours(project, m_currentRow);
-    repaintPreview();
-    if (m_presentation && m_presentation->QWidget::isVisible())
-        m_presentation->update();
+    m_screens->repaintVisible();
     m_refreshing = false;
 }
 
@@ -351,35 +355,17 @@ void CQuorvelDlg::onShowPathClicked()
 void CQuorvelDlg::onPortableClicked()
 {
     readForm();
-    // File names resolve differently now, the background's too.
-    if (m_preview)
-        m_preview->forgetBackground();
+    m_screens->forgetPreviewBackground();
 }
 
 void CQuorvelDlg::onMonitorActivated()
 {
-    if (!presentationVisible())
+    if (!m_screens->presentationVisible())
         return;
     const int before = m_state.current.MonitorID;
     readForm();
-    if (m_state.current.MonitorID == before)
-        return;
-    m_presentation->hide();
-    m_presentation->PlaceOnMonitor();
-}
-
-void CQuorvelDlg::ensurePresentationWindow()
-{
-    if (m_presentation)
-        return;
-    m_presentation =
-        new CWndPresentatie(m_state.current, m_services.playback, &m_services.messages, this);
-    connect(m_presentation, &CWndPresentatie::presentationClosed, this,
-            &CQuorvelDlg::onPresentationClosed);
-    connect(m_presentation, &CWndPresentatie::selectionMoved, this,
-            &CQuorvelDlg::onPresentationSelectionMoved);
-    connect(m_presentation, &CWndPresentatie::nestedEditorRequested, this,
-            &CQuorvelDlg::openNestedEditor);
+    if (m_state.current.MonitorID != before)
+        m_screens->movePresentationToMonitor();
 }
 
 void CQuorvelDlg::showPresentation()
@@ -390,11 +376,9 @@ void CQuorvelDlg::showPresentation()
     m_state.current.LastStarted = -1;
     m_state.current.SelectionVisible = 0;
     m_state.backStack.clear();
-    if (previewVisible())
+    if (m_screens->previewVisible())
         hidePresentation();
-    ensurePresentationWindow();
-    // Placing it again each time: the monitor may have changed since it was last shown.
-    m_presentation->PlaceOnMonitor();
+    m_screens->showPresentation();
     RefreshControls();
 }
 
@@ -406,23 +390,8 @@ void CQuorvelDlg::hidePresentation()
 
 void CQuorvelDlg::hideScreens()
 {
-    if (m_mode != Mode::Main)
-        return;
-    if (m_preview)
-        m_preview->hide();
-    if (m_presentation)
-        m_presentation->hide();
-}
-
-void CQuorvelDlg::ensurePreviewWindow()
-{
-    if (m_preview)
-        return;
-    const QByteArray placement = m_services.settings.windowGeometry(
-        MachineSettings::Placement::Preview, m_state.current.BestandVersie);
-    m_preview = new CDialoogOverzicht(m_state.current, m_services.playback, placement,
-                                      &m_services.messages, this);
-    connect(m_preview, &CDialoogOverzicht::previewClosed, this, &CQuorvelDlg::onPresentationClosed);
+    if (m_mode == Mode::Main)
+        m_screens->hideBoth();
 }
 
 void CQuorvelDlg::showPreview()
@@ -430,27 +399,13 @@ void CQuorvelDlg::showPreview()
     if (m_mode != Mode::Main)
         return;
     readForm();
-    if (presentationVisible())
+    if (m_screens->presentationVisible())
         hidePresentation();
-    ensurePreviewWindow();
-    m_preview->open();
+    m_screens->showPreview();
     // The editor keeps the keys; a click on the preview gives them to the preview.
     activateWindow();
     RefreshControls();
     m_form->hide->setFocus();
-}
-
-void CQuorvelDlg::repaintPreview()
-{
-    if (previewVisible())
-        m_preview->update();
-}
-
-// A preview not shown at closing, or never opened, starts in the default place next time.
-void CQuorvelDlg::storePreviewPlacement()
-{
-    const QByteArray placement = m_preview ? m_preview->placementToStore() : QByteArray();
-    m_services.settings.setWindowGeometry(MachineSettings::Placement::Preview, placement);
 }
 
 void CQuorvelDlg::onPresentationClosed()
@@ -489,7 +444,7 @@ void CQuorvelDlg::openNestedEditor()
     // While the nested editor owns the project this form is stale: a focus change it sees
     // meanwhile must not read it back over the nested editor's work.
     m_nestedEditorOpen = true;
-    RunOverPresentation(m_services, *m_presentation);
+    RunOverPresentation(m_services, *m_screens->presentation());
     m_nestedEditorOpen = false;
     reloadFromProject();
 }
@@ -541,9 +496,7 @@ void CQuorvelDlg::openOptions()
 
 void CQuorvelDlg::repaintScreens()
 {
-    repaintPreview();
-    if (presentationVisible())
-        m_presentation->update();
+    m_screens->repaintVisible();
 }
 
 bool CQuorvelDlg::askToSaveChanges()
@@ -649,7 +602,7 @@ void CQuorvelDlg::closeWithSaving()
     }
     if (m_mode == Mode::Main) {
         stopAllSeries();
-        storePreviewPlacement();
+        m_screens->storePreviewPlacement();
     }
     finish(QDialog::Accepted);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/editorservices.h"
 #include "editor/fileexistscache.h"
 #include "playback/serieshosts.h"
 
@@ -8,33 +9,15 @@
 
 #include <memory>
 
-struct AppState;
 class CDialoogOverzicht;
 class CWndPresentatie;
 class CWndToetsTester;
-class DesktopOpener;
 class EditorForm;
-class EditorPrompts;
-class MachineSettings;
-class MessageSink;
+class EditorScreens;
 class OptionsPrompts;
-struct Playback;
-struct ProjectFileEnvironment;
 class QTimer;
 class QTreeWidgetItem;
 struct SeriesRowWidgets;
-
-/** What the editor works with; made once by the start-up and shared by nested editors. */
-struct EditorServices
-{
-    AppState &state;
-    Playback &playback;
-    ProjectFileEnvironment &files;
-    MachineSettings &settings;
-    EditorPrompts &prompts;
-    DesktopOpener &opener;
-    MessageSink &messages; // boxes of the presentation window
-};
 
 /**
  * The editor: the current project as a form of ten series rows, or as a list of all series
@@ -98,8 +81,8 @@ public:
 
     EditorForm &form() { return *m_form; }
     int currentRow() const { return m_currentRow; }
-    CWndPresentatie *presentationWindow() const { return m_presentation; }
-    CDialoogOverzicht *previewWindow() const { return m_preview; }
+    CWndPresentatie *presentationWindow() const;
+    CDialoogOverzicht *previewWindow() const;
     bool watchRunning() const;
 
     // EditorHost
@@ -143,15 +126,8 @@ private:
     void writeForm();
     void fillList();
     int selectedLine() const;
-    bool presentationVisible() const;
-    bool previewVisible() const;
-    void ensurePresentationWindow();
-    void ensurePreviewWindow();
     // Hides the preview and the presentation window, whichever shows.
     void hideScreens();
-    // The preview follows every change of the form while it shows.
-    void repaintPreview();
-    void storePreviewPlacement();
     void stopAllSeries();
     void storeWindowPlacement();
     void finish(int result);
@@ -160,10 +136,9 @@ private:
     AppState &m_state;
     Mode m_mode;
     std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
-    FileExistsCache m_seriesFiles; // FileFound at every refresh
+    FileExistsCache m_seriesFiles;      // FileFound at every refresh
     QTimer *m_watchTimer = nullptr;
-    CWndPresentatie *m_presentation = nullptr;
-    CDialoogOverzicht *m_preview = nullptr;
+    EditorScreens *m_screens = nullptr;
     QString m_fileToOpen;
     std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;
     OptionsPrompts *m_optionsPrompts = nullptr;
