@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
+#include "app/immediatemnemonics.h"
 #include "app/preflightcheck.h"
 #include "app/presentationonlyway.h"
 #include "app/runtimeservices.h"
@@ -71,6 +72,7 @@ std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, cha
     // The desktop entry's name lets a Wayland dock show the program's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.tolvane.Vorlent"));
     QApplication::setWindowIcon(editorIcon(EditorIcon::Application));
+    application->installEventFilter(new ImmediateMnemonics(application.get()));
     return application;
 }
 

@@ -126,11 +126,8 @@ private slots:
         QString options;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(options = shownWindowNamed(QStringLiteral("^Opties$"))).isEmpty(), 10000);
-        keys(options, QStringLiteral("alt+d"));
-        // A mnemonic clicks its button a tenth of a second later, showing the press as a mouse
-        // click would; a key faster than that meets the button not yet clicked.
-        xdotool({QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
-                 QStringLiteral("Return")});
+        // Typed as fast as xdotool types: the choice is made before Enter closes the dialog.
+        keys(options, QStringLiteral("alt+d Return"));
         QTRY_VERIFY_WITH_TIMEOUT(shownWindowNamed(QStringLiteral("^Opties$")).isEmpty(), 10000);
         keys(editor, QStringLiteral("alt+s"));
         QVERIFY(program.waitForFinished(10000));
