@@ -4,6 +4,7 @@
 #include "platform/systemprocesslauncher.h"
 #include "presentation/presentationrig.h"
 #include "project/projectfile.h"
+#include "support/processtable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,49 +25,12 @@ constexpr int kDefaultCycles = 20;
 // Long enough for a show that ignores SIGTERM to meet its SIGKILL.
 constexpr int kSettleMs = 10000;
 
-QByteArray readWhole(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct ProcessInfo
-{
-    qint64 pid = 0;
-    char state = '?';
-    qint64 parent = 0;
-    qint64 group = 0;
-    qint64 session = 0;
-};
-
-QList<ProcessInfo> allProcesses()
-{
-    QList<ProcessInfo> processes;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        const QByteArray stat = readWhole(QStringLiteral("/proc/%1/stat").arg(pid));
-        const qsizetype end = stat.lastIndexOf(')');
-        if (end < 0)
-            continue; // ended while we looked
-        const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
-        if (fields.size() < 4)
-            continue;
-        processes.append({pid, fields[0].isEmpty() ? '?' : fields[0][0], fields[1].toLongLong(),
-                          fields[2].toLongLong(), fields[3].toLongLong()});
-    }
-    return processes;
-}
-
 // Our children, zombies included, and whatever still runs in the process groups of our shows
 // (a zombie there waits for its own parent, or for init, not for us).
 QList<ProcessInfo> processesOfOurs(const std::set<qint64> &showGroups)
 {
     QList<ProcessInfo> ours;
-    for (const ProcessInfo &process : allProcesses()) {
+    for (const ProcessInfo &process : AllProcesses()) {
         const bool ourChild = process.parent == qint64(getpid());
         const bool inShowGroup = showGroups.count(process.group) != 0 && process.state != 'Z';
         if (ourChild || inShowGroup)
@@ -132,7 +96,7 @@ class TestShowCycles : public QObject
         groups.insert(rig.app.current.series[0].processId);
         if (!waitFor([this] { return QFile::exists(record()); }, kSettleMs))
             return 0;
-        return readWhole(record()).trimmed().toLongLong();
+        return ReadWholeFile(record()).trimmed().toLongLong();
     }
 
 private slots:
@@ -192,7 +156,7 @@ private slots:
             kSettleMs);
         const QList<ProcessInfo> left = processesOfOurs(groups);
         std::set<qint64> escapedAlive;
-        for (const ProcessInfo &process : allProcesses()) {
+        for (const ProcessInfo &process : AllProcesses()) {
             if (escaped.count(process.pid) != 0 && process.state != 'Z') {
                 QVERIFY(process.session != qint64(getsid(0)));
                 escapedAlive.insert(process.pid);

@@ -1,0 +1,131 @@
+// The real program ended from outside while a show runs, as a logout (SIGHUP), Ctrl+C in its
+// terminal (SIGINT) or a system shutdown (SIGTERM) ends it: the show's whole process group ends
+// with it, and the program ends by the signal it was sent.
+#include "presentation/presentationrig.h"
+#include "project/projectfile.h"
+#include "support/processtable.h"
+#include "support/x11requirements.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+bool AnyAliveInGroup(qint64 group)
+{
+    for (const ProcessInfo &process : AllProcesses()) {
+        if (process.group == group && process.state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+qint64 GroupOf(qint64 pid)
+{
+    for (const ProcessInfo &process : AllProcesses()) {
+        if (process.pid == pid)
+            return process.group;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestX11EndedBySignal : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    QString record() const { return m_folder.filePath(QStringLiteral("record")); }
+
+    static QString xdotool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    // Series 1 is a script that starts a child of its own and records the child's pid.
+    QString writeProject() const
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.Titel = QStringLiteral("Signal");
+        rig.setFile(0, QStringLiteral(VORLENT_FIXTURES "/playback/with_child.sh"));
+        project.ProjectPath = m_folder.filePath(QStringLiteral("signal.vrl"));
+        return SaveProject(project, rig.files) ? project.ProjectPath : QString();
+    }
+
+    void startProgram(QProcess &program, const QString &project) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath("config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        environment.insert(QStringLiteral("VORLENT_TEST_RECORD"), record());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = MissingX11Requirements({QStringLiteral("xdotool")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void theShowEndsWithTheProgram_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void theShowEndsWithTheProgram()
+    {
+        QFETCH(int, signal);
+        QFile::remove(record());
+        const QString project = writeProject();
+        QVERIFY(!project.isEmpty());
+
+        QProcess program;
+        startProgram(program, project);
+        QVERIFY(program.waitForStarted());
+        const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                        QStringLiteral("^Vorlent$")})
+                                   .section(u'\n', 0, 0);
+        QVERIFY2(!window.isEmpty(), "the presentation window did not appear");
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("key"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record()), 10000);
+        const qint64 showChild = ReadWholeFile(record()).trimmed().toLongLong();
+        const qint64 showGroup = GroupOf(showChild);
+        QVERIFY(showGroup > 0);
+        QVERIFY(showGroup != GroupOf(program.processId()));
+
+        ::kill(pid_t(program.processId()), signal);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended)
+            program.kill();
+        QVERIFY2(ended, "the program did not end on the signal");
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        // The show's own grace of a second, then SIGKILL, happen before the program goes.
+        QVERIFY(!AnyAliveInGroup(showGroup));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11EndedBySignal)
+#include "tst_x11_endedbysignal.moc"
