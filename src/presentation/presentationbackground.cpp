@@ -6,6 +6,17 @@
 #include "presentation/layoutpass.h"
 #include "project/vorlentdataset.h"
 
+#include <QFileInfo>
+
+namespace {
+
+QString localPathOf(const VorlentDataset &project, const QString &storedPath)
+{
+    return StoredPathResolver(project.ProjectPath).toLocalPath(storedPath);
+}
+
+} // namespace
+
 void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
                                              const QString &driveSource)
 {
@@ -22,8 +33,11 @@ void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
     if (project.Achtergrond == m_loadedBackground)
         return;
     // While painting, a portable path loses its drive letter; only placement knows the drive.
-    load(project,
-         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString()));
+    const QString storedPath =
+        ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString());
+    if (!m_failedFile.path.isEmpty() && stampOf(localPathOf(project, storedPath)) == m_failedFile)
+        return;
+    load(project, storedPath);
 }
 
 void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)
@@ -31,9 +45,17 @@ void PresentationBackground::load(const VorlentDataset &project, const QString &
     forget();
     if (storedPath.isEmpty())
         return;
-    const StoredPathResolver resolver(project.ProjectPath);
-    const bool loaded = m_picture.LoadFile(resolver.toLocalPath(storedPath));
+    const QString localPath = localPathOf(project, storedPath);
+    const bool loaded = m_picture.LoadFile(localPath);
     m_loadedBackground = loaded || !m_failedLoadRetried ? project.Achtergrond : QString();
+    if (!loaded)
+        m_failedFile = stampOf(localPath);
+}
+
+PresentationBackground::FileStamp PresentationBackground::stampOf(const QString &localPath)
+{
+    const QFileInfo info(localPath);
+    return {localPath, info.exists(), info.size(), info.lastModified()};
 }
 
 void PresentationBackground::forget()
@@ -43,6 +65,7 @@ void PresentationBackground::forget()
     m_composed = QImage();
     m_picture.Release();
     m_loadedBackground.clear();
+    m_failedFile = FileStamp();
 }
 
 PresentationBackground::CacheKey PresentationBackground::keyFor(const VorlentDataset &project,

@@ -4,6 +4,7 @@
 #include "project/fillmode.h"
 #include "project/pixelrect.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,7 +25,9 @@ public:
     void loadAtPlacement(const VorlentDataset &project, const QString &driveSource);
     // At each paint: loads when Achtergrond differs from the path loaded. A failed load leaves
     // LoadedBackground empty, so the next paint tries again, unless failed loads are not
-    // retried: then it holds the path that failed until Achtergrond changes.
+    // retried: then it holds the path that failed until Achtergrond changes. A file that failed
+    // is read again only once it has changed (appeared, gone, rewritten): the same bytes would
+    // fail the same way, and reading a large one at every paint stalled the presentation.
     void reloadIfChanged(const VorlentDataset &project);
     void setFailedLoadRetried(bool retried) { m_failedLoadRetried = retried; }
     // Drops the picture; the next paint loads it again.
@@ -43,6 +46,17 @@ public:
     int composeCount() const { return m_composeCount; }
 
 private:
+    // A file as the file system describes it, to notice that it changed.
+    struct FileStamp
+    {
+        QString path;
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        friend bool operator==(const FileStamp &, const FileStamp &) = default;
+    };
+    static FileStamp stampOf(const QString &localPath);
+
     struct CacheKey
     {
         quint64 picture = 0;
@@ -62,6 +76,7 @@ private:
 
     CPicture m_picture;
     QString m_loadedBackground;
+    FileStamp m_failedFile; // empty path: no failed load to remember
     quint64 m_pictureGeneration = 0;
     bool m_cachingEnabled = true;
     bool m_failedLoadRetried = true;

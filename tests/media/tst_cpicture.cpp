@@ -1,4 +1,5 @@
 #include "media/cpicture.h"
+#include "support/bytesread.h"
 
 #include <QImage>
 #include <QPainter>
@@ -124,6 +125,19 @@ private slots:
         QVERIFY(!picture.IsLoaded());
         QCOMPARE(picture.HimetricSize(), QSize(0, 0));
         QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
+    }
+
+    // A failed background is tried again at every paint; reading in a file that no decoder
+    // knows took seconds for a few hundred megabytes each time.
+    void aFileNoDecoderKnowsIsNotReadIn()
+    {
+        const QString path = writeBytes(QStringLiteral("video.jpg"), "not a picture");
+        QFile file(path);
+        QVERIFY(file.resize(256 * 1024 * 1024)); // sparse: no disk, and zeros when read
+        const qint64 before = BytesReadByThisProcess();
+        CPicture picture;
+        QVERIFY(!picture.LoadFile(path));
+        QCOMPARE_LT(BytesReadByThisProcess() - before, 1024 * 1024);
     }
 
     void withoutAPictureEverySizeIsZero()

@@ -2,6 +2,7 @@
 #include "project/colorref.h"
 #include "project/fillmode.h"
 #include "project/vorlentdataset.h"
+#include "support/bytesread.h"
 #include "support/fixedclock.h"
 
 #include <QImage>
@@ -334,6 +335,38 @@ private slots:
         QFile::remove(path);
         writePicture(QStringLiteral("kapot.png"), QSize(16, 9), Qt::green);
         frame = render(renderer, project);
+        QCOMPARE(renderer.background().LoadedBackground(), path);
+        QCOMPARE(frame.pixelColor(960, 540), QColor(Qt::green));
+    }
+
+    // A damaged file of a known kind is read in whole before it fails; at every paint that
+    // stalled the presentation for as long as a large file takes to read.
+    void aFailedBackgroundIsReadAgainOnlyOnceItsFileChanged()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("half-copied.png"));
+        QFile::remove(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
+            QVERIFY(file.resize(64 * 1024 * 1024)); // sparse: the rest reads as zeros
+        }
+        VorlentDataset project = defaultProject();
+        project.Achtergrond = path;
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        renderer.place(project, kFullHd);
+        render(renderer, project);
+        QVERIFY(!renderer.background().IsLoaded());
+
+        const qint64 before = BytesReadByThisProcess();
+        render(renderer, project);
+        render(renderer, project);
+        QCOMPARE_LT(BytesReadByThisProcess() - before, 1024 * 1024);
+        QVERIFY(renderer.background().LoadedBackground().isEmpty());
+
+        QFile::remove(path);
+        writePicture(QStringLiteral("half-copied.png"), QSize(16, 9), Qt::green);
+        const QImage frame = render(renderer, project);
         QCOMPARE(renderer.background().LoadedBackground(), path);
         QCOMPARE(frame.pixelColor(960, 540), QColor(Qt::green));
     }
