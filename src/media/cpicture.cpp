@@ -44,7 +44,7 @@ bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
     // The decoders know their formats by the first bytes. A file none of them knows (a video, a
     // raw or layered photo) is refused in a moment instead of being read in first, which took
     // seconds for a few hundred megabytes, and a failed background is tried at every paint.
-    if (QImageReader::imageFormat(&file).isEmpty() || !file.reset())
+    if (QImageReader::imageFormat(&file).isEmpty())
         return false;
     const QByteArray bytes = file.read(kLargestPictureFile);
     if (bytes.isEmpty())
