@@ -5,6 +5,7 @@
 #include "project/projectfile.h"
 #include "support/processtable.h"
 #include "support/x11requirements.h"
+#include "support/xdotool.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,17 +42,6 @@ class TestX11EndedBySignal : public QObject
     QTemporaryDir m_folder;
 
     QString record() const { return m_folder.filePath(QStringLiteral("record")); }
-
-    static QString xdotool(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
 
     // Series 1 is a script that starts a child of its own and records the child's pid.
     QString writeProject() const
@@ -103,13 +93,10 @@ private slots:
         QProcess program;
         startProgram(program, project);
         QVERIFY(program.waitForStarted());
-        const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                        QStringLiteral("^Vorlent$")})
-                                   .section(u'\n', 0, 0);
+        const QString window = WaitForShownWindow(QStringLiteral("^Vorlent$"));
         QVERIFY2(!window.isEmpty(), "the presentation window did not appear");
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool({QStringLiteral("key"), QStringLiteral("1")});
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        Xdotool({QStringLiteral("key"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record()), 10000);
         const qint64 showChild = ReadWholeFile(record()).trimmed().toLongLong();
         const qint64 showGroup = GroupOf(showChild);

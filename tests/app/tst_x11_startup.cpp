@@ -1,6 +1,7 @@
 // The real program started as a presenter starts it, on a real X display: a project on the
 // command line is presented at once; a missing one ends without a window.
 #include "support/x11requirements.h"
+#include "support/xdotool.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,20 +34,9 @@ class TestX11Startup : public QObject
         process.setProcessEnvironment(environment());
         process.start();
     }
-    static bool xdotool(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-        return process.exitCode() == 0;
-    }
     static bool presentationWindowOpen()
     {
-        return xdotool({"search", "--onlyvisible", "--name", "^Vorlent$"});
+        return RunXdotool({"search", "--onlyvisible", "--name", "^Vorlent$"}).succeeded;
     }
 
 private slots:
@@ -90,7 +80,8 @@ private slots:
         QProcess process;
         startVorlent(process, arguments);
         QVERIFY(process.waitForStarted());
-        const bool shown = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vorlent$"});
+        const bool shown =
+            RunXdotool({"search", "--sync", "--onlyvisible", "--name", "^Vorlent$"}).succeeded;
         const bool stillRunning = process.state() == QProcess::Running;
         process.terminate();
         if (!process.waitForFinished(10000)) {

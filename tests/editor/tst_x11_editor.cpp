@@ -2,6 +2,7 @@
 // presses: what a user does with the keyboard reaches the saved file, and nothing else does.
 #include "presentation/presentationrig.h"
 #include "support/x11requirements.h"
+#include "support/xdotool.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -15,33 +16,25 @@ class TestX11Editor : public QObject
     Q_OBJECT
 
 private:
-    static QString xdotool(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
     // The id of the first window whose title holds text, empty while there is none.
     static QString windowNamed(const QString &text)
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--name"), text})
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--name"), text})
             .section(u'\n', 0, 0);
     }
 
     // The same among the windows on screen: a dialog exists before it can take keys.
     static QString shownWindowNamed(const QString &text)
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                         QStringLiteral("--name"), text})
             .section(u'\n', 0, 0);
     }
 
     static void keys(const QString &window, const QString &sequence)
     {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool(
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        Xdotool(
             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
             sequence.split(u' '));
     }
@@ -175,14 +168,14 @@ private slots:
         const QString path =
             writeProject(m_folder.filePath(QStringLiteral("auto.vrl")), QStringLiteral("Meteen"));
         if (shiftHeld)
-            xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+            Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
         QProcess program;
         startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), arguments << path);
         QString editor;
         QTRY_VERIFY_WITH_TIMEOUT(!(editor = windowNamed(QStringLiteral("auto.vrl"))).isEmpty(),
                                  10000);
         if (shiftHeld)
-            xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+            Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
         QString presentation;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(presentation = shownWindowNamed(QStringLiteral("^Vorlent$"))).isEmpty(), 10000);
@@ -209,7 +202,7 @@ private slots:
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(!(window = windowNamed(QStringLiteral("vorlent.vrl"))).isEmpty(),
                                  10000);
-        QVERIFY(xdotool({QStringLiteral("getwindowname"), window}).endsWith(project));
+        QVERIFY(Xdotool({QStringLiteral("getwindowname"), window}).endsWith(project));
         keys(window, QStringLiteral("alt+s"));
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(readAll(project), before);

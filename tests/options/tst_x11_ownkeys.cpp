@@ -5,6 +5,7 @@
 #include "options/cwndtoetstester.h"
 #include "presentation/presentationrig.h"
 #include "support/x11requirements.h"
+#include "support/xdotool.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -17,17 +18,6 @@ class TestX11OwnKeys : public QObject
     Q_OBJECT
 
 private:
-    static QString xdotool(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
     static void stop(QProcess &program)
     {
         if (program.state() == QProcess::NotRunning)
@@ -62,7 +52,7 @@ private slots:
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("capture8")),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&panel));
-        xdotool({QStringLiteral("key"), QStringLiteral("F9")});
+        Xdotool({QStringLiteral("key"), QStringLiteral("F9")});
         QTRY_COMPARE_WITH_TIMEOUT(dialog.KeyCodes[startSeries1], 120, 10000); // timer 100
         QVERIFY(!panel.isVisible());
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("keyText8"))->text(),
@@ -89,14 +79,11 @@ private slots:
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project.ProjectPath});
         QVERIFY(program.waitForStarted());
-        const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                        QStringLiteral("^Vorlent$")})
-                                   .section(u'\n', 0, 0);
+        const QString window = WaitForShownWindow(QStringLiteral("^Vorlent$"));
         QVERIFY2(!window.isEmpty(), "the presentation window did not appear");
         QCOMPARE(program.state(), QProcess::Running);
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool({QStringLiteral("key"), QStringLiteral("F9")});
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        Xdotool({QStringLiteral("key"), QStringLiteral("F9")});
         const bool ended = program.waitForFinished(10000);
         stop(program);
         QVERIFY2(ended, "F9 did not start series 1");
