@@ -14,6 +14,7 @@
 #include "platform/desktopopener.h"
 #include "platform/keyboardstate.h"
 #include "platform/terminationsignals.h"
+#include "playback/newproject.h"
 #include "playback/playback.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
@@ -108,12 +109,8 @@ CQuorvelApp::CQuorvelApp(const QString &executablePath, std::span<const PixelRec
     : m_settings(QFileInfo(executablePath).completeBaseName())
 {
     m_state.paths = AppPaths::forExecutable(executablePath);
-    for (VorlentDataset *project : {&m_state.current, &m_state.saved}) {
-        project->NirCmdPath = m_state.paths.volumeHelperPath;
-        project->NirCmdFound = m_state.paths.volumeHelperFound ? 1 : 0;
-        project->GongWavPath = m_state.paths.gongWavPath;
-        project->ResetDefaults(monitorRects);
-    }
+    m_state.current = NewProject(m_state.paths, monitorRects);
+    m_state.saved = m_state.current;
 }
 
 ProjectFileEnvironment CQuorvelApp::fileEnvironment(MessageSink &messages, int screenWidth)

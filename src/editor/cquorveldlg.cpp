@@ -19,12 +19,12 @@
 #include "playback/manual.h"
 #include "playback/playback.h"
 #include "playback/seriespaths.h"
+#include "playback/storedpaths.h"
 #include "playback/waitcursor.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/clock.h"
 #include "project/filedialogfilters.h"
 #include "project/machinesettings.h"
-#include "project/projectfile.h"
 #include "project/textlist.h"
 #include "project/texts.h"
 #include "project/version.h"
@@ -33,7 +33,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,9 +51,6 @@ enum MessageText
     kDeleteSeriesQuestion = 154,
     kCloseWithoutSavingQuestion = 160,
     kFewerThanTenQuestion = 198,
-    kProjectDefaultExtension = 216,
-    kProjectFilter = 217,
-    kSaveChangesQuestion = 219,
     kNoSemicolonMessage = 225,
 };
 
@@ -66,7 +62,8 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
       m_watchTimer(new QTimer(this)),
       m_screens(new EditorScreens(services, mode == Mode::OverPresentation ? presentation : nullptr,
                                   this)),
-      m_fileToOpen(fileToOpen), m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
+      m_files(services, this, [this] { reloadFromProject(); }),
+      m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
       m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
     m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
@@ -113,7 +110,9 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->up, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesUp);
     connect(m_form->down, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesDown);
     connect(m_form->remove, &QPushButton::clicked, this, &CQuorvelDlg::deleteSeries);
+    connect(m_form->newProject, &QPushButton::clicked, this, &CQuorvelDlg::newProject);
     connect(m_form->open, &QPushButton::clicked, this, &CQuorvelDlg::openProject);
+    connect(m_form->saveAs, &QPushButton::clicked, this, &CQuorvelDlg::saveProjectAs);
     connect(m_form->back, &QPushButton::clicked, this, &CQuorvelDlg::goBack);
     connect(m_form->help, &QPushButton::clicked, this, &CQuorvelDlg::openHelp);
     connect(m_form->gong, &QPushButton::clicked, this, &CQuorvelDlg::soundGong);
@@ -130,12 +129,16 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
             &CQuorvelDlg::closeWithoutSaving);
 
-    // The machine's own values replace what the project held.
-    m_services.settings.readIntoProject(project);
+    // The machine's own values replace what the project held. The nested editor takes the
+    // project as the presentation has it, edits of the main editor not yet saved included.
+    if (m_mode == Mode::Main)
+        m_services.settings.readIntoProject(project);
+    else
+        m_openedWith = project;
     fillMonitorList();
     m_form->help->setVisible(ManualExists(m_state.paths));
     if (m_mode == Mode::Main)
-        loadStartProject(fileToOpen);
+        m_files.openAtStart(fileToOpen);
 
     UpdateDisplayFiles(project);
     writeForm();
@@ -145,7 +148,8 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     RefreshControls();
     writeForm();
     // The machine's values are no change of the project.
-    m_state.saved.CopyFrom(project);
+    if (m_mode == Mode::Main)
+        m_state.saved.CopyFrom(project);
 }
 
 void CQuorvelDlg::connectRow(const SeriesRowWidgets &row, int gridRow)
@@ -176,31 +180,14 @@ void CQuorvelDlg::fillMonitorList()
         combo->addItem(entry.text, entry.value);
     combo->setCurrentIndex(monitors.selectedIndex);
     combo->setEnabled(monitors.enabled);
-}
-
-// The project named on the command line, or the default project beside the program; one
-// that cannot be read is skipped without a word.
-void CQuorvelDlg::loadStartProject(const QString &fileToOpen)
-{
-    VorlentDataset &project = m_state.current;
-    if (fileToOpen.isEmpty() || !FileExists(fileToOpen) || !project.ProjectPath.isEmpty())
-        return;
-    project.ProjectPath = QFileInfo(fileToOpen).absoluteFilePath();
-    if (!LoadProject(project, m_state.saved, true, m_services.files)) {
-        // Saving must not write an empty project over a file that could not be read.
-        project.ProjectPath.clear();
-        qCDebug(lcEditor) << "the project to open cannot be read:" << fileToOpen;
-        return;
-    }
-    m_state.saved.CopyFrom(project);
-    qCDebug(lcEditor) << "opened" << project.ProjectPath << "with" << project.shownSeriesCount()
-                      << "series";
+    m_form->monitorsToChoose = monitors.enabled;
 }
 
 void CQuorvelDlg::setWindowTitleFromProject()
 {
+    // The file that a save writes: for a project without one yet, the default project.
     setWindowTitle(QStringLiteral("Vorlent - ") + VersionDisplayText() + QStringLiteral(" - ") +
-                   m_state.current.ProjectPath);
+                   m_files.targetPath());
 }
 
 void CQuorvelDlg::readForm()
@@ -280,7 +267,10 @@ void CQuorvelDlg::ChooseFile(int row)
         qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
     if (chosen.isEmpty())
         return;
-    if (!ApplyChosenFile(project, row, chosen, add)) {
+    // Beside or below the project the file is kept relative, so the evening can move.
+    const QString stored =
+        StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(ElementAt(file, 0, u';')));
+    if (!ApplyChosenFile(project, row, stored, add)) {
         m_services.prompts.showStop(this, Texts::text(kNoSemicolonMessage));
         return;
     }
@@ -308,10 +298,22 @@ void CQuorvelDlg::StopSeries(int row)
     writeForm();
     fillList();
     RefreshControls();
+    // The disabled Stop would hand the focus on to Wis, where the next key would clear the row.
+    const SeriesRowWidgets &widgets =
+        m_state.current.AlternatieveLayout || row >= kGridRows ? m_form->single
+                                                               : m_form->grid[size_t(row)];
+    if (focusWidget() == widgets.stop || !focusWidget() || !focusWidget()->isEnabled())
+        widgets.test->setFocus();
 }
 
 void CQuorvelDlg::ClearSeriesFile(int row)
 {
+    const SeriesEntry &entry = m_state.current.series[size_t(row)];
+    const QString name = entry.title.isEmpty() ? DisplayName(entry.file) : entry.title;
+    if (m_services.prompts.askYesNo(
+            this, tr("Are you sure you want to remove the file of show\n\"%1\"?").arg(name)) !=
+        EditorPrompts::Answer::Yes)
+        return;
     m_services.playback.watch.StopSeries(row);
     ClearSeriesFileFields(m_state.current, row);
     writeForm();
@@ -410,9 +412,7 @@ void CQuorvelDlg::showPreview()
 
 void CQuorvelDlg::onPresentationClosed()
 {
-    if (m_state.current.AutoPresent)
-        closeWithSaving();
-    else
+    if (!m_state.current.AutoPresent || !closeWithSaving())
         hidePresentation();
 }
 
@@ -430,12 +430,15 @@ void CQuorvelDlg::onPresentationSelectionMoved(int row)
 bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation)
 {
     AppState &state = services.state;
+    const VorlentDataset current = state.current;
+    const VorlentDataset saved = state.saved;
     CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
     const bool accepted = nested.exec() == QDialog::Accepted;
-    if (accepted)
-        state.saved.CopyFrom(state.current);
-    else
-        state.current.CopyFrom(state.saved);
+    if (!accepted) {
+        state.current.CopyFrom(current);
+        state.current.ProjectPath = current.ProjectPath;
+        state.saved.CopyFrom(saved);
+    }
     return accepted;
 }
 
@@ -462,6 +465,10 @@ void CQuorvelDlg::openHelp()
 
 void CQuorvelDlg::eraseAll()
 {
+    if (m_services.prompts.askYesNo(
+            this, tr("Are you sure you want to erase the title and every show of this project?")) !=
+        EditorPrompts::Answer::Yes)
+        return;
     VorlentDataset &project = m_state.current;
     EraseAllSeries(project);
     hideScreens();
@@ -499,75 +506,28 @@ void CQuorvelDlg::repaintScreens()
     m_screens->repaintVisible();
 }
 
-bool CQuorvelDlg::askToSaveChanges()
-{
-    if (m_state.IsUnchanged())
-        return true;
-    switch (m_services.prompts.askYesNoCancel(this, Texts::text(kSaveChangesQuestion))) {
-    case EditorPrompts::Answer::Cancel:
-        return false;
-    case EditorPrompts::Answer::Yes:
-        // A save that failed has shown its message; going on would lose the changes.
-        return SaveProject(m_state.current, m_services.files);
-    case EditorPrompts::Answer::No:
-        break;
-    }
-    return true;
-}
-
-// A file that cannot be read leaves the project, its path and the file to open as they were.
-bool CQuorvelDlg::loadTopLevel(const QString &path)
-{
-    VorlentDataset &project = m_state.current;
-    const QString previousPath = project.ProjectPath;
-    const QString previousFile = m_fileToOpen;
-    m_fileToOpen = path;
-    project.ProjectPath = path;
-    if (!LoadProject(project, m_state.saved, true, m_services.files)) {
-        project.ProjectPath = previousPath;
-        m_fileToOpen = previousFile;
-        RefreshControls();
-        return false;
-    }
-    UpdateDisplayFiles(project);
-    m_layoutPending = true;
-    fillList();
-    RefreshControls();
-    writeForm();
-    m_state.saved.CopyFrom(project);
-    setWindowTitleFromProject();
-    RefreshControls();
-    return true;
-}
-
 void CQuorvelDlg::openProject()
 {
     readForm();
-    if (!askToSaveChanges())
-        return;
-    const QString chosen = m_services.prompts.chooseExistingFile(
-        this, m_fileToOpen, qtFileDialogFilter(Texts::text(kProjectFilter)),
-        qtDefaultSuffix(Texts::text(kProjectDefaultExtension)));
-    if (chosen.isEmpty())
-        return;
-    const QString &current = m_state.current.ProjectPath;
-    // A project never saved has no path to go back to.
-    if (!current.isEmpty() && (m_state.history.isEmpty() || m_state.history.first() != current))
-        m_state.history.prepend(current);
-    if (FileExists(chosen))
-        loadTopLevel(QFileInfo(chosen).absoluteFilePath());
-    else
-        RefreshControls();
+    m_files.open();
 }
 
 void CQuorvelDlg::goBack()
 {
-    if (m_state.history.isEmpty())
-        return;
     readForm();
-    if (!askToSaveChanges())
-        return;
-    loadTopLevel(m_state.history.takeFirst());
+    m_files.goBack();
+}
+
+void CQuorvelDlg::newProject()
+{
+    readForm();
+    m_files.startNew();
+}
+
+void CQuorvelDlg::saveProjectAs()
+{
+    readForm();
+    m_files.saveAs();
 }
 
 void CQuorvelDlg::stopAllSeries()
@@ -592,25 +552,28 @@ void CQuorvelDlg::finish(int result)
     QDialog::done(result);
 }
 
-void CQuorvelDlg::closeWithSaving()
+bool CQuorvelDlg::closeWithSaving()
 {
     readForm();
-    if (!m_state.IsUnchanged()) {
-        // A failed save has shown its message; the editor closes all the same.
-        SaveProject(m_state.current, m_services.files);
-        m_state.saved.CopyFrom(m_state.current);
-    }
+    if (!m_state.IsUnchanged() && !m_files.save())
+        return false;
     if (m_mode == Mode::Main) {
         stopAllSeries();
         m_screens->storePreviewPlacement();
     }
     finish(QDialog::Accepted);
+    return true;
+}
+
+bool CQuorvelDlg::changedHere() const
+{
+    return m_openedWith ? !m_state.current.IsUnchanged(*m_openedWith) : !m_state.IsUnchanged();
 }
 
 void CQuorvelDlg::closeWithoutSaving()
 {
     readForm();
-    if (!m_state.IsUnchanged() &&
+    if (changedHere() &&
         m_services.prompts.askYesNo(this, Texts::text(kCloseWithoutSavingQuestion)) !=
             EditorPrompts::Answer::Yes)
         return;

@@ -2,12 +2,15 @@
 
 #include "editor/editorservices.h"
 #include "editor/fileexistscache.h"
+#include "editor/projectfiles.h"
 #include "playback/serieshosts.h"
+#include "project/vorlentdataset.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CDialoogOverzicht;
 class CWndPresentatie;
@@ -46,20 +49,22 @@ public:
     ~CQuorvelDlg() override;
 
     // Ctrl+E over a presentation: a second editor, modal over the window. Cancel puts the
-    // saved copy back into the current project; OK makes the edited project the saved copy.
-    // Returns true for OK.
+    // project back as it was when the editor opened, the main editor's unsaved edits
+    // included; OK has saved what changed. Returns true for OK.
     static bool RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation);
 
     void RefreshControls();
     void ChooseFile(int row);
     void TestSeries(int row);
     void StopSeries(int row);
+    // Asks first: one key must not wipe a show.
     void ClearSeriesFile(int row);
 
     void showPresentation();
     void hidePresentation();
     void showPreview();
     void soundGong();
+    // Asks first, No being the default.
     void eraseAll();
     // The options dialog, modal over the editor; switching the advanced options off with OK
     // empties the start arguments it warned about.
@@ -70,7 +75,12 @@ public:
     void setOptionsPrompts(OptionsPrompts &prompts) { m_optionsPrompts = &prompts; }
     void openProject();
     void goBack();
-    void closeWithSaving();
+    // "Nieuw": an empty project without a file, after question 219 when there are changes.
+    void newProject();
+    // "Opslaan als": the chosen file becomes the project's own.
+    void saveProjectAs();
+    // A save that fails or is given up keeps the editor open with every change; false then.
+    bool closeWithSaving();
     void closeWithoutSaving();
 
     void switchListForm();
@@ -118,10 +128,9 @@ private:
     void initialise(const QString &fileToOpen);
     void connectRow(const SeriesRowWidgets &row, int gridRow);
     void fillMonitorList();
-    void loadStartProject(const QString &fileToOpen);
-    bool loadTopLevel(const QString &path);
-    bool askToSaveChanges();
     void setWindowTitleFromProject();
+    // Changes made in this editor: for the nested one, since it opened.
+    bool changedHere() const;
     void readForm();
     void writeForm();
     void fillList();
@@ -139,7 +148,8 @@ private:
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
     QTimer *m_watchTimer = nullptr;
     EditorScreens *m_screens = nullptr;
-    QString m_fileToOpen;
+    ProjectFiles m_files;
+    std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came
     std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;
     OptionsPrompts *m_optionsPrompts = nullptr;
     std::unique_ptr<CWndToetsTester> m_keyCapture; // one capture panel for the run

@@ -1,6 +1,7 @@
 #include "editor/editorexchange.h"
 
 #include "editor/editorform.h"
+#include "editor/seriestable.h"
 #include "editor/volumespinbox.h"
 #include "project/vorlentdataset.h"
 
@@ -70,8 +71,7 @@ void WriteProjectToForm(const VorlentDataset &project, EditorForm &form, int cur
     } else if (validRow(project, currentRow)) {
         writeRow(project.series[size_t(currentRow)], form.single, project.VolumeStandaardWaarde);
     }
-    const int monitorEntry = project.MonitorID + 1;
-    form.monitor->setCurrentIndex(monitorEntry < form.monitor->count() ? monitorEntry : -1);
+    form.monitor->setCurrentIndex(form.monitor->findData(project.MonitorID));
     form.listSwitch->setChecked(listForm);
 }
 
@@ -81,8 +81,15 @@ void ReadFormIntoProject(const EditorForm &form, VorlentDataset &project, int cu
     project.NegeerSchijfletters = form.portable->isChecked() ? 1 : 0;
     project.ToonPadnaam = form.showPath->isChecked() ? 1 : 0;
     if (!project.AlternatieveLayout) {
-        for (int r = 0; r < kGridRows; ++r)
-            readRow(form.grid[size_t(r)], project.series[size_t(r)]);
+        for (int r = 0; r < kGridRows; ++r) {
+            SeriesEntry &entry = project.series[size_t(r)];
+            const QString title = entry.title;
+            const QString file = entry.DisplayFile;
+            readRow(form.grid[size_t(r)], entry);
+            const bool edited = entry.title != title || entry.DisplayFile != file;
+            if (edited && !(entry.title.isEmpty() && entry.DisplayFile.isEmpty()))
+                CountSeriesUpTo(project, r);
+        }
     } else if (validRow(project, currentRow)) {
         readRow(form.single, project.series[size_t(currentRow)]);
     }

@@ -164,7 +164,11 @@ void EditorForm::buildHeader(QDialog *dialog)
     showPath = new QCheckBox(label("Show &path names"), dialog);
     listSwitch = new QCheckBox(label("&List view"), dialog);
     listSwitch->setToolTip(Texts::text(kListSwitchTip));
+    newProject = textButton(dialog, label("&New"));
+    newProject->setToolTip(label("Start a new, empty project; asks first about unsaved changes"));
     open = iconButton(dialog, EditorIcon::OpenFolder, label("Open"), kOpenTip);
+    saveAs = textButton(dialog, label("Save &as…"));
+    saveAs->setToolTip(label("Save the project under another name or in another folder"));
     back = iconButton(dialog, EditorIcon::Back, label("Back"), kBackTip);
     help = textButton(dialog, label("Help"));
     help->setToolTip(Texts::text(kHelpTip));
@@ -172,7 +176,9 @@ void EditorForm::buildHeader(QDialog *dialog)
     header->addWidget(projectTitle, 1);
     header->addWidget(showPath);
     header->addWidget(listSwitch);
+    header->addWidget(newProject);
     header->addWidget(open);
+    header->addWidget(saveAs);
     header->addWidget(back);
     header->addWidget(help);
     m_main->addLayout(header);
@@ -372,10 +378,11 @@ void EditorForm::apply(const EditorControlState &state)
          {static_cast<QWidget *>(projectTitle), static_cast<QWidget *>(portable),
           static_cast<QWidget *>(portableLabel), static_cast<QWidget *>(eraseAll),
           static_cast<QWidget *>(options), static_cast<QWidget *>(showPath),
-          static_cast<QWidget *>(listSwitch), static_cast<QWidget *>(monitorLabel)})
+          static_cast<QWidget *>(listSwitch), static_cast<QWidget *>(monitorLabel),
+          static_cast<QWidget *>(newProject)})
         widget->setEnabled(state.projectControlsEnabled);
     // The list of monitors stays closed with a single monitor; the initialisation decides.
-    monitor->setEnabled(state.projectControlsEnabled && monitor->count() > 1);
+    monitor->setEnabled(state.projectControlsEnabled && monitorsToChoose);
 
     hide->setEnabled(state.hideEnabled);
     show->setEnabled(state.showEnabled);

@@ -71,7 +71,9 @@ public:
     QLabel *volumeHead = nullptr;
     QCheckBox *showPath = nullptr;
     QCheckBox *listSwitch = nullptr;
+    QPushButton *newProject = nullptr; // Nieuw
     QPushButton *open = nullptr;
+    QPushButton *saveAs = nullptr;
     QPushButton *back = nullptr;
     QPushButton *help = nullptr;
 
@@ -88,6 +90,7 @@ public:
     QCheckBox *portable = nullptr;
     QLabel *monitorLabel = nullptr;
     QComboBox *monitor = nullptr;
+    bool monitorsToChoose = false; // more than one monitor is connected
     QLabel *warning = nullptr;
 
     QPushButton *gong = nullptr;

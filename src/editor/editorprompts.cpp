@@ -2,6 +2,8 @@
 
 #include "options/existingfiledialog.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -44,4 +46,20 @@ QString DialogPrompts::chooseExistingFile(QWidget *parent, const QString &initia
                                           const QString &filter, const QString &defaultSuffix)
 {
     return ChooseExistingFileInDialog(parent, initialPath, filter, defaultSuffix);
+}
+
+QString DialogPrompts::chooseSaveFile(QWidget *parent, const QString &initialPath,
+                                      const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, QCoreApplication::translate("CQuorvelDlg", "Save as"), initialPath,
+                       filter);
+    dialog.setObjectName(QStringLiteral("saveAsDialog"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!initialPath.isEmpty())
+        dialog.selectFile(initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

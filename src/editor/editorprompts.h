@@ -29,6 +29,10 @@ public:
     // Qt's form.
     virtual QString chooseExistingFile(QWidget *parent, const QString &initialPath,
                                        const QString &filter, const QString &defaultSuffix) = 0;
+    // A file to write (Save as); the dialog asks before an existing file is replaced. Empty
+    // when the user cancels.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &initialPath,
+                                   const QString &filter, const QString &defaultSuffix) = 0;
 };
 
 /** Qt's message boxes and file dialog. */
@@ -40,4 +44,6 @@ public:
     void showStop(QWidget *parent, const QString &text) override;
     QString chooseExistingFile(QWidget *parent, const QString &initialPath, const QString &filter,
                                const QString &defaultSuffix) override;
+    QString chooseSaveFile(QWidget *parent, const QString &initialPath, const QString &filter,
+                           const QString &defaultSuffix) override;
 };

@@ -82,6 +82,12 @@ int SteppedVolume(int shown, int step, int baseVolumeDb)
     return qMax(value, kLowestSeriesVolumeDb);
 }
 
+void CountSeriesUpTo(VorlentDataset &project, int row)
+{
+    if (row >= project.shownSeriesCount())
+        project.AantalRijen = qMin(row + 1 + kNonSeriesRows, Limits::kMaxRows);
+}
+
 bool ApplyChosenFile(VorlentDataset &project, int row, const QString &path, bool add)
 {
     SeriesEntry &entry = project.series[size_t(row)];
@@ -95,6 +101,7 @@ bool ApplyChosenFile(VorlentDataset &project, int row, const QString &path, bool
     entry.DisplayFile = project.ToonPadnaam ? entry.file : DisplayName(entry.file);
     if (entry.title.isEmpty())
         entry.title = DisplayName(entry.file);
+    CountSeriesUpTo(project, row);
     return true;
 }
 

@@ -39,6 +39,10 @@ FileFieldLook FileFieldLookFor(const SeriesEntry &entry);
 int SteppedVolume(int shown, int step, int baseVolumeDb);
 constexpr int kLowestSeriesVolumeDb = -60;
 
+// A series given a title or a file beyond the project's series count joins the count, so
+// that the presentation shows it and its show is watched.
+void CountSeriesUpTo(VorlentDataset &project, int row);
+
 // Kies confirmed with path: with add (Ctrl held) the path joins the row's files after a ';',
 // otherwise it replaces the file. False, and nothing changed, when a path to add holds ';'.
 // The duration is emptied, the display file follows, an empty title takes the file's name.

@@ -19,9 +19,10 @@ struct MonitorList
 {
     std::vector<MonitorListEntry> entries;
     bool enabled = false;
-    int selectedIndex = -1; // -1: no entry selected (a monitor that is gone)
+    int selectedIndex = -1; // the entry of MonitorID
 };
 
 // Fills the list from the monitors and records their rectangles in the project's monitor
-// table. With fewer than two monitors MonitorID becomes -1 and the list is disabled.
+// table. A chosen monitor that is not connected keeps its entry, marked so, and stays the
+// choice. With fewer than two monitors there is nothing to choose and the list is disabled.
 MonitorList FillMonitorList(const CMonitors &monitors, VorlentDataset &project);

@@ -6,8 +6,8 @@
 #include "options/optionsprompts.h"
 #include "options/optionssample.h"
 #include "platform/fileexists.h"
-#include "platform/storedpathresolver.h"
 #include "playback/manual.h"
+#include "playback/seriespaths.h"
 #include "presentation/driveletterrule.h"
 #include "project/colorref.h"
 #include "project/filedialogfilters.h"
@@ -490,7 +490,7 @@ QString CDlg_Opties::localPicturePath(const QString &stored) const
 {
     const QString path =
         ApplyDriveLetterRule(stored, m_project.NegeerSchijfletters != 0, QString());
-    return StoredPathResolver(m_project.ProjectPath).toLocalPath(path);
+    return ProjectPathResolver(m_project).toLocalPath(path);
 }
 
 bool CDlg_Opties::pictureFileExists() const

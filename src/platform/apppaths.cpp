@@ -1,7 +1,12 @@
 #include "platform/apppaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,9 +22,24 @@ bool isRunnable(const QString &path)
     return info.isFile() && info.isReadable() && info.isExecutable();
 }
 
+// Asked of the system and not read from the permission bits: a stick mounted read-only has
+// writable bits.
+bool isWritableFolder(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+QString documentsFolderOrDefault(const QString &documentsFolder)
+{
+    if (!documentsFolder.isEmpty())
+        return documentsFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
 } // namespace
 
-AppPaths AppPaths::forExecutable(const QString &executablePath)
+AppPaths AppPaths::forExecutable(const QString &executablePath, const QString &documentsFolder)
 {
     const QFileInfo info(executablePath);
     AppPaths paths;
@@ -29,7 +49,12 @@ AppPaths AppPaths::forExecutable(const QString &executablePath)
     paths.dataFolders = {paths.executableFolder,
                          installedFolder(paths.executableFolder, QStringLiteral("share/vorlent"))};
     const QDir folder(paths.executableFolder);
-    paths.defaultProjectPath = folder.filePath(paths.baseName + QStringLiteral(".vrl"));
+    const QString projectName = paths.baseName + QStringLiteral(".vrl");
+    paths.projectsFolder =
+        QDir(documentsFolderOrDefault(documentsFolder)).filePath(QStringLiteral("Vorlent"));
+    paths.defaultProjectPath = isWritableFolder(paths.executableFolder)
+                                   ? folder.filePath(projectName)
+                                   : QDir(paths.projectsFolder).filePath(projectName);
 
     const QString gongName = paths.baseName + QStringLiteral(".wav");
     paths.gongWavPath = folder.filePath(gongName);

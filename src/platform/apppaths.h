@@ -13,7 +13,12 @@ struct AppPaths
     QString executablePath;
     QString executableFolder;
     QString baseName; // of the executable, also the application name of the machine settings
-    QString defaultProjectPath; // <folder>/<base name>.vrl
+    // <folder>/<base name>.vrl when the program's folder is writable (a stick, the build
+    // folder); otherwise <documents>/Vorlent/<base name>.vrl, since an installed program's
+    // folder takes no evenings.
+    QString defaultProjectPath;
+    // Where evenings are kept when they have no folder of their own: <documents>/Vorlent.
+    QString projectsFolder;
     // The first of <folder>/<base name>.wav and <prefix>/share/vorlent/<base name>.wav that
     // exists; the one beside the executable when neither does.
     QString gongWavPath;
@@ -25,5 +30,7 @@ struct AppPaths
     // executable (the build folder, a copy on a stick), then <prefix>/share/vorlent.
     QStringList dataFolders;
 
-    static AppPaths forExecutable(const QString &executablePath);
+    // documentsFolder: the user's documents folder; the desktop's own when empty.
+    static AppPaths forExecutable(const QString &executablePath,
+                                  const QString &documentsFolder = QString());
 };

@@ -55,7 +55,7 @@ QString findIgnoringCase(const QString &path)
     return current;
 }
 
-StoredPathResolver::StoredPathResolver(const QString &projectPath)
+StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
 {
     if (projectPath.isEmpty()) {
         m_projectFolder = QDir::currentPath();
@@ -64,23 +64,58 @@ StoredPathResolver::StoredPathResolver(const QString &projectPath)
     }
     const QStorageInfo storage(m_projectFolder);
     m_mountPoint = storage.isValid() ? storage.rootPath() : QStringLiteral("/");
+
+    m_savedOnWindows = IsWindowsRootedPath(savedLocation);
+    QString saved = savedLocation;
+    saved.replace(u'\\', u'/');
+    const qsizetype lastSeparator = saved.lastIndexOf(u'/');
+    if (lastSeparator > 0 && (m_savedOnWindows || QDir::isAbsolutePath(saved))) {
+        saved.truncate(lastSeparator);
+        if (m_savedOnWindows || QDir::cleanPath(saved) != m_projectFolder)
+            m_savedFolder = m_savedOnWindows ? saved : QDir::cleanPath(saved);
+    }
 }
 
 QString StoredPathResolver::toLocalPath(const QString &stored) const
 {
     if (stored.isEmpty())
         return {};
-    const bool windowsRooted = IsWindowsRootedPath(stored);
-    if (windowsRooted)
-        return fromWindowsRoot(afterWindowsRoot(stored));
+    if (IsWindowsRootedPath(stored)) {
+        const QString local = fromWindowsRoot(afterWindowsRoot(stored));
+        if (FileExists(local))
+            return local;
+        const QString moved = movedWithTheProject(stored);
+        return moved.isEmpty() ? local : moved;
+    }
 
     QString path = stored;
     path.replace(u'\\', u'/');
-    if (!QDir::isAbsolutePath(path))
+    const bool absolute = QDir::isAbsolutePath(path);
+    if (!absolute)
         path = QDir(m_projectFolder).filePath(path);
     path = QDir::cleanPath(path);
     const QString found = existingVariant(path);
-    return found.isEmpty() ? path : found;
+    if (!found.isEmpty())
+        return found;
+    const QString moved = absolute ? movedWithTheProject(stored) : QString();
+    return moved.isEmpty() ? path : moved;
+}
+
+QString StoredPathResolver::movedWithTheProject(const QString &stored) const
+{
+    if (m_savedFolder.isEmpty())
+        return {};
+    QString path = stored;
+    path.replace(u'\\', u'/');
+    QString folder = m_savedFolder;
+    // A root-relative path left by the drive-letter rule has lost the drive the folder kept.
+    if (m_savedOnWindows && HasDriveLetter(folder) && !HasDriveLetter(path))
+        folder.remove(0, 2);
+    const Qt::CaseSensitivity sensitivity = m_savedOnWindows ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (!path.startsWith(folder + u'/', sensitivity))
+        return {};
+    const QString rest = path.mid(folder.size() + 1);
+    return existingVariant(QDir::cleanPath(QDir(m_projectFolder).filePath(rest)));
 }
 
 bool StoredPathResolver::exists(const QString &stored) const

@@ -10,8 +10,11 @@
  * - a relative path resolves against the project's folder;
  * - a drive-rooted ("E:\shows\x.exe") or root-relative ("\shows\x.exe") Windows path is looked
  *   for under the mount point of the file system that holds the project, then under the
- *   project's folder and each folder above it, nearest first; the first that exists wins. Where
- *   the project was last saved plays no part: a save on this machine must not lose the files;
+ *   project's folder and each folder above it, nearest first; the first that exists wins;
+ * - an absolute path that is still missing, and that lies in the folder where the project was
+ *   saved (its BestandEigenLocatie, when that is not where it is now), is looked for at the
+ *   same place under the project's present folder: an evening on a stick that mounts at
+ *   /media/jan/STICK on one machine and at /media/piet/USB on another;
  * - letter case is matched loosely when the exact name is missing, as Windows would.
  * A plain Linux path stays as it is.
  */
@@ -19,16 +22,21 @@ class StoredPathResolver
 {
 public:
     // projectPath: where the project is now; may be empty (the current folder then).
-    explicit StoredPathResolver(const QString &projectPath);
+    // savedLocation: where the project says it was saved, as it wrote it (Windows or Linux).
+    explicit StoredPathResolver(const QString &projectPath, const QString &savedLocation = {});
 
     QString toLocalPath(const QString &stored) const;
     bool exists(const QString &stored) const;
 
 private:
     QString fromWindowsRoot(const QString &rest) const;
+    // The stored path moved along with the project; empty when it did not lie in the old folder.
+    QString movedWithTheProject(const QString &stored) const;
 
     QString m_projectFolder;
     QString m_mountPoint;
+    QString m_savedFolder; // with '/', without its last separator; empty when it did not move
+    bool m_savedOnWindows = false;
 };
 
 // The path itself when it exists, else the same path with each missing component replaced by

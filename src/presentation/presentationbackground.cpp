@@ -1,6 +1,6 @@
 #include "presentation/presentationbackground.h"
 
-#include "platform/storedpathresolver.h"
+#include "playback/seriespaths.h"
 #include "presentation/backgroundcomposition.h"
 #include "presentation/driveletterrule.h"
 #include "presentation/layoutpass.h"
@@ -12,7 +12,7 @@ namespace {
 
 QString localPathOf(const VorlentDataset &project, const QString &storedPath)
 {
-    return StoredPathResolver(project.ProjectPath).toLocalPath(storedPath);
+    return ProjectPathResolver(project).toLocalPath(storedPath);
 }
 
 } // namespace

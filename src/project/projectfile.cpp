@@ -458,6 +458,9 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
         return false;
     }
 
+    // The home of evenings without a folder of their own is made by the first save.
+    if (path == environment.defaultProjectPath)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray bytes = TextEncoding::encodeProjectText(projectText(project, path));
     if (!writeReplacing(path, bytes)) {
         qCDebug(lcProject) << "saving" << path << "failed";

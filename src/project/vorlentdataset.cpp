@@ -80,8 +80,8 @@ void VorlentDataset::ResetDefaults(std::span<const PixelRect> monitorRects)
 
 void VorlentDataset::rebuildMonitorTable(std::span<const PixelRect> monitorRects)
 {
+    // MonitorID stays: the projector chosen at the club is kept while a laptop is at home.
     if (monitorRects.size() < 2) {
-        MonitorID = -1;
         MonitorCount = 0;
         return;
     }

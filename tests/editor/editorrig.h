@@ -30,8 +30,22 @@ public:
         return file;
     }
 
+    QString chooseSaveFile(QWidget *, const QString &initialPath, const QString &filter,
+                           const QString &) override
+    {
+        saveInitialPaths.append(initialPath);
+        filters.append(filter);
+        if (saveFiles.empty())
+            return {};
+        const QString file = saveFiles.front();
+        saveFiles.pop_front();
+        return file;
+    }
+
     std::deque<Answer> answers;
     std::deque<QString> files;
+    std::deque<QString> saveFiles; // answers of Save as
+    QStringList saveInitialPaths;
     QStringList questions;
     QStringList stops;
     QStringList initialPaths;

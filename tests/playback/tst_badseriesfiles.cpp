@@ -10,6 +10,7 @@
 #include "playback/sdlmusicengine.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "support/actingasnobody.h"
 #include "support/fakekeyboard.h"
 #include "support/fixedclock.h"
 #include "support/isolatedsettings.h"
@@ -143,29 +144,6 @@ bool makeDamagedFile(const QString &path, Kind kind, Damage damage)
     }
     return false;
 }
-
-/**
- * Root reads a file without read permission, so a test run as root acts as the user "nobody"
- * while it lasts; as any other user it changes nothing.
- */
-class ActingAsNobody
-{
-public:
-    ActingAsNobody() : m_switched(geteuid() == 0 && seteuid(kNobody) == 0) {}
-    ~ActingAsNobody()
-    {
-        if (m_switched && seteuid(0) != 0)
-            qFatal("cannot return to root");
-    }
-    ActingAsNobody(const ActingAsNobody &) = delete;
-    ActingAsNobody &operator=(const ActingAsNobody &) = delete;
-
-    bool failed() const { return geteuid() == 0; }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_switched;
-};
 
 /** Real viewer, audio engine and launcher; the clock, keyboard and effects are fake. */
 struct BadFileRig
