@@ -44,6 +44,10 @@ public:
     {
         return m_path;
     }
+    QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
 
 private:
     QString m_path;

@@ -129,5 +129,43 @@ Präsentationsfensters</translation>
         <translation>Schließen
 (&amp;ohne Speichern)</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Start a new, empty project; asks first about unsaved changes</source>
+        <translation>Ein neues, leeres Projekt beginnen; fragt zuerst nach ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save the project under another name or in another folder</source>
+        <translation>Das Projekt unter einem anderen Namen oder in einem anderen Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the file of show
+&quot;%1&quot;?</source>
+        <translation>Sind Sie sicher, dass Sie die Datei der Schau
+&quot;%1&quot;
+entfernen wollen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to erase the title and every show of this project?</source>
+        <translation>Sind Sie sicher, dass Sie den Titel und alle Schauen dieses Projekts löschen wollen?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorList</name>
+    <message>
+        <source>Monitor %1 (not connected)</source>
+        <translation>Monitor %1 (nicht angeschlossen)</translation>
+    </message>
 </context>
 </TS>

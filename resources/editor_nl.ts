@@ -129,5 +129,43 @@ tonen</translation>
         <translation>Sluiten
  (&amp;zonder opslaan)</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Start a new, empty project; asks first about unsaved changes</source>
+        <translation>Een nieuw, leeg project beginnen; vraagt eerst naar niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>Save the project under another name or in another folder</source>
+        <translation>Het project onder een andere naam of in een andere map opslaan</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the file of show
+&quot;%1&quot;?</source>
+        <translation>Weet u zeker dat u het bestand van serie
+&quot;%1&quot;
+wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to erase the title and every show of this project?</source>
+        <translation>Weet u zeker dat u de titel en alle series van dit project wilt wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorList</name>
+    <message>
+        <source>Monitor %1 (not connected)</source>
+        <translation>Monitor %1 (niet aangesloten)</translation>
+    </message>
 </context>
 </TS>

@@ -294,15 +294,16 @@ void CQuorvelDlg::TestSeries(int row)
 
 void CQuorvelDlg::StopSeries(int row)
 {
+    const SeriesRowWidgets &widgets = m_state.current.AlternatieveLayout || row >= kGridRows
+                                          ? m_form->single
+                                          : m_form->grid[size_t(row)];
+    const bool stopHadFocus = widgets.stop->hasFocus();
     m_services.playback.watch.StopSeries(row);
     writeForm();
     fillList();
     RefreshControls();
-    // The disabled Stop would hand the focus on to Wis, where the next key would clear the row.
-    const SeriesRowWidgets &widgets =
-        m_state.current.AlternatieveLayout || row >= kGridRows ? m_form->single
-                                                               : m_form->grid[size_t(row)];
-    if (focusWidget() == widgets.stop || !focusWidget() || !focusWidget()->isEnabled())
+    // The disabled Stop hands the focus on to Wis, where the next key would clear the row.
+    if (stopHadFocus)
         widgets.test->setFocus();
 }
 

@@ -39,8 +39,8 @@ MonitorList FillMonitorList(const CMonitors &monitors, VorlentDataset &project)
         for (int i = 0; i < count; ++i)
             list.entries.push_back({monitorText(monitors.MonitorAt(i)), i});
     } else if (project.MonitorID >= 0 && project.MonitorID < count) {
-        list.entries.push_back({monitorText(monitors.MonitorAt(project.MonitorID)),
-                                project.MonitorID});
+        list.entries.push_back(
+            {monitorText(monitors.MonitorAt(project.MonitorID)), project.MonitorID});
     }
     // The projector of the club, chosen there, stays chosen on the laptop at home; the window
     // goes to the primary monitor meanwhile.

@@ -111,7 +111,8 @@ QString StoredPathResolver::movedWithTheProject(const QString &stored) const
     // A root-relative path left by the drive-letter rule has lost the drive the folder kept.
     if (m_savedOnWindows && HasDriveLetter(folder) && !HasDriveLetter(path))
         folder.remove(0, 2);
-    const Qt::CaseSensitivity sensitivity = m_savedOnWindows ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity sensitivity =
+        m_savedOnWindows ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (!path.startsWith(folder + u'/', sensitivity))
         return {};
     const QString rest = path.mid(folder.size() + 1);

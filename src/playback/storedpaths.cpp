@@ -38,8 +38,9 @@ public:
         if (!FileExists(now))
             return stored;
         const bool sameFile = QDir::cleanPath(m_there(stored)) == QDir::cleanPath(now);
-        const bool wholePathIntoTarget =
-            QDir::isAbsolutePath(stored) && !IsWindowsRootedPath(stored) && liesIn(now, m_targetFolder);
+        const bool wholePathIntoTarget = QDir::isAbsolutePath(stored) &&
+                                         !IsWindowsRootedPath(stored) &&
+                                         liesIn(now, m_targetFolder);
         if (sameFile && !(m_preferRelative && wholePathIntoTarget))
             return stored;
         return StoredFormOf(now, m_targetPath, false);

@@ -125,7 +125,9 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
 namespace {
 
 // The fields whose difference counts as an unsaved change. AantalRijen and ToonKlikgebieden
-// are left out on purpose: neither is a change the user must be asked to save.
+// are left out on purpose: neither is a change the user must be asked to save. Nor is
+// LayoutStale: the windows set it when they show and clear it when they paint, so a project
+// saved or compared between the two would look changed without any edit.
 auto comparedFields(const VorlentDataset &d)
 {
     return std::tie(
@@ -140,8 +142,7 @@ auto comparedFields(const VorlentDataset &d)
         d.AutomatischToepassen, d.NoemerPreviewVenster, d.AlternatieveLayout, d.CaptureDelay,
         d.CaptureSoort, d.StopNaCapture, d.InternAfbeeldingen, d.RowMode, d.RowModeSkip,
         d.PresentatieschermVerbergen, d.VolumeVeranderenPerSerie, d.VolumeStandaardWaarde,
-        d.InterneVRL, d.InterneAudio, d.VolumeAudioBestanden, d.LayoutStale,
-        d.PresenterEigenToetsen);
+        d.InterneVRL, d.InterneAudio, d.VolumeAudioBestanden, d.PresenterEigenToetsen);
 }
 
 bool sameSavedFields(const SeriesEntry &a, const SeriesEntry &b)

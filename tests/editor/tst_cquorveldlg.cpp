@@ -8,9 +8,12 @@
 #include "presentation/cwndpresentatie.h"
 #include "project/texts.h"
 #include "project/version.h"
+#include "support/actingasnobody.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +26,10 @@
 #include <csignal>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(EditorIcon)
+Q_DECLARE_METATYPE(EditorPrompts::Answer)
 
 namespace {
 
@@ -93,12 +98,143 @@ private slots:
         QCOMPARE(rig.playback.hosts.editor, static_cast<EditorHost *>(&editor));
     }
 
-    void aMissingFileToOpenLeavesTheEditorEmpty()
+    // "vorlent -e nieuw.vrl": the file to be is the project's, and the first save makes it.
+    void aFileToOpenThatDoesNotExistYetIsMadeByTheFirstSave()
     {
         EditorRig rig;
-        CQuorvelDlg &editor = rig.open(rig.path(QStringLiteral("gone.vrl")));
-        QVERIFY(rig.app.current.ProjectPath.isEmpty());
+        const QString path = rig.path(QStringLiteral("nieuw.vrl"));
+        CQuorvelDlg &editor = rig.open(path);
+        QCOMPARE(rig.app.current.ProjectPath, path);
         QVERIFY(editor.form().projectTitle->text().isEmpty());
+        QVERIFY(editor.windowTitle().endsWith(QStringLiteral(" - ") + path));
+        QVERIFY(rig.app.IsUnchanged());
+        editor.form().projectTitle->setText(QStringLiteral("Nieuw"));
+        QVERIFY(editor.closeWithSaving());
+        QVERIFY(bytesOf(path).contains("Titel\tNieuw\n"));
+        QVERIFY(!QFileInfo::exists(rig.app.paths.defaultProjectPath));
+    }
+
+    // A program that cannot keep evenings beside itself keeps them in the documents folder:
+    // the caption names the file before it exists, and the first save makes the folder.
+    void theFirstSaveGoesToTheHomeOfEvenings()
+    {
+        EditorRig rig;
+        const QString home = rig.path(QStringLiteral("Documents/Vorlent/vorlent.vrl"));
+        rig.app.paths.defaultProjectPath = home;
+        rig.files.defaultProjectPath = home;
+        CQuorvelDlg &editor = rig.open(home);
+        QVERIFY(rig.app.current.ProjectPath.isEmpty());
+        QVERIFY(editor.windowTitle().endsWith(QStringLiteral(" - ") + home));
+        editor.form().projectTitle->setText(QStringLiteral("Club evening"));
+        QVERIFY(editor.closeWithSaving());
+        QVERIFY(bytesOf(home).contains("Titel\tClub evening\n"));
+        QCOMPARE(rig.app.current.ProjectPath, home);
+
+        rig.app.current.ProjectPath.clear();
+        rig.app.current.Titel.clear();
+        CQuorvelDlg &again = rig.open(home);
+        QCOMPARE(again.form().projectTitle->text(), QStringLiteral("Club evening"));
+        QCOMPARE(rig.app.current.ProjectPath, home);
+    }
+
+    void newProject_data()
+    {
+        QTest::addColumn<EditorPrompts::Answer>("answer");
+        QTest::newRow("cancel") << EditorPrompts::Answer::Cancel;
+        QTest::newRow("no") << EditorPrompts::Answer::No;
+        QTest::newRow("yes") << EditorPrompts::Answer::Yes;
+    }
+
+    void newProject()
+    {
+        QFETCH(EditorPrompts::Answer, answer);
+        EditorRig rig;
+        VorlentDataset &project = rig.app.current;
+        const QString path =
+            rig.writeProject(QStringLiteral("a.vrl"), 14, {QStringLiteral("/shows/a.pdf")}, 1);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.form().projectTitle->setText(QStringLiteral("Changed"));
+        rig.prompts.answers = {answer};
+        editor.newProject();
+        QCOMPARE(rig.prompts.questions, QStringList{Texts::text(219)});
+        QCOMPARE(bytesOf(path).contains("Titel\tChanged\n"), answer == EditorPrompts::Answer::Yes);
+        if (answer == EditorPrompts::Answer::Cancel) {
+            QCOMPARE(project.ProjectPath, path);
+            QCOMPARE(project.Titel, QStringLiteral("Changed"));
+            return;
+        }
+        QVERIFY(project.ProjectPath.isEmpty());
+        QVERIFY(project.Titel.isEmpty());
+        QVERIFY(project.series[0].file.isEmpty());
+        QVERIFY(project.series[13].title.isEmpty());
+        QCOMPARE(project.AantalRijen, 12);
+        QCOMPARE(project.AlternatieveLayout, 0);
+        QVERIFY(rig.app.IsUnchanged());
+        QVERIFY(editor.form().grid[0].title->text().isEmpty());
+        QVERIFY(editor.windowTitle().endsWith(QStringLiteral(" - ") +
+                                              rig.app.paths.defaultProjectPath));
+        // Back returns to the evening left behind.
+        QCOMPARE(rig.app.history, QStringList{path});
+        editor.goBack();
+        QCOMPARE(project.ProjectPath, path);
+        QCOMPARE(project.series[0].file, QStringLiteral("/shows/a.pdf"));
+    }
+
+    // A new project never replaces the evening that lies at the default place: the user is
+    // asked where to save it, and giving up keeps the editor open with the changes.
+    void aNewProjectDoesNotReplaceTheDefaultEvening()
+    {
+        EditorRig rig;
+        const QString home = rig.app.paths.defaultProjectPath;
+        rig.writeProject(QFileInfo(home).fileName(), 2);
+        const QByteArray before = bytesOf(home);
+        CQuorvelDlg &editor = rig.open(home);
+        editor.show();
+        editor.newProject();
+        QVERIFY(rig.prompts.questions.isEmpty());
+        editor.form().projectTitle->setText(QStringLiteral("Second evening"));
+        QVERIFY(!editor.closeWithSaving());
+        QCOMPARE(rig.prompts.saveInitialPaths.size(), 1);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(bytesOf(home), before);
+
+        const QString second = rig.path(QStringLiteral("tweede.vrl"));
+        rig.prompts.saveFiles = {second};
+        QVERIFY(editor.closeWithSaving());
+        QVERIFY(bytesOf(second).contains("Titel\tSecond evening\n"));
+        QCOMPARE(bytesOf(home), before);
+    }
+
+    // Save as: the chosen file becomes the project's; its shows are still found, those in
+    // the new folder stored relative to it.
+    void saveAsMovesTheProjectToTheChosenFile()
+    {
+        EditorRig rig;
+        const QString show = rig.touch(QStringLiteral("show.pdf"));
+        QVERIFY(QDir(rig.folder.path()).mkpath(QStringLiteral("copy")));
+        const QString inCopy = rig.touch(QStringLiteral("copy/here.pdf"));
+        const QString path =
+            rig.writeProject(QStringLiteral("a.vrl"), 2, {QStringLiteral("show.pdf"), inCopy});
+        const QByteArray before = bytesOf(path);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.form().projectTitle->setText(QStringLiteral("Copy"));
+        const QString target = rig.path(QStringLiteral("copy/b.vrl"));
+        rig.prompts.saveFiles = {target};
+        editor.saveProjectAs();
+
+        const VorlentDataset &project = rig.app.current;
+        QCOMPARE(project.ProjectPath, target);
+        QCOMPARE(project.BestandEigenLocatie, target);
+        QCOMPARE(project.series[0].file, show);
+        QCOMPARE(project.series[1].file, QStringLiteral("here.pdf"));
+        QVERIFY(project.series[0].FileFound && project.series[1].FileFound);
+        QVERIFY(rig.app.IsUnchanged());
+        QVERIFY(editor.windowTitle().endsWith(QStringLiteral(" - ") + target));
+        QCOMPARE(editor.form().grid[1].file->text(), QStringLiteral("here.pdf"));
+        const QByteArray written = bytesOf(target);
+        QVERIFY(written.contains("BestandEigenLocatie\t" + target.toUtf8() + '\n'));
+        QVERIFY(written.contains("\there.pdf\t"));
+        QCOMPARE(bytesOf(path), before);
     }
 
     void fourteenSeriesInGridAndList()
@@ -163,48 +299,57 @@ private slots:
 
     void chooseFile_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<QString>("before"); // stored in the project; "<dir>" is its folder
+        QTest::addColumn<QString>("chosen"); // relative to the rig's folder
         QTest::addColumn<bool>("ctrl");
-        QTest::addColumn<QString>("after"); // names in the folder, joined by ';'
+        QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("refused");
 
-        QTest::newRow("replaces") << "old.pdf"
+        // A file beside or below the project is kept relative to it, so the evening can move.
+        QTest::newRow("replaces") << "<dir>/old.pdf"
                                   << "new.pdf" << false << "new.pdf" << false;
-        QTest::newRow("ctrl adds") << "old.pdf"
-                                   << "new.pdf" << true << "old.pdf;new.pdf" << false;
+        QTest::newRow("below the project") << ""
+                                           << "shows/new.pdf" << false << "shows/new.pdf" << false;
+        QTest::newRow("elsewhere stays whole")
+            << ""
+            << "/shows/new.pdf" << false << "/shows/new.pdf" << false;
+        QTest::newRow("relative stays relative")
+            << "../old.pdf"
+            << "/shows/new.pdf" << false << "<up>/shows/new.pdf" << false;
+        QTest::newRow("ctrl adds") << "<dir>/old.pdf"
+                                   << "new.pdf" << true << "<dir>/old.pdf;new.pdf" << false;
         QTest::newRow("ctrl on an empty row") << ""
                                               << "new.pdf" << true << "new.pdf" << false;
-        QTest::newRow("ctrl refuses ;") << "old.pdf"
-                                        << "a;b.pdf" << true << "old.pdf" << true;
-        QTest::newRow("without ctrl ; is taken") << "old.pdf"
+        QTest::newRow("ctrl refuses ;") << "<dir>/old.pdf"
+                                        << "a;b.pdf" << true << "<dir>/old.pdf" << true;
+        QTest::newRow("without ctrl ; is taken") << "<dir>/old.pdf"
                                                  << "a;b.pdf" << false << "a;b.pdf" << false;
     }
 
     void chooseFile()
     {
         QFETCH(QString, before);
-        QFETCH(QString, chosenName);
+        QFETCH(QString, chosen);
         QFETCH(bool, ctrl);
         QFETCH(QString, after);
         QFETCH(bool, refused);
 
         EditorRig rig;
-        const auto inFolder = [&rig](const QString &names) {
-            QStringList paths;
-            for (const QString &name : names.split(u';', Qt::SkipEmptyParts))
-                paths.append(rig.path(name));
-            return paths.join(u';');
+        // "<up>": from the project's folder up to the root.
+        const auto filled = [&rig](QString text) {
+            QString up = QDir(rig.folder.path()).relativeFilePath(QStringLiteral("/"));
+            if (up.endsWith(u'/'))
+                up.chop(1);
+            return text.replace(QStringLiteral("<dir>"), rig.folder.path())
+                .replace(QStringLiteral("<up>"), up);
         };
-        // Names that hold ';' are one file.
-        const QString chosen = rig.path(chosenName);
-        CQuorvelDlg &editor = rig.open(rig.writeProject(
-            QStringLiteral("a.vrl"), 1, {before.isEmpty() ? QString() : rig.path(before)}));
-        rig.prompts.files.push_back(chosen);
+        const QString chosenPath = chosen.startsWith(u'/') ? chosen : rig.path(chosen);
+        CQuorvelDlg &editor =
+            rig.open(rig.writeProject(QStringLiteral("a.vrl"), 1, {filled(before)}));
+        rig.prompts.files.push_back(chosenPath);
         QTest::mouseClick(editor.form().grid[0].choose, Qt::LeftButton,
                           ctrl ? Qt::ControlModifier : Qt::NoModifier);
-        const QString expected = chosenName.contains(u';') && !refused ? chosen : inFolder(after);
-        QCOMPARE(rig.app.current.series[0].file, expected);
+        QCOMPARE(rig.app.current.series[0].file, filled(after));
         QCOMPARE(rig.prompts.stops.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(rig.prompts.stops.first(), Texts::text(225));
@@ -421,7 +566,14 @@ private slots:
         CQuorvelDlg &editor = rig.open(
             rig.writeProject(QStringLiteral("a.vrl"), 14, {QStringLiteral("/shows/a.pdf")}, list));
         project.series[0].volume = -10;
+        // One key must not wipe the evening: No, the default, keeps everything.
+        rig.prompts.answers = {EditorPrompts::Answer::No};
         editor.eraseAll();
+        QCOMPARE(project.series[0].file, QStringLiteral("/shows/a.pdf"));
+        QVERIFY(!project.Titel.isEmpty());
+        rig.prompts.answers = {EditorPrompts::Answer::Yes};
+        editor.eraseAll();
+        QCOMPARE(rig.prompts.questions.size(), 2);
         QCOMPARE(project.AantalRijen, rows);
         QVERIFY(project.Titel.isEmpty());
         QVERIFY(project.series[0].file.isEmpty());
@@ -850,12 +1002,14 @@ private slots:
         rig.prompts.answers = {EditorPrompts::Answer::Yes, EditorPrompts::Answer::No};
         rig.prompts.files = {rig.writeProject(QStringLiteral("b.vrl"), 1)};
         {
-            // The disk is full: no write goes beyond a few bytes.
+            // The disk is full: no write goes beyond a few bytes. Save as is offered and
+            // given up.
             const FileSizeLimit full(16);
             editor.openProject();
         }
         QCOMPARE(rig.messages.messages.size(), 1);
         QCOMPARE(rig.messages.messages.first(), Texts::fill(Texts::text(142), {path}));
+        QCOMPARE(rig.prompts.saveInitialPaths, QStringList{path});
         QCOMPARE(bytesOf(path), before);
         // The open was given up: the changes are still there, unsaved.
         QCOMPARE(rig.app.current.ProjectPath, path);
@@ -868,11 +1022,157 @@ private slots:
         QVERIFY(editor.isVisible());
         {
             const FileSizeLimit full(16);
-            editor.closeWithSaving();
+            QVERIFY(!editor.closeWithSaving());
         }
+        // Closing with saving does not close over a failed save: the changes stay.
         QCOMPARE(rig.messages.messages.size(), 2);
         QCOMPARE(bytesOf(path), before);
+        QVERIFY(editor.isVisible());
+        QCOMPARE(rig.app.current.Titel, QStringLiteral("Changed"));
+    }
+
+    // A project in a folder the user cannot write: the save fails, Save as puts the evening
+    // elsewhere, and that file becomes the project's own.
+    void aProjectThatCannotBeWrittenIsSavedElsewhere()
+    {
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        const QString elsewhere = rig.path(QStringLiteral("elsewhere/c.vrl"));
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
+        QVERIFY(chmod(QFile::encodeName(rig.folder.path()).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        QVERIFY(chmod(QFile::encodeName(QFileInfo(elsewhere).absolutePath()).constData(), 0777) ==
+                0);
+        const QByteArray before = bytesOf(path);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.show();
+        editor.form().projectTitle->setText(QStringLiteral("Changed"));
+        rig.prompts.saveFiles = {elsewhere};
+        {
+            const ActingAsNobody nobody;
+            QVERIFY(!nobody.failed());
+            QVERIFY(editor.closeWithSaving());
+        }
+        QCOMPARE(rig.messages.messages, QStringList{Texts::fill(Texts::text(142), {path})});
         QVERIFY(!editor.isVisible());
+        QCOMPARE(bytesOf(path), before);
+        QVERIFY(bytesOf(elsewhere).contains("Titel\tChanged\n"));
+        QVERIFY(bytesOf(elsewhere).contains("BestandEigenLocatie\t" + elsewhere.toUtf8() + '\n'));
+        QCOMPARE(rig.app.current.ProjectPath, elsewhere);
+        QVERIFY(rig.app.IsUnchanged());
+    }
+
+    void clearingARowAsksFirst()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(
+            rig.writeProject(QStringLiteral("a.vrl"), 1, {QStringLiteral("/shows/a.pdf")}));
+        rig.prompts.answers = {EditorPrompts::Answer::No};
+        editor.form().grid[0].clear->click();
+        QCOMPARE(rig.app.current.series[0].file, QStringLiteral("/shows/a.pdf"));
+        QCOMPARE(rig.prompts.questions.size(), 1);
+        QVERIFY(rig.prompts.questions.first().contains(QStringLiteral("\"Series 1\"")));
+        rig.prompts.answers = {EditorPrompts::Answer::Yes};
+        editor.form().grid[0].clear->click();
+        QVERIFY(rig.app.current.series[0].file.isEmpty());
+        QCOMPARE(rig.app.current.series[0].title, QStringLiteral("Series 1"));
+    }
+
+    // Stop disables itself; the focus must not pass on to Wis, where the next key clears.
+    void stopLeavesTheFocusOnTheRowsTest()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(
+            rig.writeProject(QStringLiteral("a.vrl"), 1, {QStringLiteral("/shows/a.pdf")}));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.TestSeries(0);
+        const SeriesRowWidgets &row = editor.form().grid[0];
+        QVERIFY(row.stop->isEnabled());
+        row.stop->setFocus();
+        QTest::keyClick(row.stop, Qt::Key_Space);
+        QVERIFY(!row.stop->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row.test));
+        QVERIFY(rig.prompts.questions.isEmpty());
+    }
+
+    // The demo has seven series; a title typed into grid row 9 makes the project reach it,
+    // so the presentation shows the show and its end is watched.
+    void aShowTypedBeyondTheProjectsRowsJoinsIt()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(rig.writeProject(QStringLiteral("a.vrl"), 7));
+        QCOMPARE(rig.app.current.shownSeriesCount(), 7);
+        editor.form().projectTitle->setText(QStringLiteral("Other"));
+        emit editor.form().projectTitle->editingFinished();
+        QCOMPARE(rig.app.current.shownSeriesCount(), 7);
+
+        editor.form().grid[8].title->setText(QStringLiteral("Late show"));
+        emit editor.form().grid[8].title->editingFinished();
+        QCOMPARE(rig.app.current.shownSeriesCount(), 9);
+        rig.prompts.files.push_back(QStringLiteral("/shows/last.pdf"));
+        editor.ChooseFile(9);
+        QCOMPARE(rig.app.current.shownSeriesCount(), 10);
+    }
+
+    // At home the laptop has one monitor; the projector chosen at the club stays chosen.
+    void theChosenProjectorSurvivesALaptopAtHome()
+    {
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        VorlentDataset machine;
+        machine.MonitorID = 1;
+        rig.settings.writeFromProject(machine);
+        {
+            CQuorvelDlg &editor = rig.open(path);
+            QCOMPARE(rig.app.current.MonitorID, 1);
+            QCOMPARE(editor.form().monitor->currentText(),
+                     QStringLiteral("Monitor 2 (not connected)"));
+            QVERIFY(!editor.form().monitor->isEnabled());
+            // Nothing was changed: nothing to ask.
+            editor.closeWithoutSaving();
+            QVERIFY(rig.prompts.questions.isEmpty());
+            QCOMPARE(editor.result(), int(QDialog::Rejected));
+        }
+        CQuorvelDlg &editor = rig.open(path);
+        editor.form().projectTitle->setText(QStringLiteral("Changed"));
+        QVERIFY(editor.closeWithSaving());
+        QCOMPARE(rig.settings.monitorId(), 1);
+    }
+
+    void theNestedEditorKeepsTheMainEditorsUnsavedEdits_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("nested editor cancelled") << false;
+        QTest::newRow("nested editor closed with saving") << true;
+    }
+
+    void theNestedEditorKeepsTheMainEditorsUnsavedEdits()
+    {
+        QFETCH(bool, keep);
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.show();
+        editor.form().grid[0].title->setText(QStringLiteral("Main edit"));
+        editor.showPresentation();
+        QTimer::singleShot(0, [&] {
+            auto *nested = qobject_cast<CQuorvelDlg *>(QApplication::activeModalWidget());
+            if (!nested || nested == &editor)
+                return;
+            if (keep)
+                nested->closeWithSaving();
+            else
+                nested->closeWithoutSaving();
+        });
+        QTest::keyClick(editor.presentationWindow(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(rig.app.current.series[0].title, QStringLiteral("Main edit"));
+        // The nested editor made no change of its own, so it asked nothing.
+        QVERIFY(rig.prompts.questions.isEmpty());
+        QCOMPARE(bytesOf(path).contains("Main edit"), keep);
+        QCOMPARE(rig.app.IsUnchanged(), keep);
+        QVERIFY(editor.closeWithSaving());
+        QVERIFY(bytesOf(path).contains("\tMain edit\t"));
     }
 
     void presentationSelectionMovesTheCurrentRow()

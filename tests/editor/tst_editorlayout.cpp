@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -81,6 +83,37 @@ private slots:
                                      other->metaObject()->className() + QStringLiteral(" ") +
                                      other->property("text").toString()));
             }
+        }
+    }
+
+    // New and Save as came after the rest: their Alt keys must reach them and nothing else.
+    void newAndSaveAsHaveAltKeysOfTheirOwn_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::newRow("en") << UiLanguage::English;
+        QTest::newRow("nl") << UiLanguage::Dutch;
+        QTest::newRow("de") << UiLanguage::German;
+    }
+
+    void newAndSaveAsHaveAltKeysOfTheirOwn()
+    {
+        QFETCH(UiLanguage, language);
+        const UiTranslation translation(language);
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open();
+        QMultiMap<QChar, QString> owners;
+        for (QWidget *widget : editor.findChildren<QWidget *>()) {
+            const QString text = widget->property("text").toString();
+            const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            if (amp >= 0)
+                owners.insert(text.at(amp + 1).toLower(), text);
+        }
+        for (const QAbstractButton *button : {editor.form().newProject, editor.form().saveAs}) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(text));
+            const QStringList sharing = owners.values(text.at(amp + 1).toLower());
+            QVERIFY2(sharing.size() == 1, qPrintable(sharing.join(QStringLiteral(" | "))));
         }
     }
 };

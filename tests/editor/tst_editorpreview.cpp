@@ -96,6 +96,7 @@ private slots:
         editor.showPreview();
         QVERIFY(editor.previewWindow()->isVisible());
         QVERIFY(!editor.presentationWindow()->isVisible());
+        rig.prompts.answers = {EditorPrompts::Answer::Yes};
         editor.eraseAll();
         QVERIFY(!editor.previewWindow()->isVisible());
     }

@@ -1,5 +1,6 @@
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
+#include "project/texts.h"
 #include "project/vorlentdataset.h"
 
 #include <QGuiApplication>
@@ -115,27 +116,43 @@ private slots:
         QCOMPARE(project.MonitorRectTable[1], (PixelRect{1920, 0, 3200, 800}));
     }
 
-    void aMonitorThatIsGoneLeavesNoSelection()
+    // A laptop at home keeps the club's projector as the choice, shown as not connected.
+    void aChosenMonitorThatIsNotConnectedStaysChosen_data()
     {
-        VorlentDataset project;
-        project.MonitorID = 2;
-        const MonitorList list = FillMonitorList(projectorAndLaptop(), project);
-        QCOMPARE(list.selectedIndex, -1);
-        QCOMPARE(project.MonitorID, 2); // the stored choice itself stays
+        QTest::addColumn<int>("monitors");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("one monitor, the projector chosen")
+            << 1 << 1 << QStringList{Texts::text(144), "Monitor 2 (not connected)"} << 1;
+        QTest::newRow("one monitor, the primary chosen")
+            << 1 << -1 << QStringList{Texts::text(144)} << 0;
+        QTest::newRow("two monitors, a third chosen")
+            << 2 << 2
+            << QStringList{Texts::text(144), "HDMI-1 (1920 x 1080)", "eDP-1 (1280 x 800) (*)",
+                           "Monitor 3 (not connected)"}
+            << 3;
     }
-
-    void oneMonitorForcesThePrimary()
+    void aChosenMonitorThatIsNotConnectedStaysChosen()
     {
+        QFETCH(int, monitors);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, texts);
+        QFETCH(int, selected);
         VorlentDataset project;
-        project.MonitorID = 1;
+        project.MonitorID = chosen;
         const MonitorList list = FillMonitorList(
-            CMonitors({CMonitor(QStringLiteral("only"), {0, 0, 1366, 768}, true)}), project);
-        QVERIFY(!list.enabled);
-        QCOMPARE(list.entries.size(), size_t(1));
-        QCOMPARE(list.entries[0].value, -1);
-        QCOMPARE(list.selectedIndex, 0);
-        QCOMPARE(project.MonitorID, -1);
-        QCOMPARE(project.MonitorCount, 0);
+            monitors == 1 ? CMonitors({CMonitor(QStringLiteral("only"), {0, 0, 1366, 768}, true)})
+                          : projectorAndLaptop(),
+            project);
+        QStringList shown;
+        for (const MonitorListEntry &entry : list.entries)
+            shown.append(entry.text);
+        QCOMPARE(shown, texts);
+        QCOMPARE(list.selectedIndex, selected);
+        QCOMPARE(list.entries[size_t(selected)].value, chosen);
+        QCOMPARE(list.enabled, monitors > 1);
+        QCOMPARE(project.MonitorID, chosen);
     }
 
     void theRunningScreensAreListed()

@@ -1,9 +1,13 @@
 #include "platform/apppaths.h"
+#include "support/actingasnobody.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestAppPaths : public QObject
 {
@@ -19,6 +23,38 @@ private slots:
         QCOMPARE(paths.gongWavPath, folder.filePath("vorlent.wav"));
         QCOMPARE(paths.volumeHelperPath, folder.filePath("vorlent-volume"));
         QVERIFY(!paths.volumeHelperFound);
+    }
+
+    // An installed program's folder takes no evenings: they go to the documents folder.
+    void theDefaultProjectLivesWhereItCanBeWritten_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a stick or the build folder") << true;
+        QTest::newRow("an installed program") << false;
+    }
+    void theDefaultProjectLivesWhereItCanBeWritten()
+    {
+        QFETCH(bool, writable);
+        QTemporaryDir program;
+        QTemporaryDir documents;
+        QVERIFY(chmod(QFile::encodeName(program.path()).constData(), writable ? 0777 : 0555) == 0);
+        AppPaths paths;
+        {
+            const ActingAsNobody nobody;
+            paths = AppPaths::forExecutable(program.filePath("vorlent"), documents.path());
+        }
+        QCOMPARE(paths.projectsFolder, documents.filePath("Vorlent"));
+        QCOMPARE(paths.defaultProjectPath, writable ? program.filePath("vorlent.vrl")
+                                                    : documents.filePath("Vorlent/vorlent.vrl"));
+    }
+
+    void theDocumentsFolderIsTheDesktops()
+    {
+        QTemporaryDir folder;
+        const AppPaths paths = AppPaths::forExecutable(folder.filePath("vorlent"));
+        QCOMPARE(paths.projectsFolder,
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath("Vorlent"));
     }
 
     void theVolumeHelperMustBeRunnable()

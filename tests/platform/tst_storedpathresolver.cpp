@@ -44,28 +44,36 @@ private slots:
         QTest::addColumn<QString>("project"); // relative to the disk
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected"); // relative to the disk
-        QTest::newRow("relative with backslashes")
-            << "avond/club.vrl" << "foto\\Zomer.JPG" << "avond/foto/Zomer.JPG";
-        QTest::newRow("relative, other letter case")
-            << "avond/club.vrl" << "FOTO\\zomer.jpg" << "avond/foto/Zomer.JPG";
-        QTest::newRow("relative going up")
-            << "avond/club.vrl" << "..\\shows\\film.exe" << "shows/film.exe";
-        QTest::newRow("drive-rooted, folder moved with the project")
-            << "avond/club.vrl" << "E:\\avond\\foto\\zomer.jpg" << "avond/foto/Zomer.JPG";
-        QTest::newRow("drive-rooted beside the project folder")
-            << "avond/club.vrl" << "E:\\shows\\film.exe" << "shows/film.exe";
-        QTest::newRow("root-relative") << "avond/club.vrl" << "\\shows\\film.exe" << "shows/film.exe";
-        QTest::newRow("another drive letter, same folders")
-            << "avond/club.vrl" << "D:\\avond\\foto\\zomer.jpg" << "avond/foto/Zomer.JPG";
-        QTest::newRow("deep copy: the nearest folder wins")
-            << "backup/2024/E/avond/club.vrl" << "E:\\shows\\film.exe"
-            << "backup/2024/E/shows/film.exe";
-        QTest::newRow("deep copy, root-relative")
-            << "backup/2024/E/avond/club.vrl" << "\\shows\\alleen-hier.exe"
-            << "backup/2024/E/shows/alleen-hier.exe";
-        QTest::newRow("deep copy, found further up")
-            << "backup/2024/E/avond/club.vrl" << "E:\\avond\\foto\\Zomer.jpg"
-            << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative with backslashes") << "avond/club.vrl"
+                                                   << "foto\\Zomer.JPG"
+                                                   << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative, other letter case") << "avond/club.vrl"
+                                                     << "FOTO\\zomer.jpg"
+                                                     << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative going up") << "avond/club.vrl"
+                                           << "..\\shows\\film.exe"
+                                           << "shows/film.exe";
+        QTest::newRow("drive-rooted, folder moved with the project") << "avond/club.vrl"
+                                                                     << "E:\\avond\\foto\\zomer.jpg"
+                                                                     << "avond/foto/Zomer.JPG";
+        QTest::newRow("drive-rooted beside the project folder") << "avond/club.vrl"
+                                                                << "E:\\shows\\film.exe"
+                                                                << "shows/film.exe";
+        QTest::newRow("root-relative") << "avond/club.vrl"
+                                       << "\\shows\\film.exe"
+                                       << "shows/film.exe";
+        QTest::newRow("another drive letter, same folders") << "avond/club.vrl"
+                                                            << "D:\\avond\\foto\\zomer.jpg"
+                                                            << "avond/foto/Zomer.JPG";
+        QTest::newRow("deep copy: the nearest folder wins") << "backup/2024/E/avond/club.vrl"
+                                                            << "E:\\shows\\film.exe"
+                                                            << "backup/2024/E/shows/film.exe";
+        QTest::newRow("deep copy, root-relative") << "backup/2024/E/avond/club.vrl"
+                                                  << "\\shows\\alleen-hier.exe"
+                                                  << "backup/2024/E/shows/alleen-hier.exe";
+        QTest::newRow("deep copy, found further up") << "backup/2024/E/avond/club.vrl"
+                                                     << "E:\\avond\\foto\\Zomer.jpg"
+                                                     << "avond/foto/Zomer.JPG";
     }
     void storedPathsAreFound()
     {
@@ -76,6 +84,58 @@ private slots:
         QCOMPARE(QFileInfo(resolver.toLocalPath(stored)).canonicalFilePath(),
                  QFileInfo(m_disk.filePath(expected)).canonicalFilePath());
         QVERIFY(resolver.exists(stored));
+    }
+
+    // The project now lies at <disk>/avond/club.vrl; it says it was saved elsewhere.
+    void pathsOfAMovedProjectFolder_data()
+    {
+        QTest::addColumn<QString>("savedLocation");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected"); // relative to the disk; empty: not found
+        QTest::newRow("stick mounted elsewhere") << "/media/jan/STICK/avond/club.vrl"
+                                                 << "/media/jan/STICK/avond/foto/Zomer.JPG"
+                                                 << "avond/foto/Zomer.JPG";
+        QTest::newRow("stick mounted elsewhere, other letter case")
+            << "/media/jan/STICK/avond/club.vrl"
+            << "/media/jan/STICK/avond/FOTO/zomer.jpg"
+            << "avond/foto/Zomer.JPG";
+        QTest::newRow("Windows folder renamed") << "E:\\Avond 2024\\club.vrl"
+                                                << "E:\\avond 2024\\foto\\zomer.jpg"
+                                                << "avond/foto/Zomer.JPG";
+        QTest::newRow("Windows folder renamed, root-relative") << "E:\\Avond 2024\\club.vrl"
+                                                               << "\\Avond 2024\\foto\\Zomer.JPG"
+                                                               << "avond/foto/Zomer.JPG";
+        QTest::newRow("outside the old folder") << "/media/jan/STICK/avond/club.vrl"
+                                                << "/media/jan/STICK/elders/Zomer.JPG"
+                                                << "";
+        QTest::newRow("a folder whose name only begins the same")
+            << "/media/jan/STICK/avo/club.vrl"
+            << "/media/jan/STICK/avond/foto/Zomer.JPG"
+            << "";
+        QTest::newRow("letter case counts on Linux") << "/media/jan/STICK/Avond/club.vrl"
+                                                     << "/media/jan/STICK/avond/foto/Zomer.JPG"
+                                                     << "";
+    }
+    void pathsOfAMovedProjectFolder()
+    {
+        QFETCH(QString, savedLocation);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const StoredPathResolver resolver(m_project, savedLocation);
+        if (expected.isEmpty()) {
+            QVERIFY(!resolver.exists(stored));
+            return;
+        }
+        QCOMPARE(QFileInfo(resolver.toLocalPath(stored)).canonicalFilePath(),
+                 QFileInfo(m_disk.filePath(expected)).canonicalFilePath());
+    }
+
+    // Where the file still is, the project's move plays no part.
+    void aFileThatIsThereIsTakenAsItIs()
+    {
+        const QString there = m_disk.filePath("shows/film.exe");
+        const StoredPathResolver resolver(m_deepProject, m_disk.filePath("avond/club.vrl"));
+        QCOMPARE(resolver.toLocalPath(there), there);
     }
 
     void plainLinuxPathsStay()

@@ -45,13 +45,14 @@ private slots:
         QCOMPARE(project.PresenterEigenToetsen[3], 0);
     }
 
-    void monitorChoiceNeedsTwoMonitors()
+    // The projector chosen at the club stays chosen while the laptop is alone at home.
+    void monitorChoiceOutlivesASingleMonitor()
     {
         VorlentDataset project;
         project.MonitorID = 1;
         const PixelRect one[] = {{0, 0, 1920, 1080}};
         project.ResetDefaults(one);
-        QCOMPARE(project.MonitorID, -1);
+        QCOMPARE(project.MonitorID, 1);
         QCOMPARE(project.MonitorCount, 0);
 
         project.MonitorID = 1;
@@ -104,7 +105,7 @@ private slots:
         QTest::newRow("title case") << Change([](VorlentDataset &d) { d.Titel = "AVOND"; }) << false;
         QTest::newRow("row mode") << Change([](VorlentDataset &d) { d.RowMode = 1; }) << false;
         QTest::newRow("monitor") << Change([](VorlentDataset &d) { d.MonitorID = 0; }) << false;
-        QTest::newRow("layout stale") << Change([](VorlentDataset &d) { d.LayoutStale = 1; }) << false;
+        QTest::newRow("layout stale") << Change([](VorlentDataset &d) { d.LayoutStale = 1; }) << true;
         QTest::newRow("series volume") << Change([](VorlentDataset &d) { d.series[19].volume = 1; }) << false;
         QTest::newRow("own key") << Change([](VorlentDataset &d) { d.PresenterEigenToetsen[19] = 1; }) << false;
         QTest::newRow("audio volume") << Change([](VorlentDataset &d) { d.VolumeAudioBestanden = 90; }) << false;
