@@ -61,7 +61,8 @@ private slots:
     {
         VorlentDataset project;
         project.ProjectPath = m_folder.filePath("avond.vrl");
-        const auto set = [&project](int i, const char *title, const char *file, const char *args = "") {
+        const auto set = [&project](int i, const char *title, const char *file,
+                                    const char *args = "") {
             project.series[i].title = title;
             project.series[i].file = file;
             project.series[i].arguments = args;
@@ -78,10 +79,10 @@ private slots:
 
         const QList<SeriesCheck> checks = CheckSeriesFiles(project);
         QCOMPARE(checks.size(), 9);
-        const QList<SeriesKind> kinds{SeriesKind::Pictures, SeriesKind::Pictures, SeriesKind::Audio,
-                                      SeriesKind::Command, SeriesKind::Command,
-                                      SeriesKind::ExternalProgram, SeriesKind::Project,
-                                      SeriesKind::NoFile, SeriesKind::NoFile};
+        const QList<SeriesKind> kinds{
+            SeriesKind::Pictures, SeriesKind::Pictures, SeriesKind::Audio,
+            SeriesKind::Command,  SeriesKind::Command,  SeriesKind::ExternalProgram,
+            SeriesKind::Project,  SeriesKind::NoFile,   SeriesKind::NoFile};
         const QList<int> missing{0, 1, 0, 0, 1, 0, 0, 0, 0};
         for (int i = 0; i < checks.size(); ++i) {
             QCOMPARE(checks[i].kind, kinds[i]);
@@ -96,16 +97,43 @@ private slots:
         QVERIFY(text.contains("missing: "));
     }
 
+    // The evening was made on a stick at /media/jan/STICK and is checked where the stick
+    // mounts on another machine.
+    void anEveningOnAStickMountedElsewhereIsComplete()
+    {
+        const QString there = QStringLiteral("/media/jan/STICK/club/");
+        touch("piet/USB/club/foto/a.jpg");
+        touch("piet/USB/club/muziek/lied.mp3");
+        touch("piet/USB/club/ander.vrl");
+        writeProject("piet/USB/club/avond.vrl", ("BestandEigenLocatie\t" + there +
+                                                 "avond.vrl\n"
+                                                 "0\tFoto\t" +
+                                                 there +
+                                                 "foto/a.jpg\t\t0\n"
+                                                 "1\tLied\t" +
+                                                 there +
+                                                 "muziek/lied.mp3\t\t0\n"
+                                                 "2\tGenest\t" +
+                                                 there +
+                                                 "ander.vrl\t\t0\n"
+                                                 "3\tOpen\t@open\t" +
+                                                 there + "ander.vrl\t0\n")
+                                                    .toUtf8());
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("piet/USB/club/avond.vrl"), &output), 0);
+        QCOMPARE(output.count(u'\n'), 4);
+        QVERIFY2(!output.contains("missing"), qPrintable(output));
+    }
+
     void aWindowsProjectFindsItsFilesAfterASaveHere()
     {
         // Made on drive E: and copied deep into a Linux disk with its folders.
         const IsolatedSettings isolation;
         touch("kopie/E/shows/zomer.exe");
         touch("kopie/E/avond/foto/a.jpg");
-        writeProject("kopie/E/avond/club.vrl",
-                     "BestandEigenLocatie\tE:\\avond\\club.vrl\n"
-                     "0\tZomer\tE:\\shows\\zomer.exe\t\t0\n"
-                     "1\tFoto\t\\avond\\foto\\a.jpg\t\t0\n");
+        writeProject("kopie/E/avond/club.vrl", "BestandEigenLocatie\tE:\\avond\\club.vrl\n"
+                                               "0\tZomer\tE:\\shows\\zomer.exe\t\t0\n"
+                                               "1\tFoto\t\\avond\\foto\\a.jpg\t\t0\n");
         MachineSettings settings(QStringLiteral("tst_preflightcheck"));
         RecordingMessageSink messages;
         ProjectFileEnvironment files{settings, messages, 1920, QString()};
@@ -128,7 +156,9 @@ private slots:
     {
         for (const char *name : {"avond.vrl", "nagekomen.vrl"}) {
             QString output;
-            QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/../../examples/demo/") + name, &output), 0);
+            QCOMPARE(
+                runCheck(QStringLiteral(VORLENT_FIXTURES "/../../examples/demo/") + name, &output),
+                0);
             QVERIFY(output.count(u'\n') >= 3);
         }
     }

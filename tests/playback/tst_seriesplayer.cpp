@@ -15,6 +15,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingmessagesink.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void exitEmptiesBackStackAndCloses();
     void replacingProjectLeavesBackStackAlone();
     void openCommandOpensOnlyProjects();
+    void aMovedEveningStartsEveryKind();
     void unreadableOuterProjectKeepsTheProjectInHand();
     void nextPlayable_data();
     void nextPlayable();
@@ -574,3 +576,53 @@ void TestSeriesPlayer::nextPlayable()
 
 QTEST_GUILESS_MAIN(TestSeriesPlayer)
 #include "tst_seriesplayer.moc"
+
+// Made on a stick mounted at /media/jan/STICK, shown where it mounts at .../piet/USB: every
+// kind of show finds its file at the same place under the project's new folder.
+void TestSeriesPlayer::aMovedEveningStartsEveryKind()
+{
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("piet/USB/club/foto")));
+    const auto here = [this](const QString &name) { return path("piet/USB/club/" + name); };
+    const QString there = QStringLiteral("/media/jan/STICK/club/");
+    writeFile(QStringLiteral("piet/USB/club/show.sh"), "x", true);
+    writeFile(QStringLiteral("piet/USB/club/foto/a.jpg"), "x");
+    writeFile(QStringLiteral("piet/USB/club/foto/b.jpg"), "x");
+    QVERIFY(QFile::copy(path(QStringLiteral("half.wav")), here(QStringLiteral("half.wav"))));
+    writeProject(QStringLiteral("piet/USB/club/deel2.vrl"), "0\tInside\t@back\t\t0\n");
+    writeFile(QStringLiteral("piet/USB/club/avond.vrl"),
+              ("BestandEigenLocatie\t" + there +
+               "avond.vrl\nAantalRijen\t7\n"
+               "InternAfbeeldingen\t1\nInterneAudio\t1\nInterneVRL\t1\nAdvancedOptions\t1\n"
+               "0\tShow\t" +
+               there +
+               "show.sh\t\t0\n"
+               "1\tFoto\t" +
+               there + "foto/a.jpg;" + there +
+               "foto/b.jpg\t\t0\n"
+               "2\tMuziek\t" +
+               there +
+               "half.wav\t\t0\n"
+               "3\tDeel 2\t" +
+               there +
+               "deel2.vrl\t\t0\n"
+               "4\tOpen\t@open\t" +
+               there + "deel2.vrl\t0\n")
+                  .toUtf8());
+    useProject(QStringLiteral("piet/USB/club/avond.vrl"));
+    SeriesPlayer &player = m_playback->player;
+
+    QCOMPARE(player.StartSeries(0), SeriesState::Process);
+    QCOMPARE(m_launcher.launched, QStringList{here(QStringLiteral("show.sh"))});
+    QCOMPARE(player.StartSeries(1), SeriesState::Viewer);
+    QCOMPARE(m_viewer.shown,
+             (QStringList{here(QStringLiteral("foto/a.jpg")), here(QStringLiteral("foto/b.jpg"))}));
+    QCOMPARE(player.StartSeries(2), SeriesState::Audio);
+    QCOMPARE(m_audio.played, QStringList{here(QStringLiteral("half.wav"))});
+    m_playback->watch.stopAll();
+    player.StartSeries(3);
+    QCOMPARE(m_app.current.ProjectPath, here(QStringLiteral("deel2.vrl")));
+
+    useProject(QStringLiteral("piet/USB/club/avond.vrl"));
+    player.StartSeries(4);
+    QCOMPARE(m_app.current.ProjectPath, here(QStringLiteral("deel2.vrl")));
+}
