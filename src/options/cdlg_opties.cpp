@@ -8,6 +8,7 @@
 #include "platform/fileexists.h"
 #include "playback/manual.h"
 #include "playback/seriespaths.h"
+#include "playback/storedpaths.h"
 #include "presentation/driveletterrule.h"
 #include "project/colorref.h"
 #include "project/filedialogfilters.h"
@@ -596,7 +597,9 @@ void CDlg_Opties::chooseBackgroundPicture()
         m_environment.prompts.showWarning(this, Texts::text(kPictureTypeMessage));
         return;
     }
-    const QString path = QFileInfo(chosen).absoluteFilePath();
+    // Beside or below the project the picture is kept relative, so the evening can move.
+    const QString path =
+        StoredFormOf(chosen, m_project.ProjectPath, IsProjectRelative(m_values.Achtergrond));
     const bool changed = path != m_values.Achtergrond;
     m_values.Achtergrond = path;
     if (changed) {

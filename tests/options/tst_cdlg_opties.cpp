@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -67,6 +68,7 @@ private slots:
     void pictureTypes_data();
     void pictureTypes();
     void smallPictureWarnsOncePerPath();
+    void aBackgroundBesideTheProjectIsKeptRelative();
     void brokenPicturesShowNoPicture_data();
     void brokenPicturesShowNoPicture();
     void enablingFollowsTheSwitches();
@@ -442,6 +444,24 @@ void TestCDlgOpties::smallPictureWarnsOncePerPath()
     QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
     QCOMPARE(rig.prompts.informations.size(), 1);
     QCOMPARE(rig.prompts.initialPaths.last(), small);
+}
+
+// A picture in the project's folder travels with the evening: kept relative, and still shown.
+void TestCDlgOpties::aBackgroundBesideTheProjectIsKeptRelative()
+{
+    OptionsRig rig;
+    QVERIFY(QDir().mkpath(rig.path(QStringLiteral("fotos"))));
+    const QString picture = rig.path(QStringLiteral("fotos/lucht.jpg"));
+    QVERIFY(writePicture(picture, QSize(3000, 2000)));
+    rig.project.ProjectPath = rig.path(QStringLiteral("avond.vrl"));
+    CDlg_Opties &dialog = rig.open();
+    rig.prompts.files = {picture};
+    QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
+    QCOMPARE(dialog.values().Achtergrond, QStringLiteral("fotos/lucht.jpg"));
+    QVERIFY(dialog.picture().IsLoaded());
+    rig.prompts.files = {picture};
+    QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
+    QCOMPARE(rig.prompts.initialPaths.last(), picture);
 }
 
 void TestCDlgOpties::brokenPicturesShowNoPicture_data()
