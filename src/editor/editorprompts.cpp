@@ -1,9 +1,8 @@
 #include "editor/editorprompts.h"
 
-#include "options/existingfiledialog.h"
+#include "options/filedialogs.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -51,15 +50,6 @@ QString DialogPrompts::chooseExistingFile(QWidget *parent, const QString &initia
 QString DialogPrompts::chooseSaveFile(QWidget *parent, const QString &initialPath,
                                       const QString &filter, const QString &defaultSuffix)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("CQuorvelDlg", "Save as"), initialPath,
-                       filter);
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!initialPath.isEmpty())
-        dialog.selectFile(initialPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChooseFileToSaveInDialog(parent, QCoreApplication::translate("CQuorvelDlg", "Save as"),
+                                    initialPath, filter, defaultSuffix);
 }

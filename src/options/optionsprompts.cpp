@@ -1,6 +1,6 @@
 #include "options/optionsprompts.h"
 
-#include "options/existingfiledialog.h"
+#include "options/filedialogs.h"
 
 #include <QColorDialog>
 #include <QMessageBox>
