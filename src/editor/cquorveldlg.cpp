@@ -13,7 +13,6 @@
 #include "options/cdlg_opties.h"
 #include "options/cwndtoetstester.h"
 #include "options/optionsprompts.h"
-#include "platform/fileexists.h"
 #include "platform/logging.h"
 #include "playback/appstate.h"
 #include "playback/manual.h"

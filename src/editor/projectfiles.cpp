@@ -115,9 +115,8 @@ void ProjectFiles::startNew()
     // The shows of the evening left behind end with it.
     m_services.playback.watch.stopAll();
     VorlentDataset fresh = NewProject(state.paths, CMonitors().rects());
-    fresh.OpenInEditor = state.current.OpenInEditor;
-    fresh.AutoPresent = state.current.AutoPresent;
     m_services.settings.readIntoProject(fresh);
+    // What belongs to the run (the switches of the command line, the monitors) stays.
     state.current.CopyFrom(fresh);
     state.current.ProjectPath.clear();
     state.saved.CopyFrom(state.current);

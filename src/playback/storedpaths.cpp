@@ -79,7 +79,8 @@ QString StoredFormOf(const QString &localPath, const QString &projectPath, bool 
 
 bool IsProjectRelative(const QString &stored)
 {
-    return !stored.isEmpty() && !IsWindowsRootedPath(stored) &&
+    return !stored.isEmpty() && CommandOf(stored) == SeriesCommand::None &&
+           !IsWindowsRootedPath(stored) &&
            !QDir::isAbsolutePath(QString(stored).replace(u'\\', u'/'));
 }
 

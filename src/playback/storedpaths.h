@@ -15,7 +15,8 @@ class VorlentDataset;
 // was relative, so this one is too, even outside the project's folder ("../music/a.mp3").
 QString StoredFormOf(const QString &localPath, const QString &projectPath, bool keepRelative);
 
-// A stored path that is kept relative to the project: neither whole nor Windows-rooted.
+// A stored path that is kept relative to the project: neither whole nor Windows-rooted, nor
+// one of the commands.
 bool IsProjectRelative(const QString &stored);
 
 // Before the project is written to targetPath: every stored path (the files of the series, the

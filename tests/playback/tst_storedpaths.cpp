@@ -64,6 +64,25 @@ private slots:
                  QString(expected).replace(QStringLiteral("<disk>"), m_disk.path()));
     }
 
+    void whatIsKeptRelative_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("a name") << "muziek.mp3" << true;
+        QTest::newRow("up and over, Windows style") << "..\\foto\\a.jpg" << true;
+        QTest::newRow("whole") << "/media/jan/a.jpg" << false;
+        QTest::newRow("drive-rooted") << "E:\\foto\\a.jpg" << false;
+        QTest::newRow("root-relative") << "\\foto\\a.jpg" << false;
+        QTest::newRow("a command") << "@gong" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void whatIsKeptRelative()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, relative);
+        QCOMPARE(IsProjectRelative(stored), relative);
+    }
+
     // Save as from <disk>/club to <disk>/nieuw: what was relative to the old folder must not
     // point into the new one; what lies in the new folder becomes relative to it.
     void saveAsElsewhereKeepsEveryFile()
