@@ -78,6 +78,25 @@ private:
     rlimit m_before{};
 };
 
+/**
+ * A folder the user can read but not write while it lives; for root that is the user nobody
+ * (ActingAsNobody), who does not own it.
+ */
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        chmod(m_path.constData(), 0555);
+    }
+    ~ReadOnlyFolder() { chmod(m_path.constData(), 0755); }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    QByteArray m_path;
+};
+
 } // namespace
 
 class TestCQuorvelDlg : public QObject
@@ -743,6 +762,52 @@ private slots:
         }
     }
 
+    // The evening is closed from the presentation while its project cannot be written: the
+    // editor stays with the change, the presentation goes.
+    void aFailedSaveWhenThePresentationClosesKeepsTheEditor()
+    {
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 1);
+        const ReadOnlyFolder readOnly(rig.folder.path());
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        CQuorvelDlg &editor = rig.open(path);
+        rig.app.current.AutoPresent = 1;
+        editor.show();
+        editor.form().projectTitle->setText(QStringLiteral("Changed"));
+        editor.showPresentation();
+        {
+            const ActingAsNobody nobody;
+            QVERIFY(!nobody.failed());
+            editor.presentationWindow()->controller().LeaveLevel(-1);
+        }
+        QCOMPARE(rig.messages.messages, QStringList{Texts::fill(Texts::text(142), {path})});
+        QCOMPARE(rig.prompts.saveInitialPaths, QStringList{path});
+        QVERIFY(editor.isVisible());
+        QVERIFY(!editor.presentationWindow()->isVisible());
+        QCOMPARE(rig.app.current.Titel, QStringLiteral("Changed"));
+        QVERIFY(!rig.app.IsUnchanged());
+    }
+
+    // Open and Save as start at the project's file; for a project without one, in the home of
+    // evenings, or the documents folder while that home is not made yet.
+    void fileDialogsStartAtTheProject()
+    {
+        EditorRig rig;
+        const QString home = rig.path(QStringLiteral("Documents/Vorlent"));
+        rig.app.paths.projectsFolder = home;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 1);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.openProject();
+        editor.saveProjectAs();
+        editor.newProject();
+        editor.openProject();
+        QVERIFY(QDir().mkpath(home));
+        editor.saveProjectAs();
+        QCOMPARE(rig.prompts.initialPaths,
+                 (QStringList{path, rig.path(QStringLiteral("Documents"))}));
+        QCOMPARE(rig.prompts.saveInitialPaths, (QStringList{path, home}));
+    }
+
     void nestedEditorOverThePresentation_data()
     {
         QTest::addColumn<bool>("keep");
@@ -1039,7 +1104,7 @@ private slots:
         const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
         const QString elsewhere = rig.path(QStringLiteral("elsewhere/c.vrl"));
         QVERIFY(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
-        QVERIFY(chmod(QFile::encodeName(rig.folder.path()).constData(), 0755) == 0);
+        const ReadOnlyFolder readOnly(rig.folder.path());
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
         QVERIFY(chmod(QFile::encodeName(QFileInfo(elsewhere).absolutePath()).constData(), 0777) ==
                 0);
