@@ -149,7 +149,32 @@ enum Outcome
     OldFileKept = 4,
     NothingLeftBeside = 8,
     CannotPrepare = 64,
+    CannotMount = 65, // no private mount namespace: a chroot or a container
 };
+
+constexpr uid_t kNobody = 65534;
+
+// A small file system of its own, in a mount namespace that vanishes with the process.
+bool mountPrivateTmpfs(const QString &folder, qsizetype bytes)
+{
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray size = "size=" + QByteArray::number(bytes);
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) == 0;
+}
+
+// Read-only by its permissions: the file and its folder refuse writes to whoever runs; root,
+// whom permissions do not stop, goes on as nobody.
+bool makeReadOnlyByPermissions(const QString &path, const QString &folder, const QString &above)
+{
+    if (chmod(QFile::encodeName(path).constData(), 0444) != 0 ||
+        chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+        return false;
+    if (geteuid() != 0)
+        return true;
+    return chmod(QFile::encodeName(above).constData(), 0755) == 0 && seteuid(kNobody) == 0;
+}
 
 } // namespace
 
@@ -266,9 +291,12 @@ private slots:
     void aSaveThatCannotFinishKeepsTheOldFile()
     {
         QFETCH(QString, situation);
-        const bool needsMount = situation == QLatin1String("full") ||
-                                (situation == QLatin1String("read-only") && geteuid() == 0);
-        if (needsMount && geteuid() != 0)
+        const bool full = situation == QLatin1String("full");
+        const bool readOnly = situation == QLatin1String("read-only");
+        // Root remounts the folder read-only; anyone else, or root where no file system can be
+        // mounted, makes it read-only by its permissions.
+        const bool wantsMount = full || (readOnly && geteuid() == 0);
+        if (full && geteuid() != 0)
             QSKIP("a small file system of our own needs root (mount in a private namespace); "
                   "the file size limit stands in for a full disk");
 
@@ -280,16 +308,9 @@ private slots:
         const QByteArray old = m_oldBytes;
 
         const ChildOutcome outcome = runInChild([&]() -> int {
-            if (needsMount) {
-                // Mounts made here vanish with the child: nothing is left on the machine.
-                if (unshare(CLONE_NEWNS) != 0 ||
-                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                    return CannotPrepare;
-                const QByteArray size = "size=" + QByteArray::number(old.size() + 64 * 1024);
-                if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
-                          size.constData()) != 0)
-                    return CannotPrepare;
-            }
+            const bool mounted = wantsMount && mountPrivateTmpfs(folder, old.size() + 64 * 1024);
+            if (full && !mounted)
+                return CannotMount;
             if (!writeBytes(path, old))
                 return CannotPrepare;
             if (situation == QLatin1String("limit")) {
@@ -298,15 +319,11 @@ private slots:
                 const rlimit bound{limit, limit};
                 if (setrlimit(RLIMIT_FSIZE, &bound) != 0)
                     return CannotPrepare;
-            } else if (situation == QLatin1String("read-only")) {
-                if (geteuid() == 0) {
-                    if (mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
-                              MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-                        return CannotPrepare;
-                } else if (chmod(QFile::encodeName(path).constData(), 0444) != 0 ||
-                           chmod(QFile::encodeName(folder).constData(), 0555) != 0) {
+            } else if (readOnly) {
+                if (mounted ? mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY, nullptr) != 0
+                            : !makeReadOnlyByPermissions(path, folder, scratch.path()))
                     return CannotPrepare;
-                }
             } else if (situation == QLatin1String("gone")) {
                 // The stick pulled out: the folder is no longer where the project says.
                 if (rename(QFile::encodeName(folder).constData(),
@@ -321,6 +338,9 @@ private slots:
         });
         chmod(QFile::encodeName(folder).constData(), 0755);
         QVERIFY(!outcome.killed);
+        if (outcome.code == CannotMount)
+            QSKIP("this machine makes no private mounts (a chroot or a container); the file size "
+                  "limit stands in for a full disk");
         QVERIFY2(outcome.code != CannotPrepare, "the situation could not be made");
         QCOMPARE(outcome.code, MessageShown | OldFileKept | NothingLeftBeside);
     }
