@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench soak-shows install deb clean test-sanitize fuzz soak
+.PHONY: deps deps-bench configure build run test bench soak-shows install deb clean test-sanitize fuzz soak
 
 deps:
 	./tools/install-deps.sh
@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what the demo needs: the program and its volume helper.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vorlent vorlent-volume
 	$(BUILD_DIR)/vorlent $(DEMO)
 
 test: build
@@ -58,8 +60,15 @@ fuzz:
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-bench: build
+# The benchmarks inside the process, then the whole program measured from outside beside feh,
+# djpeg and a minimal Qt program (bench/outside).
+bench: deps-bench configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./bench/run-all.sh $(BUILD_DIR)
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD_DIR)/bench/vorlent-outside-bench
+
+deps-bench:
+	./tools/install-deps.sh bench
 
 # 1,000 shows of each kind started and stopped through the real launcher (minutes); make test
 # runs 20.

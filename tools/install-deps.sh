@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Vorlent need.
 # Only missing packages are installed, so a second run is quick and offline.
-# "install-deps.sh fuzz" adds clang and libFuzzer, which only make fuzz needs.
+# "install-deps.sh fuzz" adds clang and libFuzzer, which only make fuzz needs; "install-deps.sh
+# bench" adds what make bench measures against.
 set -eu
 
 PACKAGES="
@@ -17,6 +18,10 @@ python3 python3-tk
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
+fi
+# make bench measures the whole program beside feh and libjpeg-turbo's own decoder.
+if [ "${1:-}" = bench ]; then
+    PACKAGES="$PACKAGES libxtst-dev feh libjpeg-turbo-progs"
 fi
 
 missing=""
