@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kClockRefreshMs = 100;
 constexpr int kAutoNextDelayMs = 500;
 
 } // namespace
@@ -36,8 +35,7 @@ CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
-      m_messages(messages ? *messages : m_messageBoxes),
-      m_clockTimer(NamedTimer(this, "clockTimer", kClockRefreshMs)),
+      m_messages(messages ? *messages : m_messageBoxes), m_clockTimer(SecondClockTimer(this)),
       m_autoNextTimer(NamedTimer(this, "autoNextTimer", kAutoNextDelayMs)),
       m_placement(storedPlacement)
 {
@@ -110,7 +108,7 @@ bool CDialoogOverzicht::autoNextPending() const
 void CDialoogOverzicht::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
-    KeepClockForTokens(*m_clockTimer, m_renderer);
+    KeepClockForTokens(*m_clockTimer, m_renderer, m_clock);
 }
 
 void CDialoogOverzicht::keyPressEvent(QKeyEvent *event)
@@ -280,8 +278,10 @@ bool CDialoogOverzicht::focusNextPrevChild(bool)
 
 void CDialoogOverzicht::onClockTick()
 {
+    // Hidden, the clock rests; the paint that shows the preview again wakes it.
     if (!isVisible())
         return;
+    ArmClockForNextSecond(*m_clockTimer, m_clock);
     const QTime now = m_clock.now().time();
     const QTime second(now.hour(), now.minute(), now.second());
     if (second == m_lastClockValue)

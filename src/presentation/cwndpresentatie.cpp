@@ -17,19 +17,13 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int kClockRefreshMs = 100;
-
-} // namespace
-
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
-      m_clockTimer(new QTimer(this))
+      m_clockTimer(SecondClockTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -37,8 +31,6 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    m_clockTimer->setObjectName(QStringLiteral("clockTimer"));
-    m_clockTimer->setInterval(kClockRefreshMs);
     connect(m_clockTimer, &QTimer::timeout, this, &CWndPresentatie::onClockTick);
 }
 
@@ -92,7 +84,7 @@ bool CWndPresentatie::clockRunning() const
 void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
-    KeepClockForTokens(*m_clockTimer, m_renderer);
+    KeepClockForTokens(*m_clockTimer, m_renderer, m_clock);
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -149,8 +141,10 @@ bool CWndPresentatie::focusNextPrevChild(bool)
 
 void CWndPresentatie::onClockTick()
 {
+    // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
     if (m_controller.hiddenForShow())
         return;
+    ArmClockForNextSecond(*m_clockTimer, m_clock);
     const QTime now = m_clock.now().time();
     const QTime second(now.hour(), now.minute(), now.second());
     if (second == m_lastClockValue)

@@ -1,5 +1,7 @@
 #include "presentation/screensurface.h"
 
+#include "project/clock.h"
+
 #include "presentation/presentationrenderer.h"
 #include "project/vorlentdataset.h"
 
@@ -46,10 +48,27 @@ ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, Q
     return layout;
 }
 
-void KeepClockForTokens(QTimer &clockTimer, const PresentationRenderer &renderer)
+void KeepClockForTokens(QTimer &clockTimer, const PresentationRenderer &renderer,
+                        const Clock &clock)
 {
     if (!renderer.TokensUsed())
         clockTimer.stop();
     else if (!clockTimer.isActive())
-        clockTimer.start();
+        ArmClockForNextSecond(clockTimer, clock);
+}
+
+void ArmClockForNextSecond(QTimer &clockTimer, const Clock &clock)
+{
+    // A little past the turn, so that the tick reads the new second.
+    constexpr int kPastTheSecondMs = 2;
+    clockTimer.start(1000 - clock.now().time().msec() + kPastTheSecondMs);
+}
+
+QTimer *SecondClockTimer(QObject *window)
+{
+    auto *timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("clockTimer"));
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
 }

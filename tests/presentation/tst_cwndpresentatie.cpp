@@ -95,7 +95,10 @@ private slots:
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(window.clockRunning());
-        QCOMPARE(window.findChild<QTimer *>(QStringLiteral("clockTimer"))->interval(), 100);
+        // One wake-up a second, just after it turns.
+        const QTimer *clockTimer = window.findChild<QTimer *>(QStringLiteral("clockTimer"));
+        QVERIFY(clockTimer->isSingleShot());
+        QCOMPARE(clockTimer->interval(), 1002);
 
         PaintCounter counter;
         window.installEventFilter(&counter);
@@ -108,6 +111,7 @@ private slots:
         clock.set(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 4, 500)));
         tick(window);
         QTRY_COMPARE(counter.paints, 2);
+        QCOMPARE(clockTimer->interval(), 502);
 
         // Hidden for a show, the clock leaves the window alone.
         project.PresentatieschermVerbergen = 1;
