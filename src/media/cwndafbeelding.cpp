@@ -54,6 +54,24 @@ void CWndAfbeelding::closePictures()
     m_shownPath.clear();
 }
 
+void CWndAfbeelding::prepareFirstPicture(const QString &path, const QString &arguments)
+{
+    // A viewing in progress owns the frames.
+    if (isShowing())
+        return;
+    // Sized for the monitor it will show on, as a start sizes it.
+    MoveToMonitor(*this, m_project.MonitorID);
+    m_frames.setLayout(currentLayout(ViewerFillMode(arguments)));
+    m_frames.keepOnly({path});
+    m_frames.prepare({path});
+}
+
+void CWndAfbeelding::forgetPreparedPicture()
+{
+    if (!isShowing())
+        m_frames.clear();
+}
+
 bool CWndAfbeelding::isShowing() const
 {
     return m_opening || isVisible();
@@ -91,20 +109,20 @@ void CWndAfbeelding::appear()
     activateWindow();
 }
 
-ViewerFrameLayout CWndAfbeelding::currentLayout() const
+ViewerFrameLayout CWndAfbeelding::currentLayout(FillMode fillMode) const
 {
     const qreal ratio = devicePixelRatioF();
     ViewerFrameLayout layout;
     layout.size = QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
     layout.devicePixelRatio = ratio;
-    layout.fillMode = m_sequence.fillMode();
+    layout.fillMode = fillMode;
     layout.background = m_project.RGB1;
     return layout;
 }
 
 void CWndAfbeelding::prepareFrames()
 {
-    const ViewerFrameLayout layout = currentLayout();
+    const ViewerFrameLayout layout = currentLayout(m_sequence.fillMode());
     if (layout != m_frames.layout()) {
         m_frames.setLayout(layout);
         m_shownFrame = QImage();

@@ -33,6 +33,8 @@ public:
     void showPicture(const QString &path, const QString &arguments) override;
     void showPictureList(const QStringList &paths, const QString &arguments) override;
     void closePictures() override;
+    void prepareFirstPicture(const QString &path, const QString &arguments) override;
+    void forgetPreparedPicture() override;
     // Also while the window waits for its first picture: the series runs from its start.
     bool isShowing() const override;
 
@@ -66,7 +68,7 @@ private:
     void follow(ViewerStep step);
     void prepareFrames();
     void showReadyFrame();
-    ViewerFrameLayout currentLayout() const;
+    ViewerFrameLayout currentLayout(FillMode fillMode) const;
 
     VorlentDataset &m_project;
     PictureSequence m_sequence;

@@ -19,4 +19,9 @@ public:
     virtual void closePictures() = 0;
     // A picture series runs while the viewer is up, or about to come up with its first picture.
     virtual bool isShowing() const = 0;
+    // The presenter rests on a picture series: its first picture is made ready for the screen
+    // now, so that the start shows it at once. One picture at a time; a new one replaces it.
+    virtual void prepareFirstPicture(const QString &path, const QString &arguments) = 0;
+    // The prepared picture is of no more use: the selection moved, or another project came.
+    virtual void forgetPreparedPicture() = 0;
 };

@@ -117,6 +117,30 @@ SeriesState SeriesPlayer::startByKind(int index)
     return entry.state;
 }
 
+void SeriesPlayer::PrepareSeries(int index)
+{
+    PictureViewer *viewer = m_services.viewer;
+    if (!viewer)
+        return;
+    const VorlentDataset &project = m_app.current;
+    if (index < 0 || index >= project.shownSeriesCount() || !project.InternAfbeeldingen) {
+        viewer->forgetPreparedPicture();
+        return;
+    }
+    const SeriesEntry &entry = project.series[size_t(index)];
+    const QString path = LocalSeriesPath(project, ElementAt(entry.file, 0, u';'));
+    if (!entry.file.isEmpty() && IsPictureFile(path))
+        viewer->prepareFirstPicture(path, entry.arguments);
+    else
+        viewer->forgetPreparedPicture();
+}
+
+void SeriesPlayer::ForgetPreparedSeries()
+{
+    if (PictureViewer *viewer = m_services.viewer)
+        viewer->forgetPreparedPicture();
+}
+
 SeriesState SeriesPlayer::showPictures(int index, const QString &path)
 {
     SeriesEntry &entry = m_app.current.series[size_t(index)];
@@ -284,6 +308,7 @@ void SeriesPlayer::pushHistory()
 
 void SeriesPlayer::projectReplaced()
 {
+    ForgetPreparedSeries();
     if (EditorHost *editor = m_hosts.editor)
         editor->reloadFromProject();
     PresentationHost *presentation = m_hosts.presentation;

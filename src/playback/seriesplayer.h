@@ -41,6 +41,11 @@ public:
     // empty row or a command stops the search with a beep.
     int NextPlayable();
 
+    // The presenter rests on this row: when its start would show pictures, the viewer makes
+    // the first one ready; any other row leaves nothing prepared.
+    void PrepareSeries(int index);
+    void ForgetPreparedSeries();
+
 private:
     bool runCommand(int index);
     SeriesState startByKind(int index);

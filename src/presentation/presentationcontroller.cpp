@@ -19,6 +19,8 @@ namespace {
 constexpr int kWatchIntervalMs = 100;
 constexpr int kHideIntervalMs = 50;
 constexpr int kMillisecondsPerSecond = 1000;
+// Long enough that walking past a row prepares nothing, short beside a presenter's pause.
+constexpr int kRestBeforePreparingMs = 300;
 
 } // namespace
 
@@ -28,8 +30,11 @@ PresentationController::PresentationController(VorlentDataset &project, Playback
     : QObject(parent), m_project(project), m_playback(playback), m_view(view), m_messages(messages),
       m_pointer(view, this), m_watchTimer(NamedTimer(this, "watchTimer", kWatchIntervalMs)),
       m_hideTimer(NamedTimer(this, "hideTimer", kHideIntervalMs)),
-      m_captureTimer(NamedTimer(this, "captureTimer", 0))
+      m_captureTimer(NamedTimer(this, "captureTimer", 0)),
+      m_restTimer(NamedTimer(this, "restTimer", kRestBeforePreparingMs))
 {
+    m_restTimer->setSingleShot(true);
+    connect(m_restTimer, &QTimer::timeout, this, &PresentationController::onRestTick);
     connect(m_watchTimer, &QTimer::timeout, this, &PresentationController::onWatchTick);
     connect(m_hideTimer, &QTimer::timeout, this, &PresentationController::onHideTick);
     connect(m_captureTimer, &QTimer::timeout, this, &PresentationController::onCaptureTick);
@@ -121,6 +126,14 @@ void PresentationController::MoveSelection(bool up)
 {
     m_project.LastStarted = SelectionAfterMove(m_project, up);
     m_view.reportSelection(m_project.LastStarted);
+    m_playback.player.ForgetPreparedSeries();
+    m_restTimer->start();
+}
+
+void PresentationController::onRestTick()
+{
+    if (m_project.SelectionVisible != 0)
+        m_playback.player.PrepareSeries(m_project.LastStarted);
 }
 
 // Capture and row mode belong to the level and the screen they were switched on for.

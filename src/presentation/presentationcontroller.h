@@ -67,6 +67,7 @@ private slots:
     void onWatchTick();
     void onHideTick();
     void onCaptureTick();
+    void onRestTick();
 
 private:
     void endModes();
@@ -84,6 +85,7 @@ private:
     QTimer *m_watchTimer;
     QTimer *m_hideTimer;
     QTimer *m_captureTimer;
+    QTimer *m_restTimer; // the selection rests: the start of its row is made ready
     QString m_driveSource;
     int m_startedRow = 0;
     bool m_hiddenForShow = false;

@@ -298,6 +298,50 @@ private slots:
         QVERIFY(!viewer->isShowing());
     }
 
+    // The presenter rested on the row: its first picture was made ready, and the start shows
+    // it without waiting for a decode. Walking on drops it.
+    void aPreparedFirstPictureShowsAtOnce()
+    {
+        CWndAfbeelding viewer(m_project);
+        const QString photo = picture(QStringLiteral("photo.jpg"));
+        viewer.prepareFirstPicture(photo, QString());
+        QVERIFY(!viewer.isVisible());
+        const PictureFrameCache &frames = viewer.frames();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(photo).isNull(), WallClockLimitMs(5000));
+        QCOMPARE(frames.decodeCount(), 1);
+
+        // No event loop between the start and the check.
+        viewer.showPictureList({photo, picture(QStringLiteral("red.bmp"))}, QString());
+        QVERIFY(viewer.isVisible());
+        QVERIFY(viewer.showsCurrentPicture());
+        QCOMPARE(frames.decodeCount(), 1);
+        viewer.closePictures();
+
+        viewer.prepareFirstPicture(photo, QStringLiteral("Zoom"));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(photo).isNull(), WallClockLimitMs(5000));
+        viewer.forgetPreparedPicture();
+        QVERIFY(frames.frame(photo).isNull());
+    }
+
+    // Only one prepared picture is kept, and a viewing on screen is left alone.
+    void preparingLeavesAViewingAlone()
+    {
+        auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp")});
+        QVERIFY(viewer);
+        const QString red = picture(QStringLiteral("red.bmp"));
+        viewer->prepareFirstPicture(picture(QStringLiteral("blue.bmp")), QString());
+        viewer->forgetPreparedPicture();
+        QVERIFY(!viewer->frames().frame(red).isNull());
+        QVERIFY(viewer->showsCurrentPicture());
+        viewer->closePictures();
+
+        const QString green = picture(QStringLiteral("green.bmp"));
+        viewer->prepareFirstPicture(red, QString());
+        viewer->prepareFirstPicture(green, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->frames().frame(green).isNull(), WallClockLimitMs(5000));
+        QVERIFY(viewer->frames().frame(red).isNull());
+    }
+
     void aStepShowsTheReadyNeighbourAtOnce()
     {
         auto viewer = viewerShowing({QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
@@ -305,8 +349,10 @@ private slots:
                                      QStringLiteral("tall.bmp")});
         QVERIFY(viewer);
         const PictureFrameCache &frames = viewer->frames();
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("green.bmp"))).isNull(), WallClockLimitMs(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("blue.bmp"))).isNull(), WallClockLimitMs(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("green.bmp"))).isNull(),
+                                 WallClockLimitMs(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(picture(QStringLiteral("blue.bmp"))).isNull(),
+                                 WallClockLimitMs(5000));
         QCOMPARE(frames.decodeCount(), 3);
 
         // No event loop between the key and the check: the frame was ready before the step.

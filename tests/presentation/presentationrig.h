@@ -7,6 +7,7 @@
 #include "support/fakeaudio.h"
 #include "support/fakekeyboard.h"
 #include "support/fakelauncher.h"
+#include "support/fakeviewer.h"
 #include "support/fixedclock.h"
 #include "support/isolatedsettings.h"
 #include "support/recordingeffects.h"
@@ -32,10 +33,11 @@ template <typename Launcher> struct PlaybackRigWith
     RecordingEffects effects;
     FakeKeyboard keyboard;
     RecordingMessageSink messages;
+    FakeViewer viewer;
     MachineSettings settings{QStringLiteral("tst_presentation")};
     ProjectFileEnvironment files{settings, messages, 1920, QString()};
     AppState app;
-    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, nullptr};
+    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, &viewer};
     Playback playback{app, files, services};
 };
 

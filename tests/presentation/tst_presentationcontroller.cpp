@@ -195,6 +195,31 @@ private slots:
         QVERIFY(m_rig->launcher.launched.isEmpty());
     }
 
+    // The presenter rests on a picture row: its first picture is made ready before Enter.
+    // Walking on forgets it at once, and a row of another kind prepares nothing.
+    void restingOnAPictureRowPreparesItsFirstPicture()
+    {
+        project().InternAfbeeldingen = 1;
+        m_rig->setFile(1, QStringLiteral("/fotos/a.jpg;/fotos/b.jpg"));
+        project().LastStarted = 0;
+        press(Key::Down);
+        QVERIFY(timer("restTimer")->isActive());
+        QVERIFY(m_rig->viewer.prepared.isEmpty());
+        tick("onRestTick");
+        QCOMPARE(m_rig->viewer.prepared, QStringLiteral("/fotos/a.jpg"));
+
+        press(Key::Down);
+        QVERIFY(m_rig->viewer.prepared.isEmpty());
+        tick("onRestTick");
+        QVERIFY(m_rig->viewer.prepared.isEmpty());
+
+        press(Key::Up);
+        tick("onRestTick");
+        press(Key::Enter);
+        QCOMPARE(m_rig->viewer.shown,
+                 (QStringList{QStringLiteral("/fotos/a.jpg"), QStringLiteral("/fotos/b.jpg")}));
+    }
+
     void captureAndRowModeSwitch()
     {
         press(Key::letter('C'));

@@ -22,8 +22,11 @@ public:
     }
     void closePictures() override { showing = false; }
     bool isShowing() const override { return showing; }
+    void prepareFirstPicture(const QString &path, const QString &) override { prepared = path; }
+    void forgetPreparedPicture() override { prepared.clear(); }
 
     QStringList shown;
     QString arguments;
     bool showing = false;
+    QString prepared; // the first picture made ready ahead of the start
 };
