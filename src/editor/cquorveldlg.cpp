@@ -430,13 +430,13 @@ void CQuorvelDlg::onPresentationSelectionMoved(int row)
 bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation)
 {
     AppState &state = services.state;
-    const VorlentDataset current = state.current;
     const VorlentDataset saved = state.saved;
     CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
     const bool accepted = nested.exec() == QDialog::Accepted;
     if (!accepted) {
-        state.current.CopyFrom(current);
-        state.current.ProjectPath = current.ProjectPath;
+        const VorlentDataset &openedWith = *nested.m_openedWith;
+        state.current.CopyFrom(openedWith);
+        state.current.ProjectPath = openedWith.ProjectPath;
         state.saved.CopyFrom(saved);
     }
     return accepted;

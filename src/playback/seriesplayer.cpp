@@ -96,10 +96,10 @@ SeriesState SeriesPlayer::startByKind(int index)
     if (entry.file.isEmpty())
         return SeriesState::Idle;
     const VorlentDataset &project = m_app.current;
-    const QString path = LocalSeriesPath(project, ElementAt(entry.file, 0, u';'));
+    const QString path = firstLocalPath(entry);
 
     qCDebug(lcPlayback) << "series" << index + 1 << "names" << entry.file << "found as" << path;
-    if (project.InternAfbeeldingen && IsPictureFile(path))
+    if (goesToViewer(path))
         return showPictures(index, path);
     if (m_services.audio.isAvailable() && project.InterneAudio && IsAudioFile(path) &&
         FileExists(path))
@@ -123,16 +123,27 @@ void SeriesPlayer::PrepareSeries(int index)
     if (!viewer)
         return;
     const VorlentDataset &project = m_app.current;
-    if (index < 0 || index >= project.shownSeriesCount() || !project.InternAfbeeldingen) {
+    if (index < 0 || index >= project.shownSeriesCount()) {
         viewer->forgetPreparedPicture();
         return;
     }
     const SeriesEntry &entry = project.series[size_t(index)];
-    const QString path = LocalSeriesPath(project, ElementAt(entry.file, 0, u';'));
-    if (!entry.file.isEmpty() && IsPictureFile(path))
+    const QString path = firstLocalPath(entry);
+    if (goesToViewer(path))
         viewer->prepareFirstPicture(path, entry.arguments);
     else
         viewer->forgetPreparedPicture();
+}
+
+QString SeriesPlayer::firstLocalPath(const SeriesEntry &entry) const
+{
+    return LocalSeriesPath(m_app.current, ElementAt(entry.file, 0, u';'));
+}
+
+// Pictures go to the viewer by the first file of the series; an empty one is no picture.
+bool SeriesPlayer::goesToViewer(const QString &firstPath) const
+{
+    return m_app.current.InternAfbeeldingen && IsPictureFile(firstPath);
 }
 
 void SeriesPlayer::ForgetPreparedSeries()

@@ -48,6 +48,8 @@ public:
 
 private:
     bool runCommand(int index);
+    QString firstLocalPath(const SeriesEntry &entry) const;
+    bool goesToViewer(const QString &firstPath) const;
     SeriesState startByKind(int index);
     SeriesState showPictures(int index, const QString &path);
     SeriesState playAudio(int index, const QString &path);

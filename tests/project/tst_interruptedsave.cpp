@@ -5,6 +5,7 @@
 #include "project/projectfile.h"
 #include "project/texts.h"
 #include "project/vorlentdataset.h"
+#include "support/actingasnobody.h"
 #include "support/isolatedsettings.h"
 #include "support/recordingmessagesink.h"
 
@@ -152,8 +153,6 @@ enum Outcome
     CannotMount = 65, // no private mount namespace: a chroot or a container
 };
 
-constexpr uid_t kNobody = 65534;
-
 // A small file system of its own, in a mount namespace that vanishes with the process.
 bool mountPrivateTmpfs(const QString &folder, qsizetype bytes)
 {
@@ -173,7 +172,8 @@ bool makeReadOnlyByPermissions(const QString &path, const QString &folder, const
         return false;
     if (geteuid() != 0)
         return true;
-    return chmod(QFile::encodeName(above).constData(), 0755) == 0 && seteuid(kNobody) == 0;
+    return chmod(QFile::encodeName(above).constData(), 0755) == 0 &&
+           seteuid(ActingAsNobody::kNobody) == 0;
 }
 
 } // namespace
