@@ -310,8 +310,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!frames.frame(photo).isNull(), WallClockLimitMs(5000));
         QCOMPARE(frames.decodeCount(), 1);
 
-        // No event loop between the start and the check.
-        viewer.showPictureList({photo, picture(QStringLiteral("red.bmp"))}, QString());
+        // No event loop between the start and the check. One picture only: a neighbour's
+        // look-ahead would count as a decode on whichever worker started it first.
+        viewer.showPictureList({photo}, QString());
         QVERIFY(viewer.isVisible());
         QVERIFY(viewer.showsCurrentPicture());
         QCOMPARE(frames.decodeCount(), 1);
