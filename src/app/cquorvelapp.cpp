@@ -12,6 +12,7 @@
 #include "media/cmonitors.h"
 #include "media/cwndafbeelding.h"
 #include "platform/desktopopener.h"
+#include "platform/fontconfigwarmup.h"
 #include "platform/keyboardstate.h"
 #include "platform/terminationsignals.h"
 #include "playback/newproject.h"
@@ -29,6 +30,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -140,6 +142,9 @@ int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStr
 int CQuorvelApp::main(int argc, char *argv[])
 {
     const AppKind kind = appKindFor(argc, argv);
+    std::optional<FontConfigWarmUp> fonts;
+    if (kind == AppKind::Widgets)
+        fonts.emplace();
     const std::unique_ptr<QCoreApplication> application = createApplication(kind, argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vorlent"));
     QCoreApplication::setApplicationVersion(VersionPlainText());
