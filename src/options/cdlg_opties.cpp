@@ -433,8 +433,6 @@ bool CDlg_Opties::ApplyOptions()
         prompts.showWarning(this, Texts::text(kLayerRangeMessage));
         return false;
     }
-    if (m_values.needsFontRebuild(m_project))
-        m_project.LayoutStale = 1;
     m_values.applyTo(m_project);
     return true;
 }

@@ -123,16 +123,6 @@ void OptionsValues::resetToDefaults()
     VolumeStandaardWaarde = -6;
 }
 
-bool OptionsValues::needsFontRebuild(const VorlentDataset &project) const
-{
-    return Font != project.Font || TitelVet != project.TitelVet ||
-           TitelCursief != project.TitelCursief || TitelOnderlijnen != project.TitelOnderlijnen ||
-           TitelDoorhalen != project.TitelDoorhalen || FontXL != project.FontXL ||
-           FontHiRes != project.FontHiRes ||
-           AchtergrondAfbeeldingUitvullen != project.AchtergrondAfbeeldingUitvullen ||
-           Achtergrond != project.Achtergrond;
-}
-
 int SeriesWithArguments(const VorlentDataset &project)
 {
     const int shown = qBound(0, project.shownSeriesCount(), Limits::kSeriesCount);

@@ -70,10 +70,6 @@ struct OptionsValues
     // of the user's language. The click areas and the own keys are left as they are.
     void resetToDefaults();
 
-    // Whether applying these values needs the presentation to make its fonts and background
-    // anew: another face, title style, size switch, fill mode or picture.
-    bool needsFontRebuild(const VorlentDataset &project) const;
-
     friend bool operator==(const OptionsValues &, const OptionsValues &) = default;
 };
 

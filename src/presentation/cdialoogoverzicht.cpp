@@ -52,7 +52,6 @@ CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback
 
 void CDialoogOverzicht::open()
 {
-    m_project.LayoutStale = 1;
     show();
     update();
 }

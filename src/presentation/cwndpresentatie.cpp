@@ -71,8 +71,6 @@ void CWndPresentatie::moveToChosenMonitor()
     qCDebug(lcPresentation) << "presentation on monitor" << m_project.MonitorID << "="
                             << monitor.DeviceName() << geometry();
     const QSize client = ClientPixelSize(*this);
-    if (m_layout.client.width() != client.width())
-        m_project.LayoutStale = 1;
     m_layout.client = {0, 0, client.width(), client.height()};
 }
 

@@ -18,22 +18,24 @@ QFont screenFont(const QString &face, int pixelSize)
 bool PresentationFonts::update(const VorlentDataset &project, int contentHeight, int dpi,
                                bool hiRes)
 {
-    const bool needed = project.Font != m_faceInUse || project.LayoutStale != 0 ||
-                        contentHeight != m_contentHeight || dpi != m_dpi;
-    if (!needed)
+    const Inputs inputs{project.Font,           project.TitelVet != 0,
+                        project.TitelCursief != 0, project.TitelOnderlijnen != 0,
+                        project.TitelDoorhalen != 0, project.FontXL != 0,
+                        hiRes,                  contentHeight,
+                        dpi};
+    if (m_madeFrom == inputs)
         return false;
 
-    const FontPixelSizes sizes = FontPixelSizesFor(contentHeight, dpi, project.FontXL != 0, hiRes);
-    m_title = screenFont(project.Font, sizes.title);
-    m_title.setWeight(project.TitelVet != 0 ? QFont::ExtraBold : QFont::Normal);
-    m_title.setItalic(project.TitelCursief != 0);
-    m_title.setUnderline(project.TitelOnderlijnen != 0);
-    m_title.setStrikeOut(project.TitelDoorhalen != 0);
-    m_row = screenFont(project.Font, sizes.row);
-    m_status = screenFont(project.Font, sizes.status);
+    const FontPixelSizes sizes = FontPixelSizesFor(contentHeight, dpi, inputs.xl, hiRes);
+    m_title = screenFont(inputs.face, sizes.title);
+    m_title.setWeight(inputs.bold ? QFont::ExtraBold : QFont::Normal);
+    m_title.setItalic(inputs.italic);
+    m_title.setUnderline(inputs.underline);
+    m_title.setStrikeOut(inputs.strikeOut);
+    m_row = screenFont(inputs.face, sizes.row);
+    m_status = screenFont(inputs.face, sizes.status);
 
-    m_faceInUse = project.Font;
-    m_contentHeight = contentHeight;
-    m_dpi = dpi;
+    m_faceInUse = inputs.face;
+    m_madeFrom = inputs;
     return true;
 }

@@ -36,12 +36,11 @@ int ScreenDpi(const QWidget &window)
 }
 
 ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
-                              VorlentDataset &project)
+                              const VorlentDataset &project)
 {
     renderer.setDpi(ScreenDpi(window));
     frame.setDevicePixelRatio(1.0);
     ScreenLayout layout = renderer.renderInto(frame, project, ClientPixelSize(window));
-    project.LayoutStale = 0; // the paint made the fonts anew when it was set
     frame.setDevicePixelRatio(window.devicePixelRatioF());
     QPainter painter(&window);
     painter.drawImage(QPoint(0, 0), frame);

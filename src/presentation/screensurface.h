@@ -26,7 +26,7 @@ int ScreenDpi(const QWidget &window);
 // Renders the project into frame at the window's pixel size and copies it to the window in one
 // step, so nothing flickers; returns the layout of what is now on the window. Call from paintEvent.
 ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
-                              VorlentDataset &project);
+                              const VorlentDataset &project);
 
 // The clock refresh runs only while the screen shows a token, and wakes once a second, just
 // after the second turns, so an idle evening costs the processor next to nothing. Restarting it

@@ -125,9 +125,7 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
 namespace {
 
 // The fields whose difference counts as an unsaved change. AantalRijen and ToonKlikgebieden
-// are left out on purpose: neither is a change the user must be asked to save. Nor is
-// LayoutStale: the windows set it when they show and clear it when they paint, so a project
-// saved or compared between the two would look changed without any edit.
+// are left out on purpose: neither is a change the user must be asked to save.
 auto comparedFields(const VorlentDataset &d)
 {
     return std::tie(

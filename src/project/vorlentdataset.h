@@ -116,7 +116,6 @@ public:
     int CaptureElapsed = 0;  // seconds since the start at the next capture
     QString CaptureFile;
     int CaptureRow = -1;
-    int LayoutStale = 0;
 
     // Monitors recorded at the last reset; MonitorCount is 0 when there is only one.
     std::array<PixelRect, Limits::kMonitorTableSize> MonitorRectTable{};

@@ -273,11 +273,9 @@ void TestCDlgOpties::applyAtOnceChangesTheProjectWithEachClick()
     QVERIFY(!form.cancel->isEnabled());
     QCOMPARE(form.ok->text(), Texts::text(145));
     const int afterOpening = rig.repaints;
-    rig.project.LayoutStale = 0;
 
     QTest::mouseClick(form.titleBold, Qt::LeftButton);
     QCOMPARE(rig.project.TitelVet, 1);
-    QCOMPARE(rig.project.LayoutStale, 1);
     QCOMPARE(rig.repaints, afterOpening + 1);
 
     // Hi-Res has no handler of its own: it comes with the next other change.
@@ -367,7 +365,6 @@ void TestCDlgOpties::fontNotInstalledStaysTheProjectsFont()
     dialog.form().font->FillFontList({QStringLiteral("Arial"), QStringLiteral("Courier")});
     QTest::mouseClick(dialog.form().ok, Qt::LeftButton);
     QCOMPARE(rig.project.Font, QStringLiteral("No Such Face 4711"));
-    QCOMPARE(rig.project.LayoutStale, 0);
 
     // A face the user picks is taken.
     CFontPreviewCombo *combo = rig.open().form().font;
@@ -376,7 +373,6 @@ void TestCDlgOpties::fontNotInstalledStaysTheProjectsFont()
     emit combo->activated(1);
     QVERIFY(rig.dialog->ApplyOptions());
     QCOMPARE(rig.project.Font, QStringLiteral("Courier"));
-    QCOMPARE(rig.project.LayoutStale, 1);
 }
 
 void TestCDlgOpties::presenterListHasFourNamedEntries_data()

@@ -80,7 +80,6 @@ private slots:
         QCOMPARE(preview.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
         QCOMPARE(preview.screenLayout().client,
                  (PixelRect{0, 0, expected.width(), expected.height()}));
-        QCOMPARE(project.LayoutStale, 0);
     }
 
     // Pixel probes: the preview shows what the shared renderer paints at its size, picture and

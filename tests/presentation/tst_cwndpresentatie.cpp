@@ -70,18 +70,16 @@ private slots:
         project.MonitorID = 0;
         CWndPresentatie window(project, rig.playback);
         window.PlaceOnMonitor();
-        window.hide();
-        project.LayoutStale = 0;
-        window.showFullScreen(); // the same monitor: the fonts stay
-        QCOMPARE(project.LayoutStale, 0);
+        QTRY_VERIFY(!window.frame().isNull());
+        const int laptopTitle = window.renderer().fonts().titleFont().pixelSize();
 
         window.hide();
         project.MonitorID = 1; // as the editor's monitor list does
         window.showFullScreen();
-        QCOMPARE(project.LayoutStale, 1);
         QCOMPARE(window.screenLayout().client.width(), 1920);
         QCOMPARE(window.screen()->name(), QStringLiteral("projector"));
-        QTRY_COMPARE(project.LayoutStale, 0); // the next paint made them
+        QTRY_COMPARE(window.renderer().fonts().titleFont().pixelSize(), 60);
+        QVERIFY(laptopTitle != 60);
     }
 
     void clockRepaintsOncePerSecondWhileATokenShows()

@@ -13,6 +13,9 @@ namespace {
 
 constexpr QSize kFullHd(1920, 1080);
 
+// A change to the project or to the screen's resolution.
+using Change = std::function<void(VorlentDataset &, int &dpi)>;
+
 QColor colorOf(int colorRef)
 {
     return ColorRef::toQColor(colorRef);
@@ -275,29 +278,96 @@ private slots:
         QVERIFY(!renderer.TokensUsed());
     }
 
-    void fontsAreMadeAgainOnlyWhenAsked()
+    void fontsAreMadeAgainWhenWhatTheyAreMadeFromChanges_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("madeAgain");
+        QTest::newRow("nothing") << Change([](VorlentDataset &, int &) {}) << false;
+        QTest::newRow("a setting the fonts ignore")
+            << Change([](VorlentDataset &p, int &) { p.RGB2 = 0x00ff00; }) << false;
+        QTest::newRow("face")
+            << Change([](VorlentDataset &p, int &) { p.Font = QStringLiteral("DejaVu Serif"); })
+            << true;
+        QTest::newRow("bold") << Change([](VorlentDataset &p, int &) { p.TitelVet = 1; }) << true;
+        QTest::newRow("italic")
+            << Change([](VorlentDataset &p, int &) { p.TitelCursief = 1; }) << true;
+        QTest::newRow("underlined")
+            << Change([](VorlentDataset &p, int &) { p.TitelOnderlijnen = 1; }) << true;
+        QTest::newRow("struck out")
+            << Change([](VorlentDataset &p, int &) { p.TitelDoorhalen = 1; }) << true;
+        QTest::newRow("XL") << Change([](VorlentDataset &p, int &) { p.FontXL = 1; }) << true;
+        QTest::newRow("Hi-Res") << Change([](VorlentDataset &p, int &) { p.FontHiRes = 1; })
+                                << true;
+        QTest::newRow("resolution") << Change([](VorlentDataset &, int &dpi) { dpi = 192; })
+                                    << true;
+    }
+
+    void fontsAreMadeAgainWhenWhatTheyAreMadeFromChanges()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, madeAgain);
+        VorlentDataset project = defaultProject();
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        render(renderer, project);
+        const QFont title = renderer.fonts().titleFont();
+        const QFont row = renderer.fonts().rowFont();
+        int dpi = renderer.dpi();
+        change(project, dpi);
+        renderer.setDpi(dpi);
+        render(renderer, project);
+        const bool differs =
+            renderer.fonts().titleFont() != title || renderer.fonts().rowFont() != row;
+        QCOMPARE(differs, madeAgain);
+    }
+
+    void fontSizesFollowXlAndTheContentHeight()
     {
         VorlentDataset project = defaultProject();
         PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
         render(renderer, project);
         QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
-
-        project.FontXL = 1; // without LayoutStale the fonts stay
-        render(renderer, project);
-        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
-
-        project.LayoutStale = 1;
+        project.FontXL = 1;
         render(renderer, project);
         QCOMPARE(renderer.fonts().titleFont().pixelSize(), 80);
-        project.LayoutStale = 0; // as the window does after its paint
-
         project.FontXL = 0;
+        render(renderer, project, QSize(960, 540));
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 29);
+    }
+
+    // The preview and the projector each keep their own fonts: a bold title applied while the
+    // preview is open reaches the projector too, whichever window paints first.
+    void eachWindowFollowsTheTitleStyle()
+    {
+        VorlentDataset project = defaultProject();
+        PresentationRenderer projector(m_clock, QStringLiteral("Vorlent"));
+        PresentationRenderer preview(m_clock, QStringLiteral("Vorlent"));
+        preview.setRules(ScreenRules::preview());
+        render(projector, project);
+        render(preview, project, QSize(640, 360));
+
         project.TitelVet = 1;
-        project.Font = QStringLiteral("DejaVu Serif"); // a new face makes all three anew
+        render(preview, project, QSize(640, 360));
+        render(projector, project);
+        QCOMPARE(preview.fonts().titleFont().weight(), QFont::ExtraBold);
+        QCOMPARE(projector.fonts().titleFont().weight(), QFont::ExtraBold);
+    }
+
+    // Cancel in the editor over the screen puts back the project it was opened with.
+    void aRestoredProjectGetsItsFontsBack()
+    {
+        VorlentDataset project = defaultProject();
+        VorlentDataset openedWith;
+        openedWith.CopyFrom(project);
+        PresentationRenderer renderer(m_clock, QStringLiteral("Vorlent"));
+        project.TitelVet = 1;
+        project.FontXL = 1;
         render(renderer, project);
-        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
         QCOMPARE(renderer.fonts().titleFont().weight(), QFont::ExtraBold);
-        QCOMPARE(renderer.fonts().FontFaceInUse(), QStringLiteral("DejaVu Serif"));
+
+        project.CopyFrom(openedWith);
+        render(renderer, project);
+        QCOMPARE(renderer.fonts().titleFont().weight(), QFont::Normal);
+        QCOMPARE(renderer.fonts().titleFont().pixelSize(), 60);
     }
 
     void badPicturesShowTheBackgroundColourAndAreTriedAgain_data()

@@ -97,7 +97,6 @@ private slots:
         QCOMPARE(previewRow, presentationRow);
 
         project.FontHiRes = 1;
-        project.LayoutStale = 1; // as the options do when they apply
         presentation.renderInto(frame, project, kPreviewSize);
         preview.renderInto(frame, project, kPreviewSize);
         QCOMPARE(presentation.fonts().rowFont().pixelSize(), presentationRow / 2);

@@ -105,7 +105,6 @@ private slots:
         QTest::newRow("title case") << Change([](VorlentDataset &d) { d.Titel = "AVOND"; }) << false;
         QTest::newRow("row mode") << Change([](VorlentDataset &d) { d.RowMode = 1; }) << false;
         QTest::newRow("monitor") << Change([](VorlentDataset &d) { d.MonitorID = 0; }) << false;
-        QTest::newRow("layout stale") << Change([](VorlentDataset &d) { d.LayoutStale = 1; }) << true;
         QTest::newRow("series volume") << Change([](VorlentDataset &d) { d.series[19].volume = 1; }) << false;
         QTest::newRow("own key") << Change([](VorlentDataset &d) { d.PresenterEigenToetsen[19] = 1; }) << false;
         QTest::newRow("audio volume") << Change([](VorlentDataset &d) { d.VolumeAudioBestanden = 90; }) << false;
