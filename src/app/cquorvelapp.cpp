@@ -122,8 +122,8 @@ ProjectFileEnvironment CQuorvelApp::fileEnvironment(MessageSink &messages, int s
 
 bool CQuorvelApp::loadProject(const QString &path, ProjectFileEnvironment &files)
 {
-    m_state.current.ProjectPath = QFileInfo(path).absoluteFilePath();
-    return LoadProject(m_state.current, m_state.saved, true, files);
+    return LoadProject(QFileInfo(path).absoluteFilePath(), m_state.current, m_state.saved, true,
+                       files);
 }
 
 int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStream &err)

@@ -72,8 +72,7 @@ void ProjectFiles::openAtStart(const QString &fileToOpen)
     }
     if (!FileExists(path))
         return;
-    project.ProjectPath = path;
-    if (!LoadProject(project, m_services.state.saved, true, m_services.files)) {
+    if (!LoadProject(path, project, m_services.state.saved, true, m_services.files)) {
         // Saving must not write an empty project over a file that could not be read.
         project.ProjectPath.clear();
         qCDebug(lcEditor) << "the project to open cannot be read:" << fileToOpen;
@@ -91,7 +90,7 @@ void ProjectFiles::open()
                                                                  projectFilter(), projectSuffix());
     if (chosen.isEmpty())
         return;
-    rememberForBack();
+    m_services.state.rememberCurrentInHistory();
     if (!FileExists(chosen) || !load(QFileInfo(chosen).absoluteFilePath()))
         m_showChanged();
 }
@@ -111,7 +110,7 @@ void ProjectFiles::startNew()
     AppState &state = m_services.state;
     if (!askToSaveChanges())
         return;
-    rememberForBack();
+    m_services.state.rememberCurrentInHistory();
     // The shows of the evening left behind end with it.
     m_services.playback.watch.stopAll();
     VorlentDataset fresh = NewProject(state.paths, CMonitors().rects());
@@ -123,25 +122,12 @@ void ProjectFiles::startNew()
     m_showChanged();
 }
 
-// A project never saved has no path to go back to.
-void ProjectFiles::rememberForBack()
-{
-    AppState &state = m_services.state;
-    const QString &current = state.current.ProjectPath;
-    if (!current.isEmpty() && (state.history.isEmpty() || state.history.first() != current))
-        state.history.prepend(current);
-}
-
 // A file that cannot be read leaves the project and its path as they were.
 bool ProjectFiles::load(const QString &path)
 {
-    VorlentDataset &project = m_services.state.current;
-    const QString previousPath = project.ProjectPath;
-    project.ProjectPath = path;
-    if (!LoadProject(project, m_services.state.saved, true, m_services.files)) {
-        project.ProjectPath = previousPath;
+    if (!LoadProject(path, m_services.state.current, m_services.state.saved, true,
+                     m_services.files))
         return false;
-    }
     m_showChanged();
     return true;
 }

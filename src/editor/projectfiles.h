@@ -48,7 +48,6 @@ private:
     // Where the Open and Save as dialogs start.
     QString dialogStart() const;
     bool load(const QString &path);
-    void rememberForBack();
 
     EditorServices m_services;
     QWidget *m_dialog;

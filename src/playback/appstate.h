@@ -20,4 +20,13 @@ struct AppState
     AudioPlayState audio; // the audio series in progress
 
     bool IsUnchanged() const { return current.IsUnchanged(saved); }
+
+    // Before another project replaces the current one: Back returns to it. A project never
+    // saved has no path to go back to.
+    void rememberCurrentInHistory()
+    {
+        const QString &path = current.ProjectPath;
+        if (!path.isEmpty() && (history.isEmpty() || history.first() != path))
+            history.prepend(path);
+    }
 };

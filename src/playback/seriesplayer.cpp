@@ -198,7 +198,7 @@ void SeriesPlayer::openProject(const QString &path, const QString &arguments)
 {
     if (!FileExists(path))
         return;
-    pushHistory();
+    m_app.rememberCurrentInHistory();
     if (startsWithLetter(arguments, u'r')) {
         if (loadInPlace(path, false))
             projectReplaced();
@@ -215,7 +215,7 @@ void SeriesPlayer::openFromCommand(const QString &arguments)
     // Only a project: whatever is opened here is where the editor saves to.
     if (!FileExists(path) || !IsProjectFile(path))
         return;
-    pushHistory();
+    m_app.rememberCurrentInHistory();
     if (loadInPlace(path, false))
         projectReplaced();
 }
@@ -298,23 +298,9 @@ int SeriesPlayer::NextPlayable()
     return -1;
 }
 
-// A failed load leaves the project as it was, and so its path: saving must never write the
-// project in hand over another project's file.
 bool SeriesPlayer::loadInPlace(const QString &path, bool topLevel)
 {
-    const QString previous = m_app.current.ProjectPath;
-    m_app.current.ProjectPath = path;
-    if (LoadProject(m_app.current, m_app.saved, topLevel, m_files))
-        return true;
-    m_app.current.ProjectPath = previous;
-    return false;
-}
-
-void SeriesPlayer::pushHistory()
-{
-    const QString &path = m_app.current.ProjectPath;
-    if (m_app.history.isEmpty() || m_app.history.first() != path)
-        m_app.history.prepend(path);
+    return LoadProject(path, m_app.current, m_app.saved, topLevel, m_files);
 }
 
 void SeriesPlayer::projectReplaced()

@@ -57,7 +57,6 @@ private:
     void openFromCommand(const QString &arguments);
     void finishStart(int index, SeriesState state);
     bool loadInPlace(const QString &path, bool topLevel);
-    void pushHistory();
     void projectReplaced();
 
     AppState &m_app;

@@ -372,17 +372,17 @@ bool writeReplacing(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLevel,
-                 ProjectFileEnvironment &environment)
+bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &savedCopy,
+                 bool topLevel, ProjectFileEnvironment &environment)
 {
-    if (project.ProjectPath.isEmpty())
+    if (path.isEmpty())
         return false;
     QFile file;
-    if (!OpenForReading(file, project.ProjectPath))
+    if (!OpenForReading(file, path))
         return false;
-    const auto readError = [&environment, &project] {
+    const auto readError = [&environment, &path] {
         environment.messages.showMessage(MessageSink::Kind::Error,
-                                         Texts::fill(Texts::text(141), {project.ProjectPath}));
+                                         Texts::fill(Texts::text(141), {path}));
         return false;
     };
 
@@ -405,6 +405,7 @@ bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLev
 
     // Read into a copy: a read that fails half-way leaves the project in hand as it was.
     VorlentDataset loaded = project;
+    loaded.ProjectPath = path;
     for (SeriesEntry &entry : loaded.series) {
         entry.clearSavedFields();
         entry.DisplayFile.clear();

@@ -15,11 +15,13 @@ struct ProjectFileEnvironment
     QString defaultProjectPath; // where a project without a path is saved
 };
 
-// Reads the file named by project.ProjectPath over the project in hand: keys the file does not
-// hold keep their value. topLevel is false for a project opened from a series; only then is
-// the file's InterneVRL left out. On success the saved copy becomes equal to the project.
-bool LoadProject(VorlentDataset &project, VorlentDataset &savedCopy, bool topLevel,
-                 ProjectFileEnvironment &environment);
+// Reads the file at path over the project in hand: keys the file does not hold keep their
+// value. topLevel is false for a project opened from a series; only then is the file's
+// InterneVRL left out. On success path becomes the project's ProjectPath and the saved copy
+// becomes equal to the project; a failure leaves both as they were, path included, so a later
+// save never writes the project in hand over a file it did not come from.
+bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &savedCopy,
+                 bool topLevel, ProjectFileEnvironment &environment);
 
 // Writes the machine settings, then the project file. The file is written beside the old one
 // and renamed over it, so a failed save leaves the old file as it was; where the folder or the

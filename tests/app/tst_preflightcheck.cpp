@@ -142,7 +142,7 @@ private slots:
         project.ProjectPath = m_folder.filePath("kopie/E/avond/club.vrl");
 
         for (const char *when : {"as copied", "after a save here"}) {
-            QVERIFY2(LoadProject(project, saved, true, files), when);
+            QVERIFY2(LoadProject(project.ProjectPath, project, saved, true, files), when);
             const QList<SeriesCheck> checks = CheckSeriesFiles(project);
             QCOMPARE(checks.size(), 2);
             QVERIFY2(checks[0].allFound() && checks[1].allFound(), when);

@@ -43,7 +43,7 @@ private slots:
         EditorRig rig;
         const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
         rig.app.current.ProjectPath = path;
-        QVERIFY(LoadProject(rig.app.current, rig.app.saved, true, rig.files));
+        QVERIFY(LoadProject(rig.app.current.ProjectPath, rig.app.current, rig.app.saved, true, rig.files));
         // Closing without saving a changed project asks first: yes, close.
         rig.prompts.answers = {EditorPrompts::Answer::Yes};
 

@@ -49,7 +49,7 @@ bool load(VorlentDataset &project, VorlentDataset &saved, const QString &path)
     saved = project;
     project.ProjectPath = path;
     auto environment = rig->environment();
-    return LoadProject(project, saved, true, environment);
+    return LoadProject(project.ProjectPath, project, saved, true, environment);
 }
 
 bool save(VorlentDataset &project, const QString &path)

@@ -182,7 +182,7 @@ void TestSeriesPlayer::writeProject(const QString &name, const QByteArray &serie
 void TestSeriesPlayer::useProject(const QString &name)
 {
     m_app.current.ProjectPath = path(name);
-    QVERIFY(LoadProject(m_app.current, m_app.saved, true, *m_files));
+    QVERIFY(LoadProject(m_app.current.ProjectPath, m_app.current, m_app.saved, true, *m_files));
 }
 
 void TestSeriesPlayer::setSeries(int index, const QString &file, const QString &arguments,

@@ -33,7 +33,7 @@ private:
         RecordingMessageSink messages;
         ProjectFileEnvironment environment{settings, messages, 1920, QString()};
         project.ProjectPath = demoPath();
-        return LoadProject(project, saved, true, environment);
+        return LoadProject(project.ProjectPath, project, saved, true, environment);
     }
 
 private slots:

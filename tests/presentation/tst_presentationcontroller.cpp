@@ -101,7 +101,7 @@ private:
         writeProject(QStringLiteral("middle.vrl"), "0\tInner\tinner.vrl\t\t0\n");
         writeProject(QStringLiteral("inner.vrl"), "0\tShow\tshow.pdf\t\t0\n");
         project().ProjectPath = path(QStringLiteral("outer.vrl"));
-        QVERIFY(LoadProject(project(), m_rig->app.saved, true, m_rig->files));
+        QVERIFY(LoadProject(project().ProjectPath, project(), m_rig->app.saved, true, m_rig->files));
         press(Key::Digit1);
         press(Key::Digit1);
         QCOMPARE(project().ProjectPath, path(QStringLiteral("inner.vrl")));

@@ -85,9 +85,8 @@ private:
     }
     bool load(const QString &path, bool topLevel = true, int screenWidth = 1920)
     {
-        m_project.ProjectPath = path;
         auto env = environment(screenWidth);
-        return LoadProject(m_project, m_saved, topLevel, env);
+        return LoadProject(path, m_project, m_saved, topLevel, env);
     }
     bool save(const QString &path)
     {
@@ -392,12 +391,13 @@ private slots:
         m_project.series[2].title = QStringLiteral("blijft");
         m_project.AantalRijen = 9;
         m_project.PresenterEigenToetsen[4] = 65;
+        m_project.ProjectPath = tempPath(QStringLiteral("avond.vrl"));
         const VorlentDataset before = m_project;
 
         QVERIFY(!load(unreadable));
         QCOMPARE(m_messages.messages.size(), 1);
         QVERIFY(m_messages.messages.first().contains(unreadable));
-        m_project.ProjectPath = before.ProjectPath;
+        QCOMPARE(m_project.ProjectPath, before.ProjectPath);
         QVERIFY(m_project.IsUnchanged(before));
         QCOMPARE(m_project.AantalRijen, 9);
     }
@@ -413,9 +413,12 @@ private slots:
     void missingFileChangesNothing()
     {
         m_project.series[2].title = QStringLiteral("blijft");
+        const QString inHand = tempPath(QStringLiteral("avond.vrl"));
+        m_project.ProjectPath = inHand;
         QVERIFY(!load(tempPath(QStringLiteral("bestaat-niet.vrl"))));
         QVERIFY(!load(QString()));
         QVERIFY(!load(m_folder.path())); // a folder is not a project
+        QCOMPARE(m_project.ProjectPath, inHand);
         QCOMPARE(m_project.series[2].title, QStringLiteral("blijft"));
         QCOMPARE(m_project.AantalRijen, 12);
         QVERIFY(m_messages.messages.isEmpty());
