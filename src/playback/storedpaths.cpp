@@ -95,8 +95,10 @@ void RehomeStoredPaths(VorlentDataset &project, const QString &targetPath, bool 
         case SeriesCommand::Open:
             entry.arguments = rehoming.path(entry.arguments);
             break;
-        default:
-            break;
+        case SeriesCommand::Back:
+        case SeriesCommand::Exit:
+        case SeriesCommand::Gong:
+            break; // no path
         }
     }
     project.Achtergrond = rehoming.path(project.Achtergrond);

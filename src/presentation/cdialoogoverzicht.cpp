@@ -7,8 +7,10 @@
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
 #include "presentation/previewgeometry.h"
+#include "presentation/presentationmodes.h"
 #include "presentation/screensurface.h"
 #include "presentation/selectionmove.h"
+#include "presentation/tokenclock.h"
 #include "presentation/tokenexpander.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
@@ -35,7 +37,7 @@ CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
-      m_messages(messages ? *messages : m_messageBoxes), m_clockTimer(SecondClockTimer(this)),
+      m_messages(messages ? *messages : m_messageBoxes), m_tokenClock(new TokenClock(m_clock, [this] { return isVisible(); }, this)),
       m_autoNextTimer(NamedTimer(this, "autoNextTimer", kAutoNextDelayMs)),
       m_placement(storedPlacement)
 {
@@ -46,7 +48,7 @@ CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_renderer.setRules(ScreenRules::preview());
-    connect(m_clockTimer, &QTimer::timeout, this, &CDialoogOverzicht::onClockTick);
+    connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
     connect(m_autoNextTimer, &QTimer::timeout, this, &CDialoogOverzicht::onAutoNextTick);
 }
 
@@ -76,7 +78,7 @@ void CDialoogOverzicht::setVisible(bool visible)
         m_placement = saveGeometry();
     QWidget::setVisible(visible);
     if (!visible)
-        m_clockTimer->stop();
+        m_tokenClock->stop();
 }
 
 // Where the user left it, or else the default place; a stored place that Qt cannot use
@@ -96,7 +98,7 @@ void CDialoogOverzicht::placeWindow()
 
 bool CDialoogOverzicht::clockRunning() const
 {
-    return m_clockTimer->isActive();
+    return m_tokenClock->isRunning();
 }
 
 bool CDialoogOverzicht::autoNextPending() const
@@ -107,7 +109,7 @@ bool CDialoogOverzicht::autoNextPending() const
 void CDialoogOverzicht::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
-    KeepClockForTokens(*m_clockTimer, m_renderer, m_clock);
+    m_tokenClock->keepFor(m_renderer);
 }
 
 void CDialoogOverzicht::keyPressEvent(QKeyEvent *event)
@@ -141,18 +143,12 @@ void CDialoogOverzicht::execute(const PresentationAction &action)
         m_playback.gong.play(false);
         break;
     case Command::SwitchCaptureMode:
-        m_project.CaptureMode = m_project.CaptureMode ? 0 : 1;
+        SwitchCaptureMode(m_project);
         update();
         break;
     case Command::SwitchRowMode:
     case Command::SwitchRowModeSkipping:
-        if (m_project.RowMode) {
-            m_project.RowMode = 0;
-            m_project.RowModeSkip = 0;
-        } else {
-            m_project.RowMode = 1;
-            m_project.RowModeSkip = action.command == Command::SwitchRowModeSkipping;
-        }
+        SwitchRowMode(m_project, action.command == Command::SwitchRowModeSkipping);
         update();
         break;
     case Command::SelectNext:
@@ -167,7 +163,14 @@ void CDialoogOverzicht::execute(const PresentationAction &action)
     case Command::Close:
         emit previewClosed();
         break;
-    default:
+    case Command::None:
+    case Command::OpenEditor:
+    case Command::GongBuiltIn:
+    case Command::PauseAudio:
+    case Command::LoopAudio:
+    case Command::StopAudio:
+    case Command::LevelBack:
+        // The preview sits beside the editor and plays no audio of its own.
         break;
     }
 }
@@ -273,20 +276,6 @@ void CDialoogOverzicht::closeEvent(QCloseEvent *event)
 bool CDialoogOverzicht::focusNextPrevChild(bool)
 {
     return false;
-}
-
-void CDialoogOverzicht::onClockTick()
-{
-    // Hidden, the clock rests; the paint that shows the preview again wakes it.
-    if (!isVisible())
-        return;
-    ArmClockForNextSecond(*m_clockTimer, m_clock);
-    const QTime now = m_clock.now().time();
-    const QTime second(now.hour(), now.minute(), now.second());
-    if (second == m_lastClockValue)
-        return;
-    m_lastClockValue = second;
-    update();
 }
 
 // Nothing is repainted for it: the new selection shows at the next paint.

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
-#include <QTime>
 #include <QWidget>
 
 #include <optional>
@@ -17,6 +16,7 @@ class Clock;
 class MessageSink;
 struct Playback;
 class QTimer;
+class TokenClock;
 class VorlentDataset;
 
 /**
@@ -72,7 +72,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private slots:
-    void onClockTick();
     void onAutoNextTick();
 
 private:
@@ -91,9 +90,8 @@ private:
     MessageSink &m_messages;
     QImage m_frame;
     ScreenLayout m_layout;
-    QTimer *m_clockTimer;
+    TokenClock *m_tokenClock;
     QTimer *m_autoNextTimer;
-    QTime m_lastClockValue{0, 0, 0};
     QByteArray m_placement;
     std::optional<QPoint> m_dragOffset; // while the window follows the mouse by itself
 };

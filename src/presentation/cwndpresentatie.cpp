@@ -6,6 +6,7 @@
 #include "playback/playback.h"
 #include "presentation/screencapture.h"
 #include "presentation/screensurface.h"
+#include "presentation/tokenclock.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
@@ -23,7 +24,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
-      m_clockTimer(SecondClockTimer(this))
+      // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
+      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -31,7 +33,7 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    connect(m_clockTimer, &QTimer::timeout, this, &CWndPresentatie::onClockTick);
+    connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
 }
 
 CWndPresentatie::~CWndPresentatie()
@@ -76,13 +78,13 @@ void CWndPresentatie::moveToChosenMonitor()
 
 bool CWndPresentatie::clockRunning() const
 {
-    return m_clockTimer->isActive();
+    return m_tokenClock->isRunning();
 }
 
 void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
-    KeepClockForTokens(*m_clockTimer, m_renderer, m_clock);
+    m_tokenClock->keepFor(m_renderer);
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -137,20 +139,6 @@ bool CWndPresentatie::focusNextPrevChild(bool)
     return false;
 }
 
-void CWndPresentatie::onClockTick()
-{
-    // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-    if (m_controller.hiddenForShow())
-        return;
-    ArmClockForNextSecond(*m_clockTimer, m_clock);
-    const QTime now = m_clock.now().time();
-    const QTime second(now.hour(), now.minute(), now.second());
-    if (second == m_lastClockValue)
-        return;
-    m_lastClockValue = second;
-    update();
-}
-
 bool CWndPresentatie::isShown() const
 {
     return isVisible();
@@ -187,7 +175,7 @@ void CWndPresentatie::closePresentation()
 
 void CWndPresentatie::stopClock()
 {
-    m_clockTimer->stop();
+    m_tokenClock->stop();
 }
 
 void CWndPresentatie::setPointer(PointerLook look)

@@ -7,13 +7,13 @@
 #include "presentation/screenlayout.h"
 
 #include <QImage>
-#include <QTime>
 #include <QWidget>
 
 class Clock;
 class MessageSink;
 struct Playback;
 class QTimer;
+class TokenClock;
 class VorlentDataset;
 
 /**
@@ -66,9 +66,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
-private slots:
-    void onClockTick();
-
 private:
     // PresentationView
     bool isShown() const override;
@@ -92,7 +89,6 @@ private:
     PresentationController m_controller;
     QImage m_frame;
     ScreenLayout m_layout;
-    QTimer *m_clockTimer = nullptr;
-    QTime m_lastClockValue{0, 0, 0};
+    TokenClock *m_tokenClock;
     bool m_closing = false;
 };

@@ -4,6 +4,7 @@
 #include "playback/soundeffects.h"
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
+#include "presentation/presentationmodes.h"
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
@@ -60,18 +61,12 @@ void PresentationController::execute(const PresentationAction &action)
         m_pointer.forgetPosition();
         break;
     case PresentationCommand::SwitchCaptureMode:
-        m_project.CaptureMode = m_project.CaptureMode ? 0 : 1;
+        SwitchCaptureMode(m_project);
         m_view.repaintNow();
         break;
     case PresentationCommand::SwitchRowMode:
     case PresentationCommand::SwitchRowModeSkipping:
-        if (m_project.RowMode) {
-            m_project.RowMode = 0;
-            m_project.RowModeSkip = 0;
-        } else {
-            m_project.RowMode = 1;
-            m_project.RowModeSkip = action.command == PresentationCommand::SwitchRowModeSkipping;
-        }
+        SwitchRowMode(m_project, action.command == PresentationCommand::SwitchRowModeSkipping);
         m_view.repaintNow();
         break;
     case PresentationCommand::StartRow:

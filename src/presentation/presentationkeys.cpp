@@ -133,12 +133,10 @@ PresentationAction PreviewActionForKey(int virtualKey, int keyFlags, bool shift,
     // Without Ctrl the fixed table holds no Ctrl command; Shift only picks the built-in gong,
     // which the preview does not sound.
     const PresentationAction action = dispatch(mapped, false, false);
-    switch (action.command) {
-    case Command::LevelBack:
+    // Back closes the preview; the close key of the screen is not the preview's.
+    if (action.command == Command::LevelBack)
         return {Command::Close};
-    case Command::Close:
+    if (action.command == Command::Close)
         return {};
-    default:
-        return action;
-    }
+    return action;
 }

@@ -1,7 +1,5 @@
 #include "presentation/screensurface.h"
 
-#include "project/clock.h"
-
 #include "presentation/presentationrenderer.h"
 #include "project/vorlentdataset.h"
 
@@ -9,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -45,29 +42,4 @@ ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, Q
     QPainter painter(&window);
     painter.drawImage(QPoint(0, 0), frame);
     return layout;
-}
-
-void KeepClockForTokens(QTimer &clockTimer, const PresentationRenderer &renderer,
-                        const Clock &clock)
-{
-    if (!renderer.TokensUsed())
-        clockTimer.stop();
-    else if (!clockTimer.isActive())
-        ArmClockForNextSecond(clockTimer, clock);
-}
-
-void ArmClockForNextSecond(QTimer &clockTimer, const Clock &clock)
-{
-    // A little past the turn, so that the tick reads the new second.
-    constexpr int kPastTheSecondMs = 2;
-    clockTimer.start(1000 - clock.now().time().msec() + kPastTheSecondMs);
-}
-
-QTimer *SecondClockTimer(QObject *window)
-{
-    auto *timer = new QTimer(window);
-    timer->setObjectName(QStringLiteral("clockTimer"));
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
 }

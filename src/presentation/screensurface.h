@@ -2,13 +2,11 @@
 
 #include "presentation/screenlayout.h"
 
-class Clock;
 class PresentationRenderer;
 class QImage;
 class QMouseEvent;
 class QPoint;
 class QSize;
-class QTimer;
 class QWidget;
 class VorlentDataset;
 
@@ -27,13 +25,3 @@ int ScreenDpi(const QWidget &window);
 // step, so nothing flickers; returns the layout of what is now on the window. Call from paintEvent.
 ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
                               const VorlentDataset &project);
-
-// The clock refresh runs only while the screen shows a token, and wakes once a second, just
-// after the second turns, so an idle evening costs the processor next to nothing. Restarting it
-// at every paint would starve it while keys repeat, so a running timer is left alone.
-void KeepClockForTokens(QTimer &clockTimer, const PresentationRenderer &renderer,
-                        const Clock &clock);
-// Arms the clock refresh for the next turn of the second.
-void ArmClockForNextSecond(QTimer &clockTimer, const Clock &clock);
-// A single-shot timer of the window, precise: a coarse one may fire before the second turns.
-QTimer *SecondClockTimer(QObject *window);

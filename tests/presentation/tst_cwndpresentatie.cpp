@@ -1,6 +1,7 @@
 #include "presentation/cwndpresentatie.h"
 #include "presentation/presentationonly.h"
 #include "presentation/presentationrig.h"
+#include "presentation/tokenclock.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
 #include "support/paintcounter.h"
@@ -24,7 +25,7 @@ class TestCWndPresentatie : public QObject
 private:
     static void tick(CWndPresentatie &window)
     {
-        QVERIFY(QMetaObject::invokeMethod(&window, "onClockTick"));
+        QVERIFY(QMetaObject::invokeMethod(window.findChild<TokenClock *>(), "onClockTick"));
         QCoreApplication::processEvents();
     }
 

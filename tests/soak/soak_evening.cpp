@@ -5,6 +5,7 @@
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "presentation/cwndpresentatie.h"
+#include "presentation/tokenclock.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
 #include "support/fakekeyboard.h"
@@ -136,7 +137,7 @@ public:
         int sounds = 0;
         for (int second = 0; second < kEveningSeconds; ++second) {
             m_clock.set(start.addSecs(second));
-            QMetaObject::invokeMethod(&m_window, "onClockTick");
+            QMetaObject::invokeMethod(m_window.findChild<TokenClock *>(), "onClockTick");
             QCoreApplication::processEvents();
 
             if (second % (kEveningSeconds / kShows) == 30 && !runShow(shows++))
