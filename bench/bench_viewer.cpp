@@ -225,6 +225,7 @@ int main(int argc, char **argv)
     const QTemporaryDir folder;
     useHeadlessProjectorScreen(folder);
     QApplication application(argc, argv);
+    CPicture::AllowCameraSizedPictures();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -10,6 +10,7 @@
 #include "editor/editoricons.h"
 #include "editor/editorprompts.h"
 #include "media/cmonitors.h"
+#include "media/cpicture.h"
 #include "media/cwndafbeelding.h"
 #include "platform/desktopopener.h"
 #include "platform/fontconfigwarmup.h"
@@ -146,6 +147,7 @@ int CQuorvelApp::main(int argc, char *argv[])
     if (kind == AppKind::Widgets)
         fonts.emplace();
     const std::unique_ptr<QCoreApplication> application = createApplication(kind, argc, argv);
+    CPicture::AllowCameraSizedPictures();
     QCoreApplication::setApplicationName(QStringLiteral("Vorlent"));
     QCoreApplication::setApplicationVersion(VersionPlainText());
     const UiTranslation translation(Texts::languageForLocale(QLocale::system()));

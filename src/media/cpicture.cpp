@@ -52,14 +52,17 @@ bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
     return LoadBytes(bytes, decodeSize);
 }
 
+void CPicture::AllowCameraSizedPictures()
+{
+    QImageReader::setAllocationLimit(kDecodeLimitMb);
+}
+
 bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
 {
     Release();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    static const bool limitRaised = (QImageReader::setAllocationLimit(kDecodeLimitMb), true);
-    Q_UNUSED(limitRaised);
     QImageReader reader(&buffer);
     // Camera pictures carry their orientation separately; show them upright as every viewer
     // does.

@@ -25,6 +25,10 @@ public:
     // that of the whole picture, so every fit decision is the same at any decoding size.
     using DecodeSize = std::function<QSize(const QSize &wholeSize)>;
 
+    // Photos of current cameras pass Qt's default decoding limit; this raises it for the whole
+    // program. Called once at start-up, before anything is decoded.
+    static void AllowCameraSizedPictures();
+
     // Both release the held picture first; after a failure nothing is held.
     bool LoadFile(const QString &path, const DecodeSize &decodeSize = {});
     bool LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize = {});

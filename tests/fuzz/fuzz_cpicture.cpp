@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);
+    CPicture::AllowCameraSizedPictures();
     return 0;
 }
 

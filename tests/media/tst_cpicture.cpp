@@ -44,6 +44,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { CPicture::AllowCameraSizedPictures(); }
+
     void himetricSizeFollowsTheResolution_data()
     {
         QTest::addColumn<int>("dotsPerMetre");

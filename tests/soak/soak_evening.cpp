@@ -1,4 +1,5 @@
 #include "liveobjects.h"
+#include "media/cpicture.h"
 #include "media/cwndafbeelding.h"
 #include "playback/appstate.h"
 #include "playback/playback.h"
@@ -316,6 +317,7 @@ int main(int argc, char **argv)
     // the last frames happened to lie rather than what is still held.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication application(argc, argv);
+    CPicture::AllowCameraSizedPictures();
     Evening evening;
     return evening.run() ? 0 : 1;
 }
