@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,7 @@ private:
     void fillLists();
     void writeControls();
     void readControls();
+    std::array<NumberField, 4> numberFields() const;
     // Reads the number fields strictly; tells the user about the first that is wrong.
     bool readNumbers();
     void loadPicture();
