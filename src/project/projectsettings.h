@@ -16,13 +16,20 @@ using OwnKeyCodes = std::array<int, Limits::kKeySlotCount>;
  * The settings a project file holds, each under the file key of its own name. VorlentDataset
  * carries them, and so does the options dialog's working copy (OptionsValues).
  *
- * Every field has its row in the settings table (projectsettings.cpp), which says how it is
- * read, written, copied, compared, started and reset; adding a field means adding its row.
- * Flags are ints used as 0 or 1, as the project file stores them.
+ * Every field has its row in the settings table (projectsettings.cpp), which gives its place
+ * in the file and says how it is read, written, copied, compared, started and reset; adding a
+ * field means adding its row. The texts come first here, then the numbers, then the own key
+ * codes. Flags are ints used as 0 or 1, as the project file stores them.
  */
 struct ProjectSettings
 {
     QString Titel;
+    QString StatusLinks;
+    QString StatusMidden;
+    QString StatusRechts;
+    QString Font;
+    QString Achtergrond;
+
     int AantalRijen = 0;
     int Muis = 0;
     int RGB1 = 0;
@@ -34,15 +41,10 @@ struct ProjectSettings
     int TitelOnderlijnen = 0;
     int TitelDoorhalen = 0;
     int StatusBalk = 0;
-    QString StatusLinks;
-    QString StatusMidden;
-    QString StatusRechts;
     int Presentatiedatum = 0;
     int SluitknopVerbergen = 0;
-    QString Font;
     int FontXL = 0;
     int FontHiRes = 0;
-    QString Achtergrond;
     int AchtergrondAfbeeldingUitvullen = 0;
     int AchtergrondAfbeeldingDonker = 0;
     int AchtergrondHelderheid = 0;
@@ -75,6 +77,7 @@ struct ProjectSettings
     int InterneVRL = 0;
     int InterneAudio = 0;
     int VolumeAudioBestanden = 0;
+
     OwnKeyCodes PresenterEigenToetsen{};
 };
 
