@@ -28,6 +28,13 @@ SettingValue changedValue(const SettingDescriptor &setting)
     return otherValue(setting, {valueOf(newProject(), setting)});
 }
 
+VorlentDataset newProjectWith(const SettingDescriptor &setting, const SettingValue &value)
+{
+    VorlentDataset project = newProject();
+    setValue(project, setting, value);
+    return project;
+}
+
 } // namespace
 
 class TestProjectSettings : public QObject
@@ -61,9 +68,8 @@ private slots:
         RecordingMessageSink messages;
         ProjectFileEnvironment environment{machine, messages, 1920, QString()};
 
-        VorlentDataset written = newProject();
+        VorlentDataset written = newProjectWith(setting, changed);
         written.ProjectPath = m_folder.filePath(QStringLiteral("%1.vrl").arg(setting.key));
-        setValue(written, setting, changed);
         QVERIFY(SaveProject(written, environment));
 
         VorlentDataset loaded = newProject();
@@ -91,9 +97,8 @@ private slots:
     void copyFromTakesWhatTheTableCopies()
     {
         const SettingDescriptor &setting = fetchSetting();
-        VorlentDataset source = newProject();
         const SettingValue changed = changedValue(setting);
-        setValue(source, setting, changed);
+        VorlentDataset source = newProjectWith(setting, changed);
         VorlentDataset target = newProject();
         const SettingValue own = valueOf(target, setting);
         target.CopyFrom(source);
@@ -105,9 +110,8 @@ private slots:
     {
         const SettingDescriptor &setting = fetchSetting();
         const bool edited = setting.has(SettingUse::InOptions);
-        VorlentDataset project = newProject();
         const SettingValue changed = changedValue(setting);
-        setValue(project, setting, changed);
+        VorlentDataset project = newProjectWith(setting, changed);
         OptionsValues values = OptionsValues::fromProject(project);
 
         VorlentDataset applied = newProject();
@@ -133,9 +137,8 @@ private slots:
     void aResetGivesTheValueOfANewProject()
     {
         const SettingDescriptor &setting = fetchSetting();
-        VorlentDataset project = newProject();
         const SettingValue changed = changedValue(setting);
-        setValue(project, setting, changed);
+        VorlentDataset project = newProjectWith(setting, changed);
         project.ResetDefaults({});
         QCOMPARE(valueOf(project, setting),
                  setting.newProject.isKept() ? changed : defaultValue(setting, setting.newProject));
