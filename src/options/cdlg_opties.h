@@ -87,6 +87,7 @@ private:
     void fillLists();
     void writeControls();
     void readControls();
+    // The number edits with the settings they fill, in the order they are checked.
     std::array<NumberField, 4> numberFields() const;
     // Reads the number fields strictly; tells the user about the first that is wrong.
     bool readNumbers();
