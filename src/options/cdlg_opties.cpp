@@ -50,12 +50,6 @@ enum NumberedText
     kFillZoom = 209,
 };
 
-constexpr int kMinMargin = -100;
-constexpr int kMaxMargin = 100;
-constexpr int kMinCaptureDelay = 0;
-constexpr int kMaxCaptureDelay = 3600;
-constexpr int kMinLayerPercent = 0;
-constexpr int kMaxLayerPercent = 100;
 constexpr double kSmallPictureShare = 0.9;
 // The sample is small; a picture larger than this is decoded smaller to open the dialog fast.
 constexpr int kSampleDecodeLimit = 1280;
@@ -128,14 +122,14 @@ QSize sampleDecodeSize(const QSize &whole)
 
 } // namespace
 
-/** A number edit with its range and the member it fills. */
+/** A number edit and the setting it fills, within the setting's range. */
 struct CDlg_Opties::NumberField
 {
     QLineEdit *edit;
-    int OptionsValues::*member;
-    int minimum;
-    int maximum;
+    IntSetting member;
     bool rangeChecked; // the layer strength has its own message, given after reading
+
+    bool accepts(int number) const { return !rangeChecked || RangeOf(member).contains(number); }
 };
 
 CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &environment,
@@ -362,44 +356,36 @@ void CDlg_Opties::readControls()
     v.SluitknopVerbergen = checkedValue(f.hideCloseText);
     v.StatusBalk = checkedValue(f.statusFill);
     // A number being typed keeps the last good value until it is one; applying tells.
-    for (QLineEdit *edit : {f.layerPercent, f.margin, f.titleMargin, f.captureDelay}) {
-        const std::optional<int> number = fieldNumber(edit);
-        if (!number)
-            continue;
-        if (edit == f.layerPercent)
-            v.AchtergrondHelderheid = *number;
-        else if (edit == f.margin && *number >= kMinMargin && *number <= kMaxMargin)
-            v.Marge = *number;
-        else if (edit == f.titleMargin && *number >= kMinMargin && *number <= kMaxMargin)
-            v.Titel_Marge = *number;
-        else if (edit == f.captureDelay && *number >= kMinCaptureDelay &&
-                 *number <= kMaxCaptureDelay)
-            v.CaptureDelay = *number;
+    for (const NumberField &field : numberFields()) {
+        const std::optional<int> number = fieldNumber(field.edit);
+        if (number && field.accepts(*number))
+            v.*field.member = *number;
     }
+}
+
+std::array<CDlg_Opties::NumberField, 4> CDlg_Opties::numberFields() const
+{
+    return {{
+        {m_form->margin, &ProjectSettings::Marge, true},
+        {m_form->layerPercent, &ProjectSettings::AchtergrondHelderheid, false},
+        {m_form->captureDelay, &ProjectSettings::CaptureDelay, true},
+        {m_form->titleMargin, &ProjectSettings::Titel_Marge, true},
+    }};
 }
 
 bool CDlg_Opties::readNumbers()
 {
-    const NumberField fields[] = {
-        {m_form->margin, &OptionsValues::Marge, kMinMargin, kMaxMargin, true},
-        {m_form->layerPercent, &OptionsValues::AchtergrondHelderheid, kMinLayerPercent,
-         kMaxLayerPercent, false},
-        {m_form->captureDelay, &OptionsValues::CaptureDelay, kMinCaptureDelay, kMaxCaptureDelay,
-         true},
-        {m_form->titleMargin, &OptionsValues::Titel_Marge, kMinMargin, kMaxMargin, true},
-    };
-    for (const NumberField &field : fields) {
+    for (const NumberField &field : numberFields()) {
         const std::optional<int> number = fieldNumber(field.edit);
-        const bool inRange = number && (!field.rangeChecked ||
-                                        (*number >= field.minimum && *number <= field.maximum));
-        if (inRange) {
+        if (number && field.accepts(*number)) {
             m_values.*field.member = *number;
             continue;
         }
+        const SettingRange range = RangeOf(field.member);
         m_environment.prompts.showWarning(
             this, field.rangeChecked ? label("Please enter an integer between %1 and %2.")
-                                           .arg(field.minimum)
-                                           .arg(field.maximum)
+                                           .arg(range.minimum)
+                                           .arg(range.maximum)
                                      : label("Please enter an integer."));
         field.edit->setFocus();
         field.edit->selectAll();
@@ -428,8 +414,8 @@ bool CDlg_Opties::ApplyOptions()
     if (!readNumbers())
         return false;
     if (m_values.AchtergrondAfbeeldingDonker != 0 &&
-        (m_values.AchtergrondHelderheid < kMinLayerPercent ||
-         m_values.AchtergrondHelderheid > kMaxLayerPercent)) {
+        !RangeOf(&ProjectSettings::AchtergrondHelderheid)
+             .contains(m_values.AchtergrondHelderheid)) {
         prompts.showWarning(this, Texts::text(kLayerRangeMessage));
         return false;
     }

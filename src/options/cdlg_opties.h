@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,8 @@ private:
     void fillLists();
     void writeControls();
     void readControls();
+    // The number edits with the settings they fill, in the order they are checked.
+    std::array<NumberField, 4> numberFields() const;
     // Reads the number fields strictly; tells the user about the first that is wrong.
     bool readNumbers();
     void loadPicture();

@@ -2,6 +2,7 @@
 
 #include "options/cfontpreviewcombo.h"
 #include "options/optionssample.h"
+#include "project/projectsettings.h"
 #include "project/texts.h"
 
 #include <QButtonGroup>
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kNumberFieldChars = 5;
-constexpr int kMinVolumeDb = -20;
-constexpr int kMaxVolumeDb = 0;
 
 QString label(const char *text)
 {
@@ -186,7 +185,8 @@ void OptionsForm::buildGeneral(QDialog *dialog)
     volumePerSeries = new QCheckBox(label("Volume adjustment with NirCmd"), generalGroup);
     volumeLabel = new QLabel(label("Default volume"), generalGroup);
     volume = new QSpinBox(generalGroup);
-    volume->setRange(kMinVolumeDb, kMaxVolumeDb);
+    const SettingRange volumeDb = RangeOf(&ProjectSettings::VolumeStandaardWaarde);
+    volume->setRange(volumeDb.minimum, volumeDb.maximum);
     volumeLabel->setBuddy(volume);
     volumeUnit = new QLabel(QStringLiteral("dB"), generalGroup);
     addLine(QString(), row({volumePerSeries, volumeLabel, volume, volumeUnit}));

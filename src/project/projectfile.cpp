@@ -5,6 +5,7 @@
 #include "project/leadingnumber.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
+#include "project/projectsettings.h"
 #include "project/textencoding.h"
 #include "project/textlist.h"
 #include "project/texts.h"
@@ -21,77 +22,6 @@
 #include <variant>
 
 namespace {
-
-using IntField = int VorlentDataset::*;
-using TextField = QString VorlentDataset::*;
-struct OwnKeyLines
-{
-};
-
-struct FileKey
-{
-    const char *key;
-    std::variant<IntField, TextField, OwnKeyLines> field;
-};
-
-// The settings in the order in which they are written. BestandSoort, BestandVersie and
-// BestandEigenLocatie come first and are handled apart; the series lines come last.
-const FileKey kKeys[] = {
-    {"AantalRijen", &VorlentDataset::AantalRijen},
-    {"Titel", &VorlentDataset::Titel},
-    {"Muis", &VorlentDataset::Muis},
-    {"RGB1", &VorlentDataset::RGB1},
-    {"RGB2", &VorlentDataset::RGB2},
-    {"RGB3", &VorlentDataset::RGB3},
-    {"TitelBalk", &VorlentDataset::TitelBalk},
-    {"TitelVet", &VorlentDataset::TitelVet},
-    {"TitelCursief", &VorlentDataset::TitelCursief},
-    {"TitelOnderlijnen", &VorlentDataset::TitelOnderlijnen},
-    {"TitelDoorhalen", &VorlentDataset::TitelDoorhalen},
-    {"StatusBalk", &VorlentDataset::StatusBalk},
-    {"StatusLinks", &VorlentDataset::StatusLinks},
-    {"StatusMidden", &VorlentDataset::StatusMidden},
-    {"StatusRechts", &VorlentDataset::StatusRechts},
-    {"SluitknopVerbergen", &VorlentDataset::SluitknopVerbergen},
-    {"Presentatiedatum", &VorlentDataset::Presentatiedatum},
-    {"Font", &VorlentDataset::Font},
-    {"Achtergrond", &VorlentDataset::Achtergrond},
-    {"Uitlijning", &VorlentDataset::Uitlijning},
-    {"Marge", &VorlentDataset::Marge},
-    {"Titel_Uitlijning", &VorlentDataset::Titel_Uitlijning},
-    {"Titel_Marge", &VorlentDataset::Titel_Marge},
-    {"Titel_RGB1", &VorlentDataset::Titel_RGB1},
-    {"Titel_RGB2", &VorlentDataset::Titel_RGB2},
-    {"ToonBestandsnamen", &VorlentDataset::ToonBestandsnamen},
-    {"CheatProjectiedatum", &VorlentDataset::CheatProjectiedatum},
-    {"NegeerSchijfletters", &VorlentDataset::NegeerSchijfletters},
-    {"ToonPadnaam", &VorlentDataset::ToonPadnaam},
-    {"AdvancedOptions", &VorlentDataset::AdvancedOptions},
-    {"ToonKlikgebieden", &VorlentDataset::ToonKlikgebieden},
-    {"SerieRemoteToestaan", &VorlentDataset::SerieRemoteToestaan},
-    {"SerieRemoteType", &VorlentDataset::SerieRemoteType},
-    {"SerieRemoteAutoNext", &VorlentDataset::SerieRemoteAutoNext},
-    {"PresenterEigenToetsen", OwnKeyLines{}},
-    {"AchtergrondAfbeeldingUitvullen", &VorlentDataset::AchtergrondAfbeeldingUitvullen},
-    {"AchtergrondAfbeeldingDonker", &VorlentDataset::AchtergrondAfbeeldingDonker},
-    {"AchtergrondHelderheid", &VorlentDataset::AchtergrondHelderheid},
-    {"AchtergrondMaskeren_RGB", &VorlentDataset::AchtergrondMaskeren_RGB},
-    {"FontXL", &VorlentDataset::FontXL},
-    {"FontHiRes", &VorlentDataset::FontHiRes},
-    {"AutomatischToepassen", &VorlentDataset::AutomatischToepassen},
-    {"NoemerPreviewVenster", &VorlentDataset::NoemerPreviewVenster},
-    {"AlternatieveLayout", &VorlentDataset::AlternatieveLayout},
-    {"CaptureSoort", &VorlentDataset::CaptureSoort},
-    {"CaptureDelay", &VorlentDataset::CaptureDelay},
-    {"StopNaCapture", &VorlentDataset::StopNaCapture},
-    {"InternAfbeeldingen", &VorlentDataset::InternAfbeeldingen},
-    {"PresentatieschermVerbergen", &VorlentDataset::PresentatieschermVerbergen},
-    {"VolumeVeranderenPerSerie", &VorlentDataset::VolumeVeranderenPerSerie},
-    {"VolumeStandaardWaarde", &VorlentDataset::VolumeStandaardWaarde},
-    {"InterneVRL", &VorlentDataset::InterneVRL},
-    {"InterneAudio", &VorlentDataset::InterneAudio},
-    {"VolumeAudioBestanden", &VorlentDataset::VolumeAudioBestanden},
-};
 
 const QString kBestandSoort = QStringLiteral("BestandSoort");
 const QString kBestandVersie = QStringLiteral("BestandVersie");
@@ -111,8 +41,8 @@ bool isKnownKey(QByteArrayView key)
 {
     if (key == "BestandSoort" || key == "BestandVersie" || key == "BestandEigenLocatie")
         return true;
-    for (const FileKey &fileKey : kKeys) {
-        if (key == fileKey.key)
+    for (const SettingDescriptor &setting : ProjectSettingTable()) {
+        if (key == setting.key)
             return true;
     }
     return false;
@@ -223,41 +153,29 @@ public:
             m_project.BestandEigenLocatie = fields[1];
             return;
         }
-        for (const FileKey &fileKey : kKeys) {
-            if (key == QLatin1String(fileKey.key)) {
-                readSetting(fileKey, fields);
-                return;
-            }
-        }
-        if (key[0] >= u'0' && key[0] <= u'9')
+        if (const SettingDescriptor *setting = FindSetting(key))
+            readSetting(*setting, fields);
+        else if (key[0] >= u'0' && key[0] <= u'9')
             readSeriesLine(fields);
     }
 
 private:
-    void readSetting(const FileKey &fileKey, const QStringList &fields)
+    void readSetting(const SettingDescriptor &setting, const QStringList &fields)
     {
-        if (isRemoteField(fileKey) && m_registryRemoteAllowed != 0)
+        if (setting.has(SettingUse::MachinePresenterFirst) && m_registryRemoteAllowed != 0)
             return; // the machine keeps its own presenter
-        if (std::holds_alternative<IntField>(fileKey.field) &&
-            std::get<IntField>(fileKey.field) == &VorlentDataset::InterneVRL && !m_topLevel)
+        if (setting.has(SettingUse::OnlyTopLevel) && !m_topLevel)
             return;
-        if (const auto *field = std::get_if<IntField>(&fileKey.field)) {
+        if (const auto *field = std::get_if<IntSetting>(&setting.field)) {
             m_project.*(*field) = LeadingNumber(fields[1]);
-        } else if (const auto *field = std::get_if<TextField>(&fileKey.field)) {
+        } else if (const auto *field = std::get_if<TextSetting>(&setting.field)) {
             m_project.*(*field) = fields[1];
         } else {
             const int slot = LeadingNumber(fields[1]);
             if (slot >= 0 && slot < Limits::kKeySlotCount)
-                m_project.PresenterEigenToetsen[slot] = LeadingNumber(fields[2]);
+                (m_project.*std::get<KeyCodesSetting>(setting.field))[slot] =
+                    LeadingNumber(fields[2]);
         }
-    }
-
-    static bool isRemoteField(const FileKey &fileKey)
-    {
-        const auto *field = std::get_if<IntField>(&fileKey.field);
-        return field && (*field == &VorlentDataset::SerieRemoteToestaan ||
-                         *field == &VorlentDataset::SerieRemoteType ||
-                         *field == &VorlentDataset::SerieRemoteAutoNext);
     }
 
     void readSeriesLine(const QStringList &fields)
@@ -317,19 +235,17 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
     setting(kBestandSoort, QStringLiteral("VRL"));
     setting(kBestandVersie, VersionStoredText());
     setting(kBestandEigenLocatie, ownPath);
-    for (const FileKey &fileKey : kKeys) {
-        const QString key = QLatin1String(fileKey.key);
-        if (const auto *field = std::get_if<IntField>(&fileKey.field)) {
+    for (const SettingDescriptor &row : ProjectSettingTable()) {
+        const QString key = QLatin1String(row.key);
+        if (const auto *field = std::get_if<IntSetting>(&row.field)) {
             setting(key, QString::number(project.*(*field)));
-        } else if (const auto *field = std::get_if<TextField>(&fileKey.field)) {
+        } else if (const auto *field = std::get_if<TextSetting>(&row.field)) {
             setting(key, project.*(*field));
         } else {
+            const OwnKeyCodes &codes = project.*std::get<KeyCodesSetting>(row.field);
             for (int slot = 0; slot < Limits::kKeySlotCount; ++slot) {
-                if (project.PresenterEigenToetsen[slot] != 0)
-                    text += QStringLiteral("%1\t%2\t%3\n")
-                                .arg(key)
-                                .arg(slot)
-                                .arg(project.PresenterEigenToetsen[slot]);
+                if (codes[slot] != 0)
+                    text += QStringLiteral("%1\t%2\t%3\n").arg(key).arg(slot).arg(codes[slot]);
             }
         }
     }
@@ -430,7 +346,7 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
     }
     if (readFailed(file))
         return readError();
-    loaded.AantalRijen = qBound(Limits::kMinRows, loaded.AantalRijen, Limits::kMaxRows);
+    ClampLoadedSettings(loaded);
 
     loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
 

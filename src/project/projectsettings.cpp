@@ -1,0 +1,257 @@
+#include "project/projectsettings.h"
+
+#include "project/colorref.h"
+#include "project/fillmode.h"
+#include "project/texts.h"
+
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+using S = ProjectSettings;
+using enum SettingUse;
+
+constexpr SettingRange kFlag{0, 1};
+constexpr SettingRange kColour{0, 0xffffff};
+constexpr SettingRange kAnyNumber{};
+constexpr SettingRange choices(int count)
+{
+    return {0, count - 1};
+}
+// The ranges the program holds a value in: the row count on load, the rest in the options.
+constexpr SettingRange kRows{Limits::kMinRows, Limits::kMaxRows};
+constexpr SettingRange kMarginPercent{-100, 100};
+constexpr SettingRange kLayerPercent{0, 100};
+constexpr SettingRange kCaptureSeconds{0, 3600};
+constexpr SettingRange kVolumeDb{-20, 0};
+
+constexpr SettingDefault kKept{};
+constexpr SettingDefault text(const char *value)
+{
+    return {SettingDefault::Kind::Text, 0, value};
+}
+constexpr SettingDefault numberedText(int id)
+{
+    return {SettingDefault::Kind::NumberedText, id, ""};
+}
+
+constexpr int kCloseText = 138;
+constexpr int kGrey92 = ColorRef::fromRgb(92, 92, 92);
+
+// Saved in the file and part of the project: compared and copied.
+constexpr SettingUses kSaved = Compared | Copied;
+// Saved, and edited in the options dialog too.
+constexpr SettingUses kEdited = kSaved | InOptions;
+
+constexpr SettingDescriptor row(const char *key, IntSetting field, SettingRange range,
+                                SettingDefault newProject, SettingDefault optionsStandard,
+                                SettingUses uses)
+{
+    return {key, field, range, newProject, optionsStandard, uses, kKept};
+}
+// Texts and key codes have no range.
+template <typename Value, typename = std::enable_if_t<!std::is_same_v<Value, int>>>
+constexpr SettingDescriptor row(const char *key, Value ProjectSettings::*field,
+                                SettingDefault newProject, SettingDefault optionsStandard,
+                                SettingUses uses)
+{
+    return {key, field, kAnyNumber, newProject, optionsStandard, uses, kKept};
+}
+
+// The settings in the order in which a project file holds them. BestandSoort, BestandVersie and
+// BestandEigenLocatie come before them and the series lines after them; the reader and writer
+// handle those apart. Columns: file key, field, valid values, the value of a new project (kKept:
+// a reset leaves it), the value of the options' "Standaard" (kKept: the button leaves it), uses;
+// constructedAs gives the value of a VorlentDataset just made where it differs from a new
+// project's, which the start-up reset then replaces.
+constexpr SettingDescriptor kSettings[] = {
+    // Not compared: the rows follow the series, and are no change the user must be asked to
+    // save.
+    row("AantalRijen", &S::AantalRijen, kRows, 12, kKept, Copied | ClampedOnLoad),
+    // The title survives a reset.
+    row("Titel", &S::Titel, kKept, kKept, kSaved),
+    row("Muis", &S::Muis, choices(2), 0, 0, kEdited),
+    row("RGB1", &S::RGB1, kColour, ColorRef::fromRgb(0, 0, 0), ColorRef::fromRgb(0, 0, 0), kEdited)
+        .constructedAs(ColorRef::fromRgb(92, 92, 192)),
+    row("RGB2", &S::RGB2, kColour, ColorRef::fromRgb(192, 192, 192),
+        ColorRef::fromRgb(192, 192, 192), kEdited),
+    row("RGB3", &S::RGB3, kColour, kGrey92, kGrey92, kEdited),
+    row("TitelBalk", &S::TitelBalk, kFlag, 1, 1, kEdited).constructedAs(0),
+    // The title's style survives a reset, but not the options' "Standaard".
+    row("TitelVet", &S::TitelVet, kFlag, kKept, 0, kEdited),
+    row("TitelCursief", &S::TitelCursief, kFlag, kKept, 0, kEdited),
+    row("TitelOnderlijnen", &S::TitelOnderlijnen, kFlag, kKept, 0, kEdited),
+    row("TitelDoorhalen", &S::TitelDoorhalen, kFlag, kKept, 0, kEdited),
+    row("StatusBalk", &S::StatusBalk, kFlag, 1, 1, kEdited).constructedAs(0),
+    row("StatusLinks", &S::StatusLinks, text("Vorlent"), text("Vorlent"), kEdited)
+        .constructedAs(text("")),
+    row("StatusMidden", &S::StatusMidden, text(""), text(""), kEdited),
+    row("StatusRechts", &S::StatusRechts, numberedText(kCloseText), numberedText(kCloseText),
+        kEdited)
+        .constructedAs(text("")),
+    row("SluitknopVerbergen", &S::SluitknopVerbergen, kFlag, 0, 0, kEdited),
+    row("Presentatiedatum", &S::Presentatiedatum, kFlag, 1, 1, kEdited).constructedAs(0),
+    row("Font", &S::Font, text("Verdana"), text("Verdana"), kEdited),
+    row("Achtergrond", &S::Achtergrond, text(""), text(""), kEdited),
+    row("Uitlijning", &S::Uitlijning, choices(3), 1, 1, kEdited),
+    row("Marge", &S::Marge, kMarginPercent, 0, 0, kEdited),
+    row("Titel_Uitlijning", &S::Titel_Uitlijning, choices(3), 1, 1, kEdited),
+    row("Titel_Marge", &S::Titel_Marge, kMarginPercent, 0, 0, kEdited),
+    row("Titel_RGB1", &S::Titel_RGB1, kColour, kGrey92, kGrey92, kEdited),
+    row("Titel_RGB2", &S::Titel_RGB2, kColour, ColorRef::fromRgb(228, 199, 27),
+        ColorRef::fromRgb(228, 199, 27), kEdited),
+    // The options have no control for it, but carry it, reset it and apply it back.
+    row("ToonBestandsnamen", &S::ToonBestandsnamen, kFlag, 0, 0, kEdited),
+    row("CheatProjectiedatum", &S::CheatProjectiedatum, kFlag, 0, kKept, kSaved),
+    row("NegeerSchijfletters", &S::NegeerSchijfletters, kFlag, 0, kKept, kSaved),
+    row("ToonPadnaam", &S::ToonPadnaam, kFlag, 1, kKept, kSaved),
+    row("AdvancedOptions", &S::AdvancedOptions, kFlag, 0, 0, kEdited),
+    // The click areas belong to the screens of this instance: neither compared nor copied,
+    // and left alone by the options' "Standaard".
+    row("ToonKlikgebieden", &S::ToonKlikgebieden, kFlag, 0, kKept, InOptions),
+    row("SerieRemoteToestaan", &S::SerieRemoteToestaan, kFlag, 1, 1,
+        kEdited | MachinePresenterFirst),
+    row("SerieRemoteType", &S::SerieRemoteType, choices(4), 0, 0, kEdited | MachinePresenterFirst),
+    // A new project has "Automatic next" on; "Standaard" switches it off.
+    row("SerieRemoteAutoNext", &S::SerieRemoteAutoNext, kFlag, 1, 0,
+        kEdited | MachinePresenterFirst),
+    // Every code 0; "Standaard" leaves the own keys as they are.
+    row("PresenterEigenToetsen", &S::PresenterEigenToetsen, 0, kKept, kEdited),
+    // A new project shows its picture whole; "Standaard" stretches it over the screen.
+    row("AchtergrondAfbeeldingUitvullen", &S::AchtergrondAfbeeldingUitvullen, choices(3),
+        int(FillMode::FillNormal), int(FillMode::FillStretch), kEdited),
+    row("AchtergrondAfbeeldingDonker", &S::AchtergrondAfbeeldingDonker, kFlag, 0, 0, kEdited),
+    row("AchtergrondHelderheid", &S::AchtergrondHelderheid, kLayerPercent, 50, 50, kEdited),
+    // The layer colour survives a reset, but not the options' "Standaard".
+    row("AchtergrondMaskeren_RGB", &S::AchtergrondMaskeren_RGB, kColour, kKept,
+        ColorRef::fromRgb(0, 0, 0), kEdited),
+    row("FontXL", &S::FontXL, kFlag, 0, 0, kEdited),
+    row("FontHiRes", &S::FontHiRes, kFlag, 0, 0, kEdited),
+    row("AutomatischToepassen", &S::AutomatischToepassen, kFlag, 0, 0, kEdited),
+    row("NoemerPreviewVenster", &S::NoemerPreviewVenster, kAnyNumber, 2, kKept, kSaved),
+    row("AlternatieveLayout", &S::AlternatieveLayout, kFlag, 0, kKept, kSaved),
+    row("CaptureSoort", &S::CaptureSoort, choices(2), 0, 0, kEdited),
+    row("CaptureDelay", &S::CaptureDelay, kCaptureSeconds, 5, 5, kEdited),
+    row("StopNaCapture", &S::StopNaCapture, kFlag, 0, 0, kEdited),
+    row("InternAfbeeldingen", &S::InternAfbeeldingen, kFlag, 0, 0, kEdited),
+    row("PresentatieschermVerbergen", &S::PresentatieschermVerbergen, kFlag, 0, 0, kEdited),
+    row("VolumeVeranderenPerSerie", &S::VolumeVeranderenPerSerie, kFlag, 0, 0, kEdited),
+    row("VolumeStandaardWaarde", &S::VolumeStandaardWaarde, kVolumeDb, -6, -6, kEdited),
+    row("InterneVRL", &S::InterneVRL, kFlag, 0, 0, kEdited | OnlyTopLevel),
+    row("InterneAudio", &S::InterneAudio, kFlag, 0, 0, kEdited),
+    row("VolumeAudioBestanden", &S::VolumeAudioBestanden, kAnyNumber, 100, kKept, kSaved),
+};
+
+// What the table's users rely on: one row a key; "Standaard" only for settings the options
+// edit; a load clamp only for a number.
+constexpr bool rowsAreConsistent()
+{
+    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+        const SettingDescriptor &setting = kSettings[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::string_view(setting.key) == kSettings[j].key)
+                return false;
+        }
+        const bool options = setting.has(InOptions);
+        if (!setting.optionsStandard.isKept() && !options)
+            return false;
+        if (setting.has(ClampedOnLoad) && !std::holds_alternative<IntSetting>(setting.field))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsAreConsistent());
+
+const SettingDefault &defaultOf(const SettingDescriptor &setting, SettingDefaults which)
+{
+    switch (which) {
+    case SettingDefaults::NewProject:
+        break;
+    case SettingDefaults::Construction:
+        if (!setting.construction.isKept())
+            return setting.construction;
+        break;
+    case SettingDefaults::OptionsStandard:
+        return setting.optionsStandard;
+    }
+    return setting.newProject;
+}
+
+void setTo(ProjectSettings &settings, const SettingField &field, const SettingDefault &value)
+{
+    if (const auto *number = std::get_if<IntSetting>(&field))
+        settings.*(*number) = value.number;
+    else if (const auto *text = std::get_if<TextSetting>(&field))
+        settings.*(*text) = value.toText();
+    else
+        (settings.*std::get<KeyCodesSetting>(field)).fill(value.number);
+}
+
+} // namespace
+
+QString SettingDefault::toText() const
+{
+    return kind == Kind::NumberedText ? Texts::text(number) : QString::fromUtf8(text);
+}
+
+std::span<const SettingDescriptor> ProjectSettingTable()
+{
+    return kSettings;
+}
+
+const SettingDescriptor *FindSetting(QStringView key)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        if (key == QLatin1String(setting.key))
+            return &setting;
+    }
+    return nullptr;
+}
+
+SettingRange RangeOf(IntSetting field)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        if (setting.field == SettingField(field))
+            return setting.range;
+    }
+    Q_ASSERT_X(false, "RangeOf", "a field without a row in the settings table");
+    return kAnyNumber;
+}
+
+void ApplySettingDefaults(ProjectSettings &settings, SettingDefaults which)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        const SettingDefault &value = defaultOf(setting, which);
+        if (!value.isKept())
+            setTo(settings, setting.field, value);
+    }
+}
+
+void CopySettings(const ProjectSettings &from, ProjectSettings &to, SettingUse use)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        if (setting.has(use))
+            std::visit([&from, &to](auto field) { to.*field = from.*field; }, setting.field);
+    }
+}
+
+bool SameSettings(const ProjectSettings &a, const ProjectSettings &b, SettingUse use)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        if (setting.has(use) &&
+            !std::visit([&a, &b](auto field) { return a.*field == b.*field; }, setting.field))
+            return false;
+    }
+    return true;
+}
+
+void ClampLoadedSettings(ProjectSettings &settings)
+{
+    for (const SettingDescriptor &setting : kSettings) {
+        if (setting.has(ClampedOnLoad)) {
+            int &value = settings.*std::get<IntSetting>(setting.field);
+            value = qBound(setting.range.minimum, value, setting.range.maximum);
+        }
+    }
+}
