@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kWatchIntervalMs = 100;
 constexpr int kGridRowsOfTenSeries = 12;
 
 enum MessageText
@@ -58,16 +57,12 @@ enum MessageText
 CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QString &fileToOpen,
                          CWndPresentatie *presentation, QWidget *parent)
     : QDialog(parent), m_services(services), m_state(services.state), m_mode(mode),
-      m_watchTimer(new QTimer(this)),
       m_screens(new EditorScreens(services, mode == Mode::OverPresentation ? presentation : nullptr,
                                   this)),
       m_files(services, this, [this] { reloadFromProject(); }),
       m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
       m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
-    m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
-    m_watchTimer->setInterval(kWatchIntervalMs);
-    connect(m_watchTimer, &QTimer::timeout, this, &CQuorvelDlg::onWatchTick);
     initialise(fileToOpen);
 }
 
@@ -89,9 +84,12 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     setWindowTitle(QStringLiteral("Vorlent"));
     setWindowIcon(editorIcon(EditorIcon::Application));
     m_layoutPending = true;
-    // The editor over the presentation leaves the main editor to watch the series.
-    if (m_mode == Mode::Main)
+    // The editor over the presentation leaves the main editor to follow the series.
+    if (m_mode == Mode::Main) {
         m_services.playback.hosts.editor = this;
+        connect(&m_services.playback.watch, &SeriesWatch::runStateChanged, this,
+                &CQuorvelDlg::showRunState);
+    }
 
     m_form = std::make_unique<EditorForm>(this);
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
@@ -532,7 +530,7 @@ void CQuorvelDlg::saveProjectAs()
 
 void CQuorvelDlg::stopAllSeries()
 {
-    m_watchTimer->stop();
+    m_services.playback.watch.stopWatching();
     m_services.playback.watch.stopAll();
 }
 
@@ -699,17 +697,6 @@ void CQuorvelDlg::onListCurrentChanged(QTreeWidgetItem *current)
     RefreshControls();
 }
 
-bool CQuorvelDlg::watchRunning() const
-{
-    return m_watchTimer->isActive();
-}
-
-void CQuorvelDlg::onWatchTick()
-{
-    if (!m_services.playback.watch.tick())
-        m_watchTimer->stop();
-}
-
 void CQuorvelDlg::reloadFromProject()
 {
     UpdateDisplayFiles(m_state.current);
@@ -733,9 +720,4 @@ void CQuorvelDlg::selectStartedSeries(int index)
     writeForm();
     m_selectPending = true;
     RefreshControls();
-}
-
-void CQuorvelDlg::startWatchTimer()
-{
-    m_watchTimer->start();
 }

@@ -18,7 +18,6 @@ class CWndToetsTester;
 class EditorForm;
 class EditorScreens;
 class OptionsPrompts;
-class QTimer;
 class QTreeWidgetItem;
 struct SeriesRowWidgets;
 
@@ -28,7 +27,7 @@ struct SeriesRowWidgets;
  * presentation, open, save and close. Every handler reads the form into the project, changes
  * the project, writes it back and recomputes the controls (RefreshControls).
  *
- * The main editor lives for the run and watches the running series. A second one can be
+ * The main editor lives for the run and shows the running series. A second one can be
  * opened over the presentation (Ctrl+E): it loads nothing and leaves the presentation alone.
  */
 class CQuorvelDlg : public QDialog, public EditorHost
@@ -93,13 +92,10 @@ public:
     int currentRow() const { return m_currentRow; }
     CWndPresentatie *presentationWindow() const;
     CDialoogOverzicht *previewWindow() const;
-    bool watchRunning() const;
 
     // EditorHost
     void reloadFromProject() override;
-    void showRunState() override;
     void selectStartedSeries(int index) override;
-    void startWatchTimer() override;
 
 public slots:
     // Esc and the dialog's cancel do nothing: the editor is left only by its close buttons.
@@ -112,7 +108,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
-    void onWatchTick();
+    // The watch changed durations or running series.
+    void showRunState();
     void onPresentationClosed();
     void onPresentationSelectionMoved(int row);
     void onListCurrentChanged(QTreeWidgetItem *current);
@@ -146,7 +143,6 @@ private:
     Mode m_mode;
     std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
-    QTimer *m_watchTimer = nullptr;
     EditorScreens *m_screens = nullptr;
     ProjectFiles m_files;
     std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came
