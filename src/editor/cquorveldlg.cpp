@@ -35,12 +35,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int kWatchIntervalMs = 100;
 constexpr int kGridRowsOfTenSeries = 12;
 
 enum MessageText
@@ -53,21 +53,46 @@ enum MessageText
     kNoSemicolonMessage = 225,
 };
 
+// The steps of an edit besides its change. They always run in this order: read the form,
+// change, list the files as shown, write the form, lay out and fill the list, refresh the
+// controls, name the window.
+struct EditSteps
+{
+    bool readForm = false;
+    bool showFiles = false;
+    bool layOutList = false;
+    bool fillList = false;
+    bool nameWindow = false;
+};
+
+EditSteps stepsOf(EditScope scope)
+{
+    switch (scope) {
+    case EditScope::Series:
+        return {.readForm = true, .fillList = true};
+    case EditScope::View:
+        return {.readForm = true};
+    case EditScope::Columns:
+        return {.readForm = true, .layOutList = true, .fillList = true};
+    case EditScope::Project:
+        return {.fillList = true};
+    case EditScope::OtherProject:
+        return {.showFiles = true, .layOutList = true, .fillList = true, .nameWindow = true};
+    }
+    return {};
+}
+
 } // namespace
 
 CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QString &fileToOpen,
                          CWndPresentatie *presentation, QWidget *parent)
     : QDialog(parent), m_services(services), m_state(services.state), m_mode(mode),
-      m_watchTimer(new QTimer(this)),
       m_screens(new EditorScreens(services, mode == Mode::OverPresentation ? presentation : nullptr,
                                   this)),
       m_files(services, this, [this] { reloadFromProject(); }),
       m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
       m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
-    m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
-    m_watchTimer->setInterval(kWatchIntervalMs);
-    connect(m_watchTimer, &QTimer::timeout, this, &CQuorvelDlg::onWatchTick);
     initialise(fileToOpen);
 }
 
@@ -88,10 +113,12 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     VorlentDataset &project = m_state.current;
     setWindowTitle(QStringLiteral("Vorlent"));
     setWindowIcon(editorIcon(EditorIcon::Application));
-    m_layoutPending = true;
-    // The editor over the presentation leaves the main editor to watch the series.
-    if (m_mode == Mode::Main)
+    // The editor over the presentation leaves the main editor to follow the series.
+    if (m_mode == Mode::Main) {
         m_services.playback.hosts.editor = this;
+        connect(&m_services.playback.watch, &SeriesWatch::runStateChanged, this,
+                &CQuorvelDlg::showRunState);
+    }
 
     m_form = std::make_unique<EditorForm>(this);
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
@@ -139,13 +166,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     if (m_mode == Mode::Main)
         m_files.openAtStart(fileToOpen);
 
-    UpdateDisplayFiles(project);
-    writeForm();
-    setWindowTitleFromProject();
-    fillList();
-    m_layoutPending = true;
-    RefreshControls();
-    writeForm();
+    reloadFromProject();
     // The machine's values are no change of the project.
     if (m_mode == Mode::Main)
         m_state.saved.CopyFrom(project);
@@ -155,12 +176,7 @@ void CQuorvelDlg::connectRow(const SeriesRowWidgets &row, int gridRow)
 {
     // gridRow -1 is the single-row editor, which edits the current series.
     const auto rowOf = [this, gridRow] { return gridRow < 0 ? m_currentRow : gridRow; };
-    connect(row.choose, &QPushButton::clicked, this, [this, rowOf, gridRow] {
-        ChooseFile(rowOf());
-        if (gridRow < 0)
-            fillList();
-        RefreshControls();
-    });
+    connect(row.choose, &QPushButton::clicked, this, [this, rowOf] { ChooseFile(rowOf()); });
     connect(row.test, &QPushButton::clicked, this, [this, rowOf] { TestSeries(rowOf()); });
     connect(row.stop, &QPushButton::clicked, this, [this, rowOf] { StopSeries(rowOf()); });
     connect(row.clear, &QPushButton::clicked, this, [this, rowOf] { ClearSeriesFile(rowOf()); });
@@ -189,22 +205,37 @@ void CQuorvelDlg::setWindowTitleFromProject()
                    m_files.targetPath());
 }
 
+void CQuorvelDlg::applyEdit(EditScope scope, const std::function<void(VorlentDataset &)> &change)
+{
+    const EditSteps steps = stepsOf(scope);
+    VorlentDataset &project = m_state.current;
+    const QScopedValueRollback<bool> editing(m_editing, true);
+    if (steps.readForm)
+        readForm();
+    if (change)
+        change(project);
+    if (steps.showFiles)
+        UpdateDisplayFiles(project);
+    WriteProjectToForm(project, *m_form, m_currentRow);
+    if (steps.layOutList)
+        m_form->setListColumns(project.AdvancedOptions, project.VolumeVeranderenPerSerie);
+    if (steps.fillList)
+        FillSeriesList(project, *m_form, m_currentRow);
+    RefreshControls();
+    if (steps.nameWindow)
+        setWindowTitleFromProject();
+}
+
 void CQuorvelDlg::readForm()
 {
     ReadFormIntoProject(*m_form, m_state.current, m_currentRow);
 }
 
-void CQuorvelDlg::writeForm()
+void CQuorvelDlg::selectCurrentLine()
 {
-    WriteProjectToForm(m_state.current, *m_form, m_currentRow);
-}
-
-void CQuorvelDlg::fillList()
-{
-    const bool wasRefreshing = m_refreshing;
-    m_refreshing = true;
-    FillSeriesList(m_state.current, *m_form, m_currentRow);
-    m_refreshing = wasRefreshing;
+    QTreeWidget *list = m_form->list;
+    if (m_state.current.AlternatieveLayout && m_currentRow < list->topLevelItemCount())
+        list->setCurrentItem(list->topLevelItem(m_currentRow));
 }
 
 int CQuorvelDlg::selectedLine() const
@@ -227,19 +258,10 @@ CDialoogOverzicht *CQuorvelDlg::previewWindow() const
 
 void CQuorvelDlg::RefreshControls()
 {
+    // A focused field that is disabled reports its edit: no edit of its own.
+    const QScopedValueRollback<bool> editing(m_editing, true);
     VorlentDataset &project = m_state.current;
-    m_refreshing = true;
     UpdateFileFound(project, m_seriesFiles);
-    if (m_layoutPending) {
-        m_form->setListColumns(project.AdvancedOptions, project.VolumeVeranderenPerSerie);
-        FillSeriesList(project, *m_form, m_currentRow);
-        m_layoutPending = false;
-    }
-    if (m_selectPending && project.AlternatieveLayout &&
-        m_currentRow < m_form->list->topLevelItemCount())
-        m_form->list->setCurrentItem(m_form->list->topLevelItem(m_currentRow));
-    m_selectPending = false;
-
     EditorSituation situation;
     situation.presentationVisible = m_screens->presentationVisible();
     situation.previewVisible = m_screens->previewVisible();
@@ -250,45 +272,38 @@ void CQuorvelDlg::RefreshControls()
     m_form->apply(ComputeEditorControlState(project, situation));
     m_form->applyColours(project, m_currentRow);
     m_screens->repaintVisible();
-    m_refreshing = false;
 }
 
 void CQuorvelDlg::ChooseFile(int row)
 {
     const bool add = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    readForm();
-    VorlentDataset &project = m_state.current;
-    const QString &file = project.series[size_t(row)].file;
-    const QString initial =
-        file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
-    const QString chosen = m_services.prompts.chooseExistingFile(
-        this, initial, qtFileDialogFilter(Texts::text(kAllFilesFilter)),
-        qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
-    if (chosen.isEmpty())
-        return;
-    // Beside or below the project the file is kept relative, so the evening can move.
-    const QString stored =
-        StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(ElementAt(file, 0, u';')));
-    if (!ApplyChosenFile(project, row, stored, add)) {
-        m_services.prompts.showStop(this, Texts::text(kNoSemicolonMessage));
-        return;
-    }
-    writeForm();
-    RefreshControls();
+    applyEdit(EditScope::Series, [this, row, add](VorlentDataset &project) {
+        const QString &file = project.series[size_t(row)].file;
+        const QString initial =
+            file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
+        const QString chosen = m_services.prompts.chooseExistingFile(
+            this, initial, qtFileDialogFilter(Texts::text(kAllFilesFilter)),
+            qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
+        if (chosen.isEmpty())
+            return;
+        // Beside or below the project the file is kept relative, so the evening can move.
+        const QString stored =
+            StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(ElementAt(file, 0, u';')));
+        if (!ApplyChosenFile(project, row, stored, add))
+            m_services.prompts.showStop(this, Texts::text(kNoSemicolonMessage));
+    });
 }
 
 void CQuorvelDlg::TestSeries(int row)
 {
     const WaitCursor waitCursor;
-    readForm();
-    if (m_services.playback.player.StartSeries(row) != SeriesState::Idle) {
-        if (m_state.current.AlternatieveLayout) {
+    applyEdit(EditScope::View, [this, row](VorlentDataset &project) {
+        if (m_services.playback.player.StartSeries(row) != SeriesState::Idle &&
+            project.AlternatieveLayout) {
             m_currentRow = row;
-            writeForm();
-            m_selectPending = true;
+            selectCurrentLine();
         }
-    }
-    RefreshControls();
+    });
 }
 
 void CQuorvelDlg::StopSeries(int row)
@@ -297,10 +312,8 @@ void CQuorvelDlg::StopSeries(int row)
                                           ? m_form->single
                                           : m_form->grid[size_t(row)];
     const bool stopHadFocus = widgets.stop->hasFocus();
-    m_services.playback.watch.StopSeries(row);
-    writeForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Project,
+              [this, row](VorlentDataset &) { m_services.playback.watch.StopSeries(row); });
     // The disabled Stop hands the focus on to Wis, where the next key would clear the row.
     if (stopHadFocus)
         widgets.test->setFocus();
@@ -314,50 +327,42 @@ void CQuorvelDlg::ClearSeriesFile(int row)
             this, tr("Are you sure you want to remove the file of show\n\"%1\"?").arg(name)) !=
         EditorPrompts::Answer::Yes)
         return;
-    m_services.playback.watch.StopSeries(row);
-    ClearSeriesFileFields(m_state.current, row);
-    writeForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Project, [this, row](VorlentDataset &project) {
+        m_services.playback.watch.StopSeries(row);
+        ClearSeriesFileFields(project, row);
+    });
 }
 
 void CQuorvelDlg::onFieldCommit()
 {
-    if (m_refreshing || m_nestedEditorOpen)
+    // During an edit the field only answers it: the edit has read the form already, or the
+    // nested editor owns the project and this form is stale.
+    if (m_editing)
         return;
-    readForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Series);
 }
 
 void CQuorvelDlg::onFileFieldCommit()
 {
-    if (m_refreshing || m_nestedEditorOpen)
+    if (m_editing)
         return;
-    readForm();
-    VorlentDataset &project = m_state.current;
-    // With whole paths shown the field is the file: a typed path becomes the series' file.
-    if (project.ToonPadnaam) {
-        for (SeriesEntry &entry : project.series)
-            entry.file = entry.DisplayFile;
-    }
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Series, [](VorlentDataset &project) {
+        // With whole paths shown the field is the file: a typed path becomes the series' file.
+        if (project.ToonPadnaam) {
+            for (SeriesEntry &entry : project.series)
+                entry.file = entry.DisplayFile;
+        }
+    });
 }
 
 void CQuorvelDlg::onShowPathClicked()
 {
-    readForm();
-    UpdateDisplayFiles(m_state.current);
-    writeForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Series, [](VorlentDataset &project) { UpdateDisplayFiles(project); });
 }
 
 void CQuorvelDlg::onPortableClicked()
 {
-    readForm();
-    m_screens->forgetPreviewBackground();
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_screens->forgetPreviewBackground(); });
 }
 
 void CQuorvelDlg::onMonitorActivated()
@@ -365,29 +370,29 @@ void CQuorvelDlg::onMonitorActivated()
     if (!m_screens->presentationVisible())
         return;
     const int before = m_state.current.MonitorID;
-    readForm();
-    if (m_state.current.MonitorID != before)
-        m_screens->movePresentationToMonitor();
+    applyEdit(EditScope::View, [this, before](VorlentDataset &project) {
+        if (project.MonitorID != before)
+            m_screens->movePresentationToMonitor();
+    });
 }
 
 void CQuorvelDlg::showPresentation()
 {
     if (m_mode == Mode::OverPresentation)
         return;
-    readForm();
-    m_state.current.LastStarted = -1;
-    m_state.current.SelectionVisible = 0;
-    m_state.backStack.clear();
-    if (m_screens->previewVisible())
-        hidePresentation();
-    m_screens->showPresentation();
-    RefreshControls();
+    applyEdit(EditScope::View, [this](VorlentDataset &project) {
+        project.LastStarted = -1;
+        project.SelectionVisible = 0;
+        m_state.backStack.clear();
+        if (m_screens->previewVisible())
+            hideScreens();
+        m_screens->showPresentation();
+    });
 }
 
 void CQuorvelDlg::hidePresentation()
 {
-    hideScreens();
-    RefreshControls();
+    applyEdit(EditScope::Project, [this](VorlentDataset &) { hideScreens(); });
 }
 
 void CQuorvelDlg::hideScreens()
@@ -400,13 +405,13 @@ void CQuorvelDlg::showPreview()
 {
     if (m_mode != Mode::Main)
         return;
-    readForm();
-    if (m_screens->presentationVisible())
-        hidePresentation();
-    m_screens->showPreview();
-    // The editor keeps the keys; a click on the preview gives them to the preview.
-    activateWindow();
-    RefreshControls();
+    applyEdit(EditScope::View, [this](VorlentDataset &) {
+        if (m_screens->presentationVisible())
+            hideScreens();
+        m_screens->showPreview();
+        // The editor keeps the keys; a click on the preview gives them to the preview.
+        activateWindow();
+    });
     m_form->hide->setFocus();
 }
 
@@ -420,11 +425,10 @@ void CQuorvelDlg::onPresentationSelectionMoved(int row)
 {
     if (row < 0)
         return;
-    readForm();
-    m_currentRow = row;
-    writeForm();
-    m_selectPending = true;
-    RefreshControls();
+    applyEdit(EditScope::View, [this, row](VorlentDataset &) {
+        m_currentRow = row;
+        selectCurrentLine();
+    });
 }
 
 bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation)
@@ -444,12 +448,12 @@ bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresen
 
 void CQuorvelDlg::openNestedEditor()
 {
-    // While the nested editor owns the project this form is stale: a focus change it sees
-    // meanwhile must not read it back over the nested editor's work.
-    m_nestedEditorOpen = true;
-    RunOverPresentation(m_services, *m_screens->presentation());
-    m_nestedEditorOpen = false;
-    reloadFromProject();
+    // While the nested editor owns the project this form is stale; being an edit, its run
+    // keeps a focus change this form sees meanwhile from reading it back over the nested
+    // editor's work.
+    applyEdit(EditScope::OtherProject, [this](VorlentDataset &) {
+        RunOverPresentation(m_services, *m_screens->presentation());
+    });
 }
 
 void CQuorvelDlg::soundGong()
@@ -469,36 +473,31 @@ void CQuorvelDlg::eraseAll()
             this, tr("Are you sure you want to erase the title and every show of this project?")) !=
         EditorPrompts::Answer::Yes)
         return;
-    VorlentDataset &project = m_state.current;
-    EraseAllSeries(project);
-    hideScreens();
-    writeForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Project, [this](VorlentDataset &project) {
+        EraseAllSeries(project);
+        hideScreens();
+    });
 }
 
 void CQuorvelDlg::openOptions()
 {
-    readForm();
-    VorlentDataset &project = m_state.current;
-    const bool advancedBefore = project.AdvancedOptions != 0;
     if (!m_keyCapture)
         m_keyCapture = std::make_unique<CWndToetsTester>();
-    const OptionsEnvironment environment{*m_optionsPrompts,
-                                         *m_keyCapture,
-                                         m_state.paths,
-                                         m_services.opener,
-                                         [this] { repaintScreens(); },
-                                         {}};
-    CDlg_Opties options(project, environment, this);
-    const bool accepted = options.exec() == QDialog::Accepted;
-    if (accepted && advancedBefore && project.AdvancedOptions == 0) {
-        for (int i = 0; i < project.shownSeriesCount(); ++i)
-            project.series[size_t(i)].arguments.clear();
-    }
-    writeForm();
-    m_layoutPending = true;
-    RefreshControls();
+    applyEdit(EditScope::Columns, [this](VorlentDataset &project) {
+        const bool advancedBefore = project.AdvancedOptions != 0;
+        const OptionsEnvironment environment{*m_optionsPrompts,
+                                             *m_keyCapture,
+                                             m_state.paths,
+                                             m_services.opener,
+                                             [this] { repaintScreens(); },
+                                             {}};
+        CDlg_Opties options(project, environment, this);
+        const bool accepted = options.exec() == QDialog::Accepted;
+        if (accepted && advancedBefore && project.AdvancedOptions == 0) {
+            for (int i = 0; i < project.shownSeriesCount(); ++i)
+                project.series[size_t(i)].arguments.clear();
+        }
+    });
 }
 
 void CQuorvelDlg::repaintScreens()
@@ -508,31 +507,27 @@ void CQuorvelDlg::repaintScreens()
 
 void CQuorvelDlg::openProject()
 {
-    readForm();
-    m_files.open();
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.open(); });
 }
 
 void CQuorvelDlg::goBack()
 {
-    readForm();
-    m_files.goBack();
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.goBack(); });
 }
 
 void CQuorvelDlg::newProject()
 {
-    readForm();
-    m_files.startNew();
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.startNew(); });
 }
 
 void CQuorvelDlg::saveProjectAs()
 {
-    readForm();
-    m_files.saveAs();
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.saveAs(); });
 }
 
 void CQuorvelDlg::stopAllSeries()
 {
-    m_watchTimer->stop();
+    m_services.playback.watch.stopWatching();
     m_services.playback.watch.stopAll();
 }
 
@@ -626,27 +621,22 @@ void CQuorvelDlg::switchListForm()
         m_form->listSwitch->setChecked(true);
         return;
     }
-    readForm();
-    project.AlternatieveLayout = project.AlternatieveLayout ? 0 : 1;
-    if (!project.AlternatieveLayout)
-        project.AantalRijen = qMax(project.AantalRijen, kGridRowsOfTenSeries);
-    m_selectPending = true;
-    writeForm();
-    fillList();
-    RefreshControls();
+    // Filling the list selects the current row in it.
+    applyEdit(EditScope::Series, [](VorlentDataset &project) {
+        project.AlternatieveLayout = project.AlternatieveLayout ? 0 : 1;
+        if (!project.AlternatieveLayout)
+            project.AantalRijen = qMax(project.AantalRijen, kGridRowsOfTenSeries);
+    });
 }
 
 void CQuorvelDlg::addSeries()
 {
-    VorlentDataset &project = m_state.current;
-    if (project.AantalRijen >= Limits::kMaxRows)
+    if (m_state.current.AantalRijen >= Limits::kMaxRows)
         return;
-    readForm();
-    ++project.AantalRijen;
-    m_currentRow = project.AantalRijen - 3;
-    fillList();
-    writeForm();
-    RefreshControls();
+    applyEdit(EditScope::Series, [this](VorlentDataset &project) {
+        ++project.AantalRijen;
+        m_currentRow = project.AantalRijen - 3;
+    });
 }
 
 void CQuorvelDlg::moveSeriesUp()
@@ -654,12 +644,10 @@ void CQuorvelDlg::moveSeriesUp()
     const int line = selectedLine();
     if (line <= 0)
         return;
-    readForm();
-    SwapSeriesContent(m_state.current, line - 1, line);
-    m_currentRow = line - 1;
-    fillList();
-    writeForm();
-    RefreshControls();
+    applyEdit(EditScope::Series, [this, line](VorlentDataset &project) {
+        SwapSeriesContent(project, line - 1, line);
+        m_currentRow = line - 1;
+    });
 }
 
 void CQuorvelDlg::moveSeriesDown()
@@ -667,75 +655,46 @@ void CQuorvelDlg::moveSeriesDown()
     const int line = selectedLine();
     if (line < 0 || line >= m_form->list->topLevelItemCount() - 1)
         return;
-    readForm();
-    SwapSeriesContent(m_state.current, line, line + 1);
-    m_currentRow = line + 1;
-    fillList();
-    writeForm();
-    RefreshControls();
+    applyEdit(EditScope::Series, [this, line](VorlentDataset &project) {
+        SwapSeriesContent(project, line, line + 1);
+        m_currentRow = line + 1;
+    });
 }
 
 void CQuorvelDlg::deleteSeries()
 {
-    VorlentDataset &project = m_state.current;
     const QString question = Texts::fill(Texts::text(kDeleteSeriesQuestion),
-                                         {project.series[size_t(m_currentRow)].title});
+                                         {m_state.current.series[size_t(m_currentRow)].title});
     if (m_services.prompts.askYesNo(this, question) != EditorPrompts::Answer::Yes)
         return;
-    DeleteSeries(project, m_currentRow);
-    m_currentRow = qMin(m_currentRow, project.shownSeriesCount() - 1);
-    fillList();
-    RefreshControls();
-    writeForm();
+    applyEdit(EditScope::Project, [this](VorlentDataset &project) {
+        DeleteSeries(project, m_currentRow);
+        m_currentRow = qMin(m_currentRow, project.shownSeriesCount() - 1);
+    });
 }
 
 void CQuorvelDlg::onListCurrentChanged(QTreeWidgetItem *current)
 {
-    if (!m_state.current.AlternatieveLayout || m_refreshing || !current)
+    // During an edit the list only answers it: it was filled or its line set.
+    if (!m_state.current.AlternatieveLayout || m_editing || !current)
         return;
-    readForm();
-    m_currentRow = m_form->list->indexOfTopLevelItem(current);
-    writeForm();
-    RefreshControls();
-}
-
-bool CQuorvelDlg::watchRunning() const
-{
-    return m_watchTimer->isActive();
-}
-
-void CQuorvelDlg::onWatchTick()
-{
-    if (!m_services.playback.watch.tick())
-        m_watchTimer->stop();
+    applyEdit(EditScope::View, [this, current](VorlentDataset &) {
+        m_currentRow = m_form->list->indexOfTopLevelItem(current);
+    });
 }
 
 void CQuorvelDlg::reloadFromProject()
 {
-    UpdateDisplayFiles(m_state.current);
-    m_layoutPending = true;
-    writeForm();
-    fillList();
-    RefreshControls();
-    setWindowTitleFromProject();
+    applyEdit(EditScope::OtherProject);
 }
 
 void CQuorvelDlg::showRunState()
 {
-    writeForm();
-    fillList();
-    RefreshControls();
+    applyEdit(EditScope::Project);
 }
 
 void CQuorvelDlg::selectStartedSeries(int index)
 {
-    m_currentRow = index;
-    writeForm();
-    m_selectPending = true;
-    RefreshControls();
-}
-
-void CQuorvelDlg::startWatchTimer()
-{
-    m_watchTimer->start();
+    // Filling the list selects the started row in it.
+    applyEdit(EditScope::Project, [this, index](VorlentDataset &) { m_currentRow = index; });
 }

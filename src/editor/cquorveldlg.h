@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,17 +19,37 @@ class CWndToetsTester;
 class EditorForm;
 class EditorScreens;
 class OptionsPrompts;
-class QTimer;
 class QTreeWidgetItem;
 struct SeriesRowWidgets;
+
+/** What an edit of the editor touches, and so which steps of the edit path it takes. */
+enum class EditScope
+{
+    // What the series hold, typed or chosen in the form: the form is read, the list filled
+    // anew.
+    Series,
+    // Which series the form shows, or which screens: the form is read, the list keeps its
+    // lines.
+    View,
+    // The options: the form is read, the list gets its columns anew.
+    Columns,
+    // The project as it stands, changed by a command (stop, clear, erase, delete, hide) or by
+    // playback (durations, running series, the started row): the form is written over without
+    // being read, since while the nested editor owns the project it is stale; the list is
+    // filled anew.
+    Project,
+    // Another project is in hand: its files are listed as shown, everything is shown anew.
+    OtherProject,
+};
 
 /**
  * The editor: the current project as a form of ten series rows, or as a list of all series
  * with a single-row editor, with the project-wide controls and the commands that show the
- * presentation, open, save and close. Every handler reads the form into the project, changes
- * the project, writes it back and recomputes the controls (RefreshControls).
+ * presentation, open, save and close. Every handler is one applyEdit with its own change and
+ * a scope that says which steps it takes, always in one order: read the form into the project,
+ * change the project, write the form, fill the list, recompute the controls (RefreshControls).
  *
- * The main editor lives for the run and watches the running series. A second one can be
+ * The main editor lives for the run and shows the running series. A second one can be
  * opened over the presentation (Ctrl+E): it loads nothing and leaves the presentation alone.
  */
 class CQuorvelDlg : public QDialog, public EditorHost
@@ -93,13 +114,10 @@ public:
     int currentRow() const { return m_currentRow; }
     CWndPresentatie *presentationWindow() const;
     CDialoogOverzicht *previewWindow() const;
-    bool watchRunning() const;
 
     // EditorHost
     void reloadFromProject() override;
-    void showRunState() override;
     void selectStartedSeries(int index) override;
-    void startWatchTimer() override;
 
 public slots:
     // Esc and the dialog's cancel do nothing: the editor is left only by its close buttons.
@@ -112,7 +130,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
-    void onWatchTick();
+    // The watch changed durations or running series.
+    void showRunState();
     void onPresentationClosed();
     void onPresentationSelectionMoved(int row);
     void onListCurrentChanged(QTreeWidgetItem *current);
@@ -131,9 +150,12 @@ private:
     void setWindowTitleFromProject();
     // Changes made in this editor: for the nested one, since it opened.
     bool changedHere() const;
+    // The one edit path: the steps of scope around change, in their fixed order.
+    void applyEdit(EditScope scope, const std::function<void(VorlentDataset &)> &change = {});
+    // Closing reads the form without the rest of the path: the dialog goes.
     void readForm();
-    void writeForm();
-    void fillList();
+    // The list's current line follows the current row.
+    void selectCurrentLine();
     int selectedLine() const;
     // Hides the preview and the presentation window, whichever shows.
     void hideScreens();
@@ -146,7 +168,6 @@ private:
     Mode m_mode;
     std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
-    QTimer *m_watchTimer = nullptr;
     EditorScreens *m_screens = nullptr;
     ProjectFiles m_files;
     std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came
@@ -154,10 +175,10 @@ private:
     OptionsPrompts *m_optionsPrompts = nullptr;
     std::unique_ptr<CWndToetsTester> m_keyCapture; // one capture panel for the run
     int m_currentRow = 0;
-    bool m_layoutPending = true;
-    bool m_selectPending = false;
-    bool m_refreshing = false;
-    bool m_nestedEditorOpen = false;
+    // An edit runs, the nested editor's among them. Its own changes make the form report edits
+    // (a field disabled or losing the focus to a dialog, the list filled); those are not read
+    // back in the middle of it, nor over the nested editor's work.
+    bool m_editing = false;
     bool m_shownOnce = false;
     bool m_paintedOnce = false;
 };

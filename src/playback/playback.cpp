@@ -5,7 +5,7 @@
 Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &given)
     : services(given), volume(app.current, services.processes),
       gong(app.current, services.sounds, services.keyboard),
-      launcher(services.processes, services.messages), watch(app, services, hosts, volume),
+      launcher(services.processes, services.messages), watch(app, services, volume),
       player(app, files, services, hosts, watch, volume, gong, launcher),
       audioControls(services.audio, app.audio)
 {

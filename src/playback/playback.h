@@ -14,9 +14,9 @@ struct ProjectFileEnvironment;
 
 /**
  * Everything that plays series, wired together once for the run: the application makes one
- * over its state and hands its parts to the windows. The editor's and the presentation's
- * timer 111 call watch.tick(); the presentation's LeaveLevel calls player.leaveLevels(); the
- * Gong buttons call volume.set(0) and gong.play(); the audio keys use audioControls.
+ * over its state and hands its parts to the windows. The watch ticks by itself and the windows
+ * follow its signals; the presentation's LeaveLevel calls player.leaveLevels(); the Gong
+ * buttons call volume.set(0) and gong.play(); the audio keys use audioControls.
  */
 struct Playback
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 /**
- * What series start and the watch ask of the editor dialog. Each call comes from the
- * user-interface thread, inside a start or a watch tick.
+ * What the series player asks of the editor dialog, from the user-interface thread. What the
+ * watch finds out it tells through the signals of SeriesWatch.
  */
 class EditorHost
 {
@@ -12,18 +12,13 @@ public:
     // Another project is in hand (a nested project was opened, or one was left): read every
     // control anew from the project.
     virtual void reloadFromProject() = 0;
-    // Run-time fields changed (durations, running series): write the project into the
-    // controls and refresh their state.
-    virtual void showRunState() = 0;
     // A series was started: make it the selected row and select it in the list form.
     virtual void selectStartedSeries(int index) = 0;
-    // Timer 111, every 100 ms: run SeriesWatch::tick() until it returns false.
-    virtual void startWatchTimer() = 0;
 };
 
 /**
- * What series start and the watch ask of the presentation screen: the object that owns its
- * watch, hide and capture timers implements it.
+ * What the series player asks of the presentation screen: the object that owns its hide and
+ * capture timers implements it.
  */
 class PresentationHost
 {
@@ -33,8 +28,6 @@ public:
     // Leave count levels of nested projects (SeriesPlayer::leaveLevels), or close the
     // presentation when that says so; a negative count closes at once.
     virtual void LeaveLevel(int count) = 0;
-    // Timer 111, 100 ms: the presentation's own watch.
-    virtual void startWatchTimer() = 0;
     // Timer 200: screen capture every intervalMs.
     virtual void startCaptureTimer(int intervalMs) = 0;
     // Timer 119, 50 ms: hide the window once the series runs.
@@ -42,8 +35,6 @@ public:
     virtual bool isScreenShown() const = 0;
     // Paint the whole screen anew: another project is in hand.
     virtual void repaintScreen() = 0;
-    // Show the window again after a series for which it was hidden.
-    virtual void showAgain() = 0;
 };
 
 /**

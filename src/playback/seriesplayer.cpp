@@ -229,14 +229,12 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         entry.StartTime = m_services.clock.now().toSecsSinceEpoch();
         entry.DurationText = DurationText(0);
     }
-    if (EditorHost *editor = m_hosts.editor) {
-        editor->startWatchTimer();
+    m_watch.startWatching();
+    if (EditorHost *editor = m_hosts.editor)
         editor->selectStartedSeries(index);
-    }
     PresentationHost *presentation = m_hosts.presentation;
     if (!presentation)
         return;
-    presentation->startWatchTimer();
     if (project.CaptureMode) {
         const int interval =
             project.CaptureSoort != 0

@@ -8,15 +8,25 @@
 #include "playback/filekinds.h"
 #include "playback/pictureviewer.h"
 #include "playback/playbackservices.h"
-#include "playback/serieshosts.h"
 #include "playback/seriespaths.h"
 #include "playback/systemvolume.h"
 #include "project/clock.h"
 
-SeriesWatch::SeriesWatch(AppState &app, const PlaybackServices &services, const SeriesHosts &hosts,
-                         SystemVolume &volume)
-    : m_app(app), m_services(services), m_hosts(hosts), m_volume(volume)
+#include <QTimer>
+
+namespace {
+
+constexpr int kWatchIntervalMs = 100;
+
+} // namespace
+
+SeriesWatch::SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume)
+    : m_app(app), m_services(services), m_volume(volume), m_watchTimer(new QTimer(this))
 {
+    // Named, so that tests find it and call it instead of waiting for it.
+    m_watchTimer->setObjectName(QStringLiteral("watchTimer"));
+    m_watchTimer->setInterval(kWatchIntervalMs);
+    connect(m_watchTimer, &QTimer::timeout, this, &SeriesWatch::onWatchTick);
 }
 
 qint64 SeriesWatch::elapsedSeconds(const SeriesEntry &entry) const
@@ -147,23 +157,36 @@ bool SeriesWatch::AnyRunning()
     return false;
 }
 
+void SeriesWatch::startWatching()
+{
+    m_watchTimer->start();
+}
+
+void SeriesWatch::stopWatching()
+{
+    m_watchTimer->stop();
+}
+
+void SeriesWatch::onWatchTick()
+{
+    tick();
+}
+
 bool SeriesWatch::tick()
 {
-    EditorHost *editor = m_hosts.editor;
-    if (UpdateRunningDurations() && editor)
-        editor->showRunState();
+    if (UpdateRunningDurations())
+        emit runStateChanged();
     const bool ranBefore = anyWatchedRunning();
     if (!ranBefore)
         m_volume.set(0);
     if (PollSeries())
         return true;
     if (ranBefore) {
-        if (editor)
-            editor->showRunState();
+        emit runStateChanged();
         // Unless it was just done above, in this same tick.
         m_volume.set(0);
     }
-    if (m_app.current.PresentatieschermVerbergen && m_hosts.presentation)
-        m_hosts.presentation->showAgain();
+    m_watchTimer->stop();
+    emit showsEnded();
     return false;
 }

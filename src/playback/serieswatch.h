@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
 
 struct AppState;
 struct PlaybackServices;
-struct SeriesHosts;
+class QTimer;
 class SystemVolume;
 struct SeriesEntry;
 
@@ -12,12 +13,17 @@ struct SeriesEntry;
  * Watches the running series (started programs, the image viewer, the audio engine), keeps
  * their duration texts and ends them. Only the series shown on the presentation screen, the
  * first AantalRijen - 2, are watched.
+ *
+ * It owns the one watch timer (111): a start arms it, and every 100 ms a tick updates the
+ * durations and notices the shows that ended, until nothing watched runs any more. The windows
+ * do not tick it; they follow its signals.
  */
-class SeriesWatch
+class SeriesWatch : public QObject
 {
+    Q_OBJECT
+
 public:
-    SeriesWatch(AppState &app, const PlaybackServices &services, const SeriesHosts &hosts,
-                SystemVolume &volume);
+    SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume);
 
     // Ends series index (any of the 20) if it runs and fixes its duration with " *". True when
     // it ran.
@@ -30,10 +36,24 @@ public:
     // True while a series runs; otherwise the system volume returns to the base volume.
     bool AnyRunning();
 
-    // One tick of watch timer 111, from the editor or, where there is none, from the
-    // presentation window. Returns false when the timer must stop: no series runs any more,
-    // the volume is back at the base volume and a hidden presentation window is shown again.
+    // A series was started: tick until nothing watched runs any more.
+    void startWatching();
+    // Ticks no more; what runs goes on running, unwatched.
+    void stopWatching();
+
+    // One tick of the watch. Returns false when nothing watched runs any more: the volume is
+    // back at the base volume, the timer has stopped and showsEnded has been emitted.
     bool tick();
+
+signals:
+    // Durations or the running series changed.
+    void runStateChanged();
+    // Nothing watched runs any more, also after a start that started nothing. Emitted after the
+    // timer stopped, so that a listener may start the next series.
+    void showsEnded();
+
+private slots:
+    void onWatchTick();
 
 private:
     bool anyWatchedRunning() const;
@@ -42,6 +62,6 @@ private:
 
     AppState &m_app;
     const PlaybackServices &m_services;
-    const SeriesHosts &m_hosts;
     SystemVolume &m_volume;
+    QTimer *m_watchTimer;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kWatchIntervalMs = 100;
 constexpr int kHideIntervalMs = 50;
 constexpr int kMillisecondsPerSecond = 1000;
 // Long enough that walking past a row prepares nothing, short beside a presenter's pause.
@@ -29,14 +28,14 @@ PresentationController::PresentationController(VorlentDataset &project, Playback
                                                PresentationView &view, MessageSink &messages,
                                                QObject *parent)
     : QObject(parent), m_project(project), m_playback(playback), m_view(view), m_messages(messages),
-      m_pointer(view, this), m_watchTimer(NamedTimer(this, "watchTimer", kWatchIntervalMs)),
-      m_hideTimer(NamedTimer(this, "hideTimer", kHideIntervalMs)),
+      m_pointer(view, this), m_hideTimer(NamedTimer(this, "hideTimer", kHideIntervalMs)),
       m_captureTimer(NamedTimer(this, "captureTimer", 0)),
       m_restTimer(NamedTimer(this, "restTimer", kRestBeforePreparingMs))
 {
     m_restTimer->setSingleShot(true);
     connect(m_restTimer, &QTimer::timeout, this, &PresentationController::onRestTick);
-    connect(m_watchTimer, &QTimer::timeout, this, &PresentationController::onWatchTick);
+    connect(&m_playback.watch, &SeriesWatch::showsEnded, this,
+            &PresentationController::onShowsEnded);
     connect(m_hideTimer, &QTimer::timeout, this, &PresentationController::onHideTick);
     connect(m_captureTimer, &QTimer::timeout, this, &PresentationController::onCaptureTick);
 }
@@ -148,7 +147,7 @@ void PresentationController::LeaveLevel(int count)
     m_pointer.forgetPosition();
     endModes();
     m_view.stopClock();
-    m_watchTimer->stop();
+    m_playback.watch.stopWatching();
     leaveLevelsOrClose(count);
 }
 
@@ -236,11 +235,6 @@ bool PresentationController::closeRequested()
     return true;
 }
 
-void PresentationController::startWatchTimer()
-{
-    m_watchTimer->start();
-}
-
 void PresentationController::startHideTimer()
 {
     m_hideTimer->start();
@@ -267,15 +261,16 @@ void PresentationController::showAgain()
         m_view.showWindow();
 }
 
-void PresentationController::onWatchTick()
+void PresentationController::onShowsEnded()
 {
-    // Without an editor nobody else notices that a series has ended.
-    if (!m_playback.hosts.editor && !m_playback.watch.tick())
-        m_watchTimer->stop();
-    if (!m_view.isShown() || m_playback.watch.AnyRunning())
+    // Only the presentation registered for the evening follows its shows.
+    if (m_playback.hosts.presentation != this)
+        return;
+    if (m_project.PresentatieschermVerbergen)
+        showAgain();
+    if (!m_view.isShown())
         return;
 
-    m_watchTimer->stop();
     m_hideTimer->stop();
     m_playback.volume.set(0);
     m_hiddenForShow = false;

@@ -16,9 +16,9 @@ class VorlentDataset;
 
 /**
  * What the presenter's keys and clicks do on the presentation screen, and the timers that
- * follow a started series: the watch (timer 111), hiding the window while the show runs
- * (119) and the screen captures (200). After a series ends the window returns, and row mode
- * or automatic next go on to the next series. The window only hands its events in.
+ * follow a started series: hiding the window while the show runs (119) and the screen
+ * captures (200). When the watch reports that the shows ended the window returns, and row
+ * mode or automatic next go on to the next series. The window only hands its events in.
  */
 class PresentationController : public QObject, public PresentationHost
 {
@@ -52,19 +52,20 @@ public:
     bool closeRequested();
 
     // Armed by the series start.
-    void startWatchTimer() override;
     void startHideTimer() override;
     void startCaptureTimer(int intervalMs) override;
     bool isScreenShown() const override;
     void repaintScreen() override;
-    void showAgain() override;
+    // Shows the window again after a series for which it was hidden; a closed presentation
+    // stays closed.
+    void showAgain();
 
     bool hiddenForShow() const { return m_hiddenForShow; }
     int startedRow() const { return m_startedRow; }
     const PointerHider &pointer() const { return m_pointer; }
 
 private slots:
-    void onWatchTick();
+    void onShowsEnded();
     void onHideTick();
     void onCaptureTick();
     void onRestTick();
@@ -82,7 +83,6 @@ private:
     PresentationView &m_view;
     MessageSink &m_messages;
     PointerHider m_pointer;
-    QTimer *m_watchTimer;
     QTimer *m_hideTimer;
     QTimer *m_captureTimer;
     QTimer *m_restTimer; // the selection rests: the start of its row is made ready

@@ -445,7 +445,9 @@ private slots:
         editor.showPresentation();
         QVERIFY(editor.presentationWindow()->isVisible());
         editor.presentationWindow()->controller().StartRow(1);
-        QVERIFY(editor.watchRunning());
+        const QTimer *watchTimer =
+            rig.playback.watch.findChild<QTimer *>(QStringLiteral("watchTimer"));
+        QVERIFY(watchTimer->isActive());
         const EditorForm &form = editor.form();
         for (const SeriesRowWidgets &row : form.grid) {
             QVERIFY(!row.title->isEnabled());
@@ -458,8 +460,9 @@ private slots:
         QVERIFY(!form.projectTitle->isEnabled());
 
         rig.launcher.endAll();
-        // The editor's watch notices the end and unlocks the form.
-        QTRY_VERIFY(!editor.watchRunning());
+        // The watch notices the end and the editor unlocks the form.
+        QVERIFY(!rig.playback.watch.tick());
+        QVERIFY(!watchTimer->isActive());
         QVERIFY(form.grid[0].title->isEnabled());
         QVERIFY(project.series[1].DurationText.endsWith(QStringLiteral(" *")));
         QCOMPARE(form.grid[1].duration->text(), project.series[1].DurationText);
@@ -1024,7 +1027,7 @@ private slots:
         QVERIFY(!window->isVisible());
 
         rig.launcher.endAll();
-        auto *watchTimer = editor.findChild<QTimer *>(QStringLiteral("watchTimer"));
+        auto *watchTimer = rig.playback.watch.findChild<QTimer *>(QStringLiteral("watchTimer"));
         QVERIFY(watchTimer && watchTimer->isActive());
         QVERIFY(QMetaObject::invokeMethod(watchTimer, "timeout"));
         QVERIFY(window->isVisible());

@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <limits>
@@ -48,7 +50,7 @@ private Q_SLOTS:
     void evening();
     void durationOfAShowThatEndsByItself();
     void externalShowGetsItsVolumeAndBaseVolumeAfter();
-    void stopArmedTimersAndShowAgain();
+    void startArmsTheTimersAndTheWatchReportsTheEnd();
     void captureDelayIsBounded_data();
     void captureDelayIsBounded();
     void gongStopsRunningShowFirst();
@@ -76,6 +78,10 @@ private:
     void setSeries(int index, const QString &file, const QString &arguments = {}, int volume = 0);
     SeriesEntry &series(int index) { return m_app.current.series[size_t(index)]; }
     void advanceClock(qint64 seconds) { m_clock.set(m_clock.now().addSecs(seconds)); }
+    QTimer *watchTimer() const
+    {
+        return m_playback->watch.findChild<QTimer *>(QStringLiteral("watchTimer"));
+    }
     void makePlayback(ProcessLauncher &processes, AudioEngine &audio);
     // Real processes and real sound through the audio library, for the one test of the whole.
     void useRealProcessesAndSound();
@@ -227,7 +233,8 @@ void TestSeriesPlayer::evening()
     QCOMPARE(m_app.current.LastStarted, 0);
     QCOMPARE(series(0).DurationText, QStringLiteral("00:00"));
     QCOMPARE(m_editor.selected, QList<int>{0});
-    QVERIFY(m_editor.watchTimers == 1 && m_presentation.watchTimers == 1);
+    QVERIFY(watchTimer()->isActive());
+    QCOMPARE(watchTimer()->interval(), 100);
     QVERIFY(watch.tick());
 
     advanceClock(90);
@@ -286,6 +293,7 @@ void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
     const QString helper = path(QStringLiteral("volume.sh"));
     project.NirCmdPath = helper;
     setSeries(0, QStringLiteral("short.sh"), {}, -14);
+    QSignalSpy runStates(&m_playback->watch, &SeriesWatch::runStateChanged);
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
     QCOMPARE(m_launcher.commandLinesOf(helper), QStringList{helper + " setsysvolume 6554"});
     QCOMPARE(m_launcher.launched.last(), path(QStringLiteral("short.sh")));
@@ -295,10 +303,10 @@ void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
     m_playback->volume.onHelperTick(); // as the helper's timer does
     QCOMPARE(m_launcher.commandLinesOf(helper),
              (QStringList{helper + " setsysvolume 6554", helper + " setsysvolume 32845"}));
-    QCOMPARE(m_editor.runStates > 0, true);
+    QVERIFY(runStates.count() > 0);
 }
 
-void TestSeriesPlayer::stopArmedTimersAndShowAgain()
+void TestSeriesPlayer::startArmsTheTimersAndTheWatchReportsTheEnd()
 {
     VorlentDataset &project = m_app.current;
     project.CaptureMode = 1;
@@ -306,7 +314,9 @@ void TestSeriesPlayer::stopArmedTimersAndShowAgain()
     project.CaptureDelay = 5;
     project.PresentatieschermVerbergen = 1;
     setSeries(4, QStringLiteral("show.sh"));
+    QSignalSpy ended(&m_playback->watch, &SeriesWatch::showsEnded);
     QCOMPARE(m_playback->player.StartSeries(4), SeriesState::Process);
+    QVERIFY(watchTimer()->isActive());
     QCOMPARE(m_presentation.captureMs, 5000);
     QCOMPARE(project.CaptureInterval, 5);
     QCOMPARE(project.CaptureRow, 4);
@@ -318,7 +328,8 @@ void TestSeriesPlayer::stopArmedTimersAndShowAgain()
     QVERIFY(!m_playback->watch.StopSeries(4));
     QCOMPARE(series(4).DurationText, QStringLiteral("01:01:40 *"));
     QVERIFY(!m_playback->watch.tick());
-    QCOMPARE(m_presentation.shownAgain, 1);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!watchTimer()->isActive());
 }
 
 void TestSeriesPlayer::captureDelayIsBounded_data()

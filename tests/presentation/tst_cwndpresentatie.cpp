@@ -123,7 +123,7 @@ private slots:
         tick(window);
         QCOMPARE(counter.paints, paintsBefore);
         rig.launcher.endAll();
-        QVERIFY(QMetaObject::invokeMethod(&window.controller(), "onWatchTick"));
+        rig.playback.watch.tick();
         QVERIFY(window.isVisible());
 
         // Without a token the next paint stops the clock.

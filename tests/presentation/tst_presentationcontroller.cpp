@@ -68,7 +68,12 @@ private:
     {
         return m_controller->findChild<QTimer *>(QLatin1String(name));
     }
+    QTimer *watchTimer()
+    {
+        return m_rig->playback.watch.findChild<QTimer *>(QStringLiteral("watchTimer"));
+    }
     void tick(const char *slot) { QVERIFY(QMetaObject::invokeMethod(m_controller.get(), slot)); }
+    void watchTick() { m_rig->playback.watch.tick(); }
     void press(int key, bool shift = false, bool ctrl = false, int flags = 0)
     {
         m_controller->handleKey(key, flags, shift, ctrl);
@@ -133,8 +138,8 @@ private slots:
         QCOMPARE(launchedRows(), QStringList{QStringLiteral("row2.pdf")});
         QCOMPARE(m_controller->startedRow(), 2);
         QCOMPARE(project().LastStarted, 2);
-        QVERIFY(timer("watchTimer")->isActive());
-        QCOMPARE(timer("watchTimer")->interval(), 100);
+        QVERIFY(watchTimer()->isActive());
+        QCOMPARE(watchTimer()->interval(), 100);
     }
 
     void enterStartsTheSelectedRow()
@@ -151,7 +156,7 @@ private slots:
         press(Key::Enter);
         QVERIFY(m_rig->launcher.launched.isEmpty());
         QVERIFY(m_rig->effects.played.isEmpty());
-        QVERIFY(!timer("watchTimer")->isActive());
+        QVERIFY(!watchTimer()->isActive());
     }
 
     void rowsOffTheScreenDoNotStart()
@@ -308,7 +313,7 @@ private slots:
         project().CaptureMode = 1;
         m_controller->startCaptureTimer(1000);
         m_controller->LeaveLevel(1);
-        QVERIFY(!timer("watchTimer")->isActive());
+        QVERIFY(!watchTimer()->isActive());
         QVERIFY(!timer("captureTimer")->isActive());
         QVERIFY(m_rig->series(0).isRunning());
         QVERIFY(!m_controller->pointer().isHidden());
@@ -472,17 +477,30 @@ private slots:
         QVERIFY(m_controller->hiddenForShow());
         QVERIFY(!timer("hideTimer")->isActive());
 
-        tick("onWatchTick"); // still running: nothing changes
+        watchTick(); // still running: nothing changes
         QVERIFY(!m_view.shown);
-        QVERIFY(timer("watchTimer")->isActive());
+        QVERIFY(watchTimer()->isActive());
 
         m_rig->clock.set(m_rig->clock.now().addSecs(75));
         m_rig->launcher.endAll();
-        tick("onWatchTick");
+        watchTick();
         QVERIFY(m_view.shown);
         QVERIFY(!m_controller->hiddenForShow());
-        QVERIFY(!timer("watchTimer")->isActive());
+        QVERIFY(!watchTimer()->isActive());
         QCOMPARE(m_rig->series(0).DurationText, QStringLiteral("01:15 *"));
+    }
+
+    // Only the presentation registered for the evening follows the end of its shows.
+    void anUnregisteredPresentationLeavesTheEndAlone()
+    {
+        project().PresentatieschermVerbergen = 1;
+        press(Key::Digit1);
+        tick("onHideTick");
+        m_rig->playback.hosts.presentation = nullptr;
+        m_rig->launcher.endAll();
+        watchTick();
+        QVERIFY(!m_view.shown);
+        QVERIFY(m_controller->hiddenForShow());
     }
 
     void hideTimerLeavesTheWindowWhenNothingRuns()
@@ -523,11 +541,11 @@ private slots:
         press(Key::letter('R'), skip);
         press(Key::Digit1);
         // As the timer does: until the watch stops itself.
-        for (int show = 0; show < 5 && timer("watchTimer")->isActive(); ++show) {
+        for (int show = 0; show < 5 && watchTimer()->isActive(); ++show) {
             m_rig->launcher.endAll();
-            tick("onWatchTick");
+            watchTick();
         }
-        QVERIFY(!timer("watchTimer")->isActive());
+        QVERIFY(!watchTimer()->isActive());
         QCOMPARE(launchedRows(), launched);
         QCOMPARE(m_rig->effects.played, sounds);
     }
@@ -558,7 +576,7 @@ private slots:
             press(Key::Digit1 + 1);
         }
         m_rig->launcher.endAll();
-        tick("onWatchTick");
+        watchTick();
         QCOMPARE(project().LastStarted, selected);
         QCOMPARE(m_rig->launcher.launched.size(), 1); // ready for the next Enter, not started
     }

@@ -205,7 +205,7 @@ private:
             return fail("show", number);
         QMetaObject::invokeMethod(&m_window.controller(), "onHideTick");
         m_launcher.endAll();
-        QMetaObject::invokeMethod(&m_window.controller(), "onWatchTick");
+        m_playback.watch.tick();
         return m_window.isVisible() || fail("show (window back)", number);
     }
 
@@ -221,7 +221,7 @@ private:
                 return fail("viewer step", number);
         }
         QTest::keyClick(&m_viewer, Qt::Key_Right); // past the last picture: the session ends
-        QMetaObject::invokeMethod(&m_window.controller(), "onWatchTick");
+        m_playback.watch.tick();
         return (!m_viewer.isShowing() && !m_playback.watch.AnyRunning()) ||
                fail("viewer session end", number);
     }

@@ -10,13 +10,9 @@ class FakeEditor : public EditorHost
 {
 public:
     void reloadFromProject() override { ++reloads; }
-    void showRunState() override { ++runStates; }
     void selectStartedSeries(int index) override { selected.append(index); }
-    void startWatchTimer() override { ++watchTimers; }
 
     int reloads = 0;
-    int runStates = 0;
-    int watchTimers = 0;
     QList<int> selected;
 };
 
@@ -33,19 +29,15 @@ public:
         if (player->leaveLevels(count))
             closed = true;
     }
-    void startWatchTimer() override { ++watchTimers; }
     void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
     void startHideTimer() override { ++hideTimers; }
     bool isScreenShown() const override { return true; }
     void repaintScreen() override { ++repaints; }
-    void showAgain() override { ++shownAgain; }
 
     SeriesPlayer *player = nullptr;
     QList<int> levels;
     bool closed = false;
-    int watchTimers = 0;
     int captureMs = -1;
     int hideTimers = 0;
     int repaints = 0;
-    int shownAgain = 0;
 };
