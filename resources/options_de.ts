@@ -248,8 +248,8 @@
         <translation>Unterstrichen</translation>
     </message>
     <message>
-        <source>Volume adjustment with NirCmd</source>
-        <translation>Lautstärkeanpassung mit NirCmd</translation>
+        <source>Volume adjustment with vorlent-volume</source>
+        <translation>Lautstärkeanpassung mit vorlent-volume</translation>
     </message>
     <message>
         <source>Vorlent files (vrl)</source>

@@ -248,8 +248,8 @@
         <translation>Onderlijnen</translation>
     </message>
     <message>
-        <source>Volume adjustment with NirCmd</source>
-        <translation>Volume-aanpassing met NirCmd</translation>
+        <source>Volume adjustment with vorlent-volume</source>
+        <translation>Volume-aanpassing met vorlent-volume</translation>
     </message>
     <message>
         <source>Vorlent files (vrl)</source>

@@ -414,7 +414,7 @@ void EditorForm::applyColours(const VorlentDataset &project, int currentRow)
     if (currentRow >= 0 && currentRow < int(project.series.size()))
         colourField(single.file, currentRow);
 
-    const bool helperMissing = project.VolumeVeranderenPerSerie == 1 && project.NirCmdFound == 0;
+    const bool helperMissing = project.VolumeVeranderenPerSerie == 1 && project.VolumeHelperFound == 0;
     setTextColour(volumeHead,
                   helperMissing ? kMissingColour : QPalette().color(QPalette::WindowText));
 }

@@ -182,7 +182,7 @@ void OptionsForm::buildGeneral(QDialog *dialog)
     advanced =
         new QCheckBox(label("File names editable, allow entering extra options"), generalGroup);
     addLine(label("Advanced"), row({advanced}));
-    volumePerSeries = new QCheckBox(label("Volume adjustment with NirCmd"), generalGroup);
+    volumePerSeries = new QCheckBox(label("Volume adjustment with vorlent-volume"), generalGroup);
     volumeLabel = new QLabel(label("Default volume"), generalGroup);
     volume = new QSpinBox(generalGroup);
     const SettingRange volumeDb = RangeOf(&ProjectSettings::VolumeStandaardWaarde);

@@ -6,8 +6,8 @@
 VorlentDataset NewProject(const AppPaths &paths, std::span<const PixelRect> monitorRects)
 {
     VorlentDataset project;
-    project.NirCmdPath = paths.volumeHelperPath;
-    project.NirCmdFound = paths.volumeHelperFound ? 1 : 0;
+    project.VolumeHelperPath = paths.volumeHelperPath;
+    project.VolumeHelperFound = paths.volumeHelperFound ? 1 : 0;
     project.GongWavPath = paths.gongWavPath;
     project.ResetDefaults(monitorRects);
     return project;

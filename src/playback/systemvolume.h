@@ -18,7 +18,7 @@ int SystemVolumeLevel(int volumeDb, int baseVolumeDb);
 
 /**
  * Sets the system's master volume for a series through the volume helper beside the
- * executable (NirCmdPath), when per-series volume is switched on and the helper was found.
+ * executable (VolumeHelperPath), when per-series volume is switched on and the helper was found.
  * One helper runs at a time: two helpers started together may finish in either order, and the
  * level of the show that is starting must be the one that stays. A level asked for while a
  * helper runs waits for it, and only the newest waiting level is set. The helper's own failures

@@ -36,8 +36,8 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
     ProjectSettings settings = *this;
     CopySettings(source, settings, SettingUse::Copied);
     const QString projectPath = ProjectPath;
-    const QString nirCmdPath = NirCmdPath;
-    const int nirCmdFound = NirCmdFound;
+    const QString volumeHelperPath = VolumeHelperPath;
+    const int volumeHelperFound = VolumeHelperFound;
     const int openInEditor = OpenInEditor;
     const int autoPresent = AutoPresent;
     const auto monitorRectTable = MonitorRectTable;
@@ -50,8 +50,8 @@ void VorlentDataset::CopyFrom(const VorlentDataset &source)
 
     static_cast<ProjectSettings &>(*this) = std::move(settings);
     ProjectPath = projectPath;
-    NirCmdPath = nirCmdPath;
-    NirCmdFound = nirCmdFound;
+    VolumeHelperPath = volumeHelperPath;
+    VolumeHelperFound = volumeHelperFound;
     OpenInEditor = openInEditor;
     AutoPresent = autoPresent;
     MonitorRectTable = monitorRectTable;

@@ -44,8 +44,8 @@ public:
     QString ProjectPath;
     QString BestandVersie;
     QString BestandEigenLocatie;
-    QString NirCmdPath; // the volume helper beside the executable
-    int NirCmdFound = 0;
+    QString VolumeHelperPath; // the volume helper beside the executable
+    int VolumeHelperFound = 0;
     QString GongWavPath;
     int OpenInEditor = 0;
     int AutoPresent = 0;

@@ -289,9 +289,9 @@ void TestSeriesPlayer::externalShowGetsItsVolumeAndBaseVolumeAfter()
     VorlentDataset &project = m_app.current;
     project.AdvancedOptions = 1;
     project.VolumeVeranderenPerSerie = 1;
-    project.NirCmdFound = 1;
+    project.VolumeHelperFound = 1;
     const QString helper = path(QStringLiteral("volume.sh"));
-    project.NirCmdPath = helper;
+    project.VolumeHelperPath = helper;
     setSeries(0, QStringLiteral("short.sh"), {}, -14);
     QSignalSpy runStates(&m_playback->watch, &SeriesWatch::runStateChanged);
     QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);

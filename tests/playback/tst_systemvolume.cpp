@@ -36,8 +36,8 @@ private:
     {
         project.AdvancedOptions = 1;
         project.VolumeVeranderenPerSerie = 1;
-        project.NirCmdFound = 1;
-        project.NirCmdPath = helper;
+        project.VolumeHelperFound = 1;
+        project.VolumeHelperPath = helper;
         project.VolumeStandaardWaarde = -6;
     }
 };
@@ -92,7 +92,7 @@ void TestSystemVolume::setsOnlyWhenSwitchedOnAndFound()
     switchOn(project, QStringLiteral("/opt/vorlent/vorlent-volume"));
     project.AdvancedOptions = advanced;
     project.VolumeVeranderenPerSerie = perSeries;
-    project.NirCmdFound = found;
+    project.VolumeHelperFound = found;
     FakeLauncher launcher;
     SystemVolume(project, launcher).set(-14);
     QCOMPARE(launcher.commandLines(), expected);

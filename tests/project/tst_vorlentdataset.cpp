@@ -68,7 +68,7 @@ private slots:
         VorlentDataset source;
         source.Titel = QStringLiteral("Bron");
         source.ProjectPath = QStringLiteral("/bron.vrl");
-        source.NirCmdPath = QStringLiteral("/bron/helper");
+        source.VolumeHelperPath = QStringLiteral("/bron/helper");
         source.AutoPresent = 1;
         source.ToonKlikgebieden = 1;
         source.CaptureRow = 4;
@@ -80,11 +80,11 @@ private slots:
 
         VorlentDataset target;
         target.ProjectPath = QStringLiteral("/doel.vrl");
-        target.NirCmdPath = QStringLiteral("/doel/helper");
+        target.VolumeHelperPath = QStringLiteral("/doel/helper");
         target.CopyFrom(source);
         QCOMPARE(target.Titel, QStringLiteral("Bron"));
         QCOMPARE(target.ProjectPath, QStringLiteral("/doel.vrl"));
-        QCOMPARE(target.NirCmdPath, QStringLiteral("/doel/helper"));
+        QCOMPARE(target.VolumeHelperPath, QStringLiteral("/doel/helper"));
         QCOMPARE(target.AutoPresent, 0);
         QCOMPARE(target.ToonKlikgebieden, 0);
         QCOMPARE(target.CaptureRow, -1);
