@@ -109,27 +109,18 @@ double TestAudioEngine::playedSeconds() const
 bool TestAudioEngine::keepsPlayingFor(double seconds)
 {
     const double until = playedSeconds() + seconds;
-    QElapsedTimer guard;
-    guard.start();
-    while (playedSeconds() < until) {
-        if (m_engine->isFinished() || guard.elapsed() > kDeviceHangMs)
-            return false;
-        QTest::qWait(1);
-    }
-    return !m_engine->isFinished();
+    return QTest::qWaitFor([&] { return playedSeconds() >= until || m_engine->isFinished(); },
+                           kDeviceHangMs) &&
+           !m_engine->isFinished();
 }
 
 bool TestAudioEngine::playsToTheEnd(double withinSeconds)
 {
     const double until = playedSeconds() + withinSeconds;
-    QElapsedTimer guard;
-    guard.start();
-    while (!m_engine->isFinished()) {
-        if (playedSeconds() > until || guard.elapsed() > kDeviceHangMs)
-            return false;
-        QTest::qWait(1);
-    }
-    return true;
+    // Past the time is as good as a hang: either way it did not end when it should.
+    const bool stopped = QTest::qWaitFor(
+        [&] { return m_engine->isFinished() || playedSeconds() > until; }, kDeviceHangMs);
+    return stopped && m_engine->isFinished();
 }
 
 // The one case at the pace of a sound card: half a second of sound takes about that long.

@@ -16,7 +16,6 @@
 #include "support/recordingmessagesink.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -202,14 +201,7 @@ void TestSeriesPlayer::setSeries(int index, const QString &file, const QString &
 
 bool TestSeriesPlayer::watchUntilStopped(int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (m_playback->watch.tick()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor([this] { return !m_playback->watch.tick(); }, timeoutMs);
 }
 
 // A script show, an audio file, the gong, a nested project and back again, with a real

@@ -50,14 +50,7 @@ qsizetype openDescriptors()
 // ticks come as they would in the program.
 template <typename Predicate> bool waitFor(Predicate done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(1);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 int cycleCount()

@@ -6,6 +6,7 @@
 #include "presentation/cwndpresentatie.h"
 #include "presentation/presentationrig.h"
 #include "project/projectfile.h"
+#include "support/wallclocklimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr qint64 kSecondMs = 1000;
+// A start that waits on a vanished drive must not hold the screen longer than this.
+constexpr int kSecondMs = 1000;
 
 QByteArray redJpeg()
 {
@@ -97,7 +99,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(&window, Qt::Key_2);
-        QVERIFY(clock.elapsed() < kSecondMs);
+        QVERIFY(clock.elapsed() < WallClockLimitMs(kSecondMs));
         QCOMPARE(rig.messages.messages.size(), 1);
         QVERIFY(rig.messages.messages.first().contains(QStringLiteral("cannot be found")));
         QVERIFY(rig.messages.messages.first().contains(stick() + QStringLiteral("/les2.pdf")));
