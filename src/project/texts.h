@@ -18,11 +18,6 @@ namespace Texts {
 // The text of the active language, or an empty text when that language has none
 // (MaxxterPresenter exists only in Dutch).
 QString text(TextId id);
-// By number, until every caller names its text.
-inline QString text(int id)
-{
-    return text(static_cast<TextId>(id));
-}
 
 // Fills the printf-style "%s" and "%d" placeholders of a text in order. Only the pattern is
 // scanned, so a value that itself holds "%s" is left as it is.
