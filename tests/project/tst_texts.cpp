@@ -3,6 +3,7 @@
 #include "project/version.h"
 
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 class TestTexts : public QObject
@@ -65,6 +66,41 @@ private slots:
         const UiTranslation translation(language);
         QCOMPARE(Texts::activeLanguage(), language);
         QCOMPARE(Texts::text(id), text);
+    }
+
+    // A text finds its translation by its number and English source, so a line of
+    // numberedtexts.inc changed in either leaves that text in English without a word.
+    void everyTextHasItsTranslations_data()
+    {
+        QTest::addColumn<QString>("translations");
+        QTest::addColumn<bool>("dutch");
+        QTest::newRow("Dutch") << ":/i18n/texts_nl.qm" << true;
+        QTest::newRow("German") << ":/i18n/texts_de.qm" << false;
+    }
+    void everyTextHasItsTranslations()
+    {
+        QFETCH(QString, translations);
+        QFETCH(bool, dutch);
+        QTranslator translator;
+        QVERIFY(translator.load(translations));
+        struct Entry
+        {
+            TextId id;
+            const char *name;
+            const char *source;
+            bool dutchOnly;
+        };
+        const Entry entries[] = {
+#define VORLENT_TEXT(number, name, source, dutchOnly) {TextId::name, #name, source, dutchOnly},
+#include "project/numberedtexts.inc"
+#undef VORLENT_TEXT
+        };
+        for (const Entry &entry : entries) {
+            const QByteArray number = QByteArray::number(int(entry.id));
+            const bool translated =
+                !translator.translate("NumberedText", entry.source, number).isEmpty();
+            QVERIFY2(translated == (dutch || !entry.dutchOnly), entry.name);
+        }
     }
 
     void languageFollowsTheLocale_data()
