@@ -43,16 +43,6 @@ namespace {
 
 constexpr int kGridRowsOfTenSeries = 12;
 
-enum MessageText
-{
-    kAllFilesDefaultExtension = 132,
-    kAllFilesFilter = 133,
-    kDeleteSeriesQuestion = 154,
-    kCloseWithoutSavingQuestion = 160,
-    kFewerThanTenQuestion = 198,
-    kNoSemicolonMessage = 225,
-};
-
 // The steps of an edit besides its change. They always run in this order: read the form,
 // change, list the files as shown, write the form, lay out and fill the list, refresh the
 // controls, name the window.
@@ -282,15 +272,15 @@ void CQuorvelDlg::ChooseFile(int row)
         const QString initial =
             file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
         const QString chosen = m_services.prompts.chooseExistingFile(
-            this, initial, qtFileDialogFilter(Texts::text(kAllFilesFilter)),
-            qtDefaultSuffix(Texts::text(kAllFilesDefaultExtension)));
+            this, initial, qtFileDialogFilter(Texts::text(TextId::AnyFileFilter)),
+            qtDefaultSuffix(Texts::text(TextId::AnyFileSuffix)));
         if (chosen.isEmpty())
             return;
         // Beside or below the project the file is kept relative, so the evening can move.
         const QString stored =
             StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(ElementAt(file, 0, u';')));
         if (!ApplyChosenFile(project, row, stored, add))
-            m_services.prompts.showStop(this, Texts::text(kNoSemicolonMessage));
+            m_services.prompts.showStop(this, Texts::text(TextId::NoSemicolonMessage));
     });
 }
 
@@ -569,7 +559,7 @@ void CQuorvelDlg::closeWithoutSaving()
 {
     readForm();
     if (changedHere() &&
-        m_services.prompts.askYesNo(this, Texts::text(kCloseWithoutSavingQuestion)) !=
+        m_services.prompts.askYesNo(this, Texts::text(TextId::CloseWithoutSavingQuestion)) !=
             EditorPrompts::Answer::Yes)
         return;
     if (m_mode == Mode::Main)
@@ -616,7 +606,7 @@ void CQuorvelDlg::switchListForm()
 {
     VorlentDataset &project = m_state.current;
     if (project.AlternatieveLayout && project.AantalRijen < kGridRowsOfTenSeries &&
-        m_services.prompts.askYesNo(this, Texts::text(kFewerThanTenQuestion)) !=
+        m_services.prompts.askYesNo(this, Texts::text(TextId::FewerThanTenQuestion)) !=
             EditorPrompts::Answer::Yes) {
         m_form->listSwitch->setChecked(true);
         return;
@@ -663,7 +653,7 @@ void CQuorvelDlg::moveSeriesDown()
 
 void CQuorvelDlg::deleteSeries()
 {
-    const QString question = Texts::fill(Texts::text(kDeleteSeriesQuestion),
+    const QString question = Texts::fill(Texts::text(TextId::DeleteSeriesQuestion),
                                          {m_state.current.series[size_t(m_currentRow)].title});
     if (m_services.prompts.askYesNo(this, question) != EditorPrompts::Answer::Yes)
         return;

@@ -96,7 +96,7 @@ public:
     void setOptionsPrompts(OptionsPrompts &prompts) { m_optionsPrompts = &prompts; }
     void openProject();
     void goBack();
-    // "Nieuw": an empty project without a file, after question 219 when there are changes.
+    // "Nieuw": an empty project without a file, after SaveChangesQuestion when there are changes.
     void newProject();
     // "Opslaan als": the chosen file becomes the project's own.
     void saveProjectAs();

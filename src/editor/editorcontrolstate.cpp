@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int kSeriesLabelPattern = 203; // "Serie %d"
-constexpr int kListLabel = 204;
-constexpr int kFirstRowLabel = 205;
-constexpr int kSecondRowLabel = 206;
 constexpr int kGridRowsWithoutWarning = 12; // AantalRijen of ten series
 
 SeriesRowState gridRow(const VorlentDataset &project, int row, bool locked, bool listForm)
@@ -82,12 +78,12 @@ EditorControlState ComputeEditorControlState(const VorlentDataset &project,
         state.rowLabelVisible[size_t(row)] = row < 2 || !listForm;
     }
     if (listForm) {
-        state.firstRowLabel = Texts::fill(Texts::text(kSeriesLabelPattern),
+        state.firstRowLabel = Texts::fill(Texts::text(TextId::SeriesLabelPattern),
                                           {QString::number(situation.currentRow + 1)});
-        state.secondRowLabel = Texts::text(kListLabel);
+        state.secondRowLabel = Texts::text(TextId::ListLabel);
     } else {
-        state.firstRowLabel = Texts::text(kFirstRowLabel);
-        state.secondRowLabel = Texts::text(kSecondRowLabel);
+        state.firstRowLabel = Texts::text(TextId::FirstSeriesLabel);
+        state.secondRowLabel = Texts::text(TextId::SecondSeriesLabel);
     }
 
     state.single = singleRow(project, situation.currentRow, locked, listForm);

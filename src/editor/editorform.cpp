@@ -26,38 +26,6 @@ QString label(const char *text)
     return QCoreApplication::translate("CQuorvelDlg", text);
 }
 
-// Tooltips of the numbered texts.
-enum TooltipText
-{
-    kChooseTip = 148,
-    kTestTip = 150,
-    kStopTip = 155,
-    kClearTip = 156,
-    kTitleTip = 181,
-    kFileTip = 182,
-    kOptionsTip = 190,
-    kPlusTip = 191,
-    kUpTip = 192,
-    kDownTip = 193,
-    kRemoveTip = 194,
-    kProjectTitleTip = 195,
-    kListSwitchTip = 196,
-    kHelpTip = 197,
-    kOpenTip = 218,
-    kVolumeTip = 222,
-    kBackTip = 224,
-};
-
-enum ListCaption
-{
-    kNumberCaption = 199,
-    kTitleCaption = 200,
-    kFileCaption = 201,
-    kOptionsCaption = 202,
-    kTimeCaption = 210,
-    kVolumeCaption = 223
-};
-
 // The grid's columns.
 enum GridColumn
 {
@@ -77,7 +45,7 @@ const QColor kCommandColour(0, 0, 255);
 const QColor kMissingColour(255, 0, 0);
 const QColor kFileListColour(200, 200, 255);
 
-QPushButton *iconButton(QDialog *dialog, EditorIcon icon, const QString &name, int tooltip)
+QPushButton *iconButton(QDialog *dialog, EditorIcon icon, const QString &name, TextId tooltip)
 {
     auto *button = new QPushButton(dialog);
     button->setIcon(editorIcon(icon));
@@ -94,7 +62,7 @@ QPushButton *textButton(QDialog *dialog, const QString &text)
     return button;
 }
 
-QLineEdit *field(QDialog *dialog, int tooltip)
+QLineEdit *field(QDialog *dialog, TextId tooltip)
 {
     auto *edit = new QLineEdit(dialog);
     edit->setToolTip(Texts::text(tooltip));
@@ -105,9 +73,9 @@ QString gridRowLabel(int row)
 {
     switch (row) {
     case 0:
-        return Texts::text(205);
+        return Texts::text(TextId::FirstSeriesLabel);
     case 1:
-        return Texts::text(206);
+        return Texts::text(TextId::SecondSeriesLabel);
     case kGridRows - 1:
         return label("Show 1&0");
     default:
@@ -159,19 +127,19 @@ void EditorForm::buildHeader(QDialog *dialog)
 {
     auto *header = new QHBoxLayout;
     auto *titleLabel = new QLabel(label("&Title"), dialog);
-    projectTitle = field(dialog, kProjectTitleTip);
+    projectTitle = field(dialog, TextId::ProjectTitleTip);
     titleLabel->setBuddy(projectTitle);
     showPath = new QCheckBox(label("Show &path names"), dialog);
     listSwitch = new QCheckBox(label("&List view"), dialog);
-    listSwitch->setToolTip(Texts::text(kListSwitchTip));
+    listSwitch->setToolTip(Texts::text(TextId::ListSwitchTip));
     newProject = textButton(dialog, label("&New"));
     newProject->setToolTip(label("Start a new, empty project; asks first about unsaved changes"));
-    open = iconButton(dialog, EditorIcon::OpenFolder, label("Open"), kOpenTip);
+    open = iconButton(dialog, EditorIcon::OpenFolder, label("Open"), TextId::OpenProjectTip);
     saveAs = textButton(dialog, label("Save &as…"));
     saveAs->setToolTip(label("Save the project under another name or in another folder"));
-    back = iconButton(dialog, EditorIcon::Back, label("Back"), kBackTip);
+    back = iconButton(dialog, EditorIcon::Back, label("Back"), TextId::PreviousProjectTip);
     help = textButton(dialog, label("Help"));
-    help->setToolTip(Texts::text(kHelpTip));
+    help->setToolTip(Texts::text(TextId::ManualTip));
     header->addWidget(titleLabel);
     header->addWidget(projectTitle, 1);
     header->addWidget(showPath);
@@ -187,15 +155,15 @@ void EditorForm::buildHeader(QDialog *dialog)
 SeriesRowWidgets EditorForm::makeRowWidgets(QDialog *dialog)
 {
     SeriesRowWidgets row;
-    row.title = field(dialog, kTitleTip);
-    row.file = field(dialog, kFileTip);
-    row.options = field(dialog, kOptionsTip);
+    row.title = field(dialog, TextId::SeriesTitleTip);
+    row.file = field(dialog, TextId::SeriesFileTip);
+    row.options = field(dialog, TextId::SeriesOptionsTip);
     row.volume = new VolumeSpinBox(dialog);
-    row.volume->setToolTip(Texts::text(kVolumeTip));
-    row.choose = iconButton(dialog, EditorIcon::OpenFolder, label("Choose"), kChooseTip);
-    row.test = iconButton(dialog, EditorIcon::Play, label("Test"), kTestTip);
-    row.stop = iconButton(dialog, EditorIcon::Stop, label("Stop"), kStopTip);
-    row.clear = iconButton(dialog, EditorIcon::Clear, label("Clear"), kClearTip);
+    row.volume->setToolTip(Texts::text(TextId::SeriesVolumeTip));
+    row.choose = iconButton(dialog, EditorIcon::OpenFolder, label("Choose"), TextId::ChooseFileTip);
+    row.test = iconButton(dialog, EditorIcon::Play, label("Test"), TextId::TestShowTip);
+    row.stop = iconButton(dialog, EditorIcon::Stop, label("Stop"), TextId::StopShowTip);
+    row.clear = iconButton(dialog, EditorIcon::Clear, label("Clear"), TextId::ClearFileTip);
     row.duration = new QLabel(dialog);
     row.duration->setMinimumWidth(
         row.duration->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 *")));
@@ -255,19 +223,19 @@ void EditorForm::buildSeriesArea(QDialog *dialog)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
     list->setColumnCount(ListColumnCount);
-    list->setHeaderLabels({Texts::text(kNumberCaption), Texts::text(kTitleCaption),
-                           Texts::text(kFileCaption), Texts::text(kOptionsCaption),
-                           Texts::text(kVolumeCaption), Texts::text(kTimeCaption)});
+    list->setHeaderLabels({Texts::text(TextId::NumberColumn), Texts::text(TextId::TitleColumn),
+                           Texts::text(TextId::FileColumn), Texts::text(TextId::OptionsColumn),
+                           Texts::text(TextId::VolumeColumn), Texts::text(TextId::TimeColumn)});
     list->headerItem()->setTextAlignment(ListNumber, Qt::AlignRight);
     list->headerItem()->setTextAlignment(ListVolume, Qt::AlignRight);
     setTextColour(list, kCommandColour);
     m_seriesGrid->addWidget(list, 2, ColTitle, kGridRows - 1, ColClear - ColTitle + 1);
 
     auto *listButtons = new QVBoxLayout;
-    plus = iconButton(dialog, EditorIcon::Add, QStringLiteral("Plus"), kPlusTip);
-    up = iconButton(dialog, EditorIcon::MoveUp, label("Up"), kUpTip);
-    down = iconButton(dialog, EditorIcon::MoveDown, label("Down"), kDownTip);
-    remove = iconButton(dialog, EditorIcon::Clear, label("Clear"), kRemoveTip);
+    plus = iconButton(dialog, EditorIcon::Add, QStringLiteral("Plus"), TextId::AddSeriesTip);
+    up = iconButton(dialog, EditorIcon::MoveUp, label("Up"), TextId::MoveUpTip);
+    down = iconButton(dialog, EditorIcon::MoveDown, label("Down"), TextId::MoveDownTip);
+    remove = iconButton(dialog, EditorIcon::Clear, label("Clear"), TextId::RemoveSeriesTip);
     listButtons->addStretch(1);
     for (QPushButton *button : {plus, up, down, remove})
         listButtons->addWidget(button);

@@ -17,21 +17,14 @@
 
 namespace {
 
-enum MessageText
-{
-    kProjectDefaultExtension = 216,
-    kProjectFilter = 217,
-    kSaveChangesQuestion = 219,
-};
-
 QString projectFilter()
 {
-    return qtFileDialogFilter(Texts::text(kProjectFilter));
+    return qtFileDialogFilter(Texts::text(TextId::ProjectFilter));
 }
 
 QString projectSuffix()
 {
-    return qtDefaultSuffix(Texts::text(kProjectDefaultExtension));
+    return qtDefaultSuffix(Texts::text(TextId::ProjectSuffix));
 }
 
 } // namespace
@@ -136,7 +129,7 @@ bool ProjectFiles::askToSaveChanges()
 {
     if (m_services.state.IsUnchanged())
         return true;
-    switch (m_services.prompts.askYesNoCancel(m_dialog, Texts::text(kSaveChangesQuestion))) {
+    switch (m_services.prompts.askYesNoCancel(m_dialog, Texts::text(TextId::SaveChangesQuestion))) {
     case EditorPrompts::Answer::Cancel:
         return false;
     case EditorPrompts::Answer::Yes:

@@ -40,7 +40,8 @@ public:
     // Asks for a file and saves the project there; the file becomes the project's own. False
     // when the user gave up.
     bool saveAs();
-    // Question 219 when there are changes: false for Cancel, and for Yes when nothing was saved.
+    // SaveChangesQuestion when there are changes: false for Cancel, and for Yes when nothing was
+    // saved.
     bool askToSaveChanges();
 
 private:

@@ -31,7 +31,7 @@ QString notConnectedText(int monitorId)
 MonitorList FillMonitorList(const CMonitors &monitors, VorlentDataset &project)
 {
     MonitorList list;
-    list.entries.push_back({Texts::text(144), -1});
+    list.entries.push_back({Texts::text(TextId::DefaultMonitorEntry), -1});
     project.rebuildMonitorTable(monitors.rects());
     const int count = monitors.MonitorCount();
     list.enabled = count >= 2;

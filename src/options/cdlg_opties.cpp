@@ -31,25 +31,6 @@
 
 namespace {
 
-enum NumberedText
-{
-    kLayerRangeMessage = 135,
-    kPictureDefaultExtension = 139,
-    kPictureFilter = 140,
-    kEmptyCloseTextQuestion = 143,
-    kCloseButton = 145,
-    kPictureTypeMessage = 147,
-    kMaxxterAction = 149,
-    kLogitechFull = 151,
-    kLogitechSafe = 152,
-    kKensington = 153,
-    kSmallPictureMessage = 157,
-    kArgumentsLostQuestion = 159,
-    kFillNormal = 207,
-    kFillStretch = 208,
-    kFillZoom = 209,
-};
-
 constexpr double kSmallPictureShare = 0.9;
 // The sample is small; a picture larger than this is decoded smaller to open the dialog fast.
 constexpr int kSampleDecodeLimit = 1280;
@@ -171,16 +152,16 @@ CDlg_Opties::~CDlg_Opties() = default;
 void CDlg_Opties::fillLists()
 {
     QComboBox *fill = m_form->fillMode;
-    fill->addItem(Texts::text(kFillNormal), 0);
-    fill->addItem(Texts::text(kFillStretch), 1);
-    fill->addItem(Texts::text(kFillZoom), 2);
+    fill->addItem(Texts::text(TextId::FillNormal), 0);
+    fill->addItem(Texts::text(TextId::FillStretch), 1);
+    fill->addItem(Texts::text(TextId::FillZoom), 2);
 
     QComboBox *presenter = m_form->presenterType;
-    presenter->addItem(Texts::text(kLogitechFull), 0);
-    presenter->addItem(Texts::text(kLogitechSafe), 1);
-    presenter->addItem(Texts::text(kKensington), 2);
+    presenter->addItem(Texts::text(TextId::LogitechFullPresenter), 0);
+    presenter->addItem(Texts::text(TextId::LogitechSafePresenter), 1);
+    presenter->addItem(Texts::text(TextId::KensingtonPresenter), 2);
     // Only the Dutch texts name the fourth remote; an empty entry would be unreadable.
-    const QString fourth = Texts::text(kMaxxterAction);
+    const QString fourth = Texts::text(TextId::MaxxterPresenter);
     presenter->addItem(fourth.isEmpty() ? label("Maxxter / Action") : fourth, 3);
 }
 
@@ -398,11 +379,11 @@ bool CDlg_Opties::ApplyOptions()
 {
     OptionsPrompts &prompts = m_environment.prompts;
     if (m_form->statusRight->text().isEmpty() &&
-        !prompts.askYesNo(this, Texts::text(kEmptyCloseTextQuestion)))
+        !prompts.askYesNo(this, Texts::text(TextId::EmptyCloseTextQuestion)))
         return false;
     if (m_project.AdvancedOptions != 0 && !m_form->advanced->isChecked() &&
         SeriesWithArguments(m_project) > 0 &&
-        !prompts.askYesNo(this, Texts::text(kArgumentsLostQuestion)))
+        !prompts.askYesNo(this, Texts::text(TextId::AdvancedOptionsLostQuestion)))
         return false;
     for (QLineEdit *edit : {m_form->margin, m_form->titleMargin}) {
         if (edit->text().isEmpty())
@@ -416,7 +397,7 @@ bool CDlg_Opties::ApplyOptions()
     if (m_values.AchtergrondAfbeeldingDonker != 0 &&
         !RangeOf(&ProjectSettings::AchtergrondHelderheid)
              .contains(m_values.AchtergrondHelderheid)) {
-        prompts.showWarning(this, Texts::text(kLayerRangeMessage));
+        prompts.showWarning(this, Texts::text(TextId::LayerRangeMessage));
         return false;
     }
     m_values.applyTo(m_project);
@@ -468,7 +449,7 @@ void CDlg_Opties::applyAutoApplyButtons()
     const bool atOnce = m_form->autoApply->isChecked();
     m_form->cancel->setEnabled(!atOnce);
     m_form->apply->setEnabled(!atOnce);
-    m_form->ok->setText(atOnce ? Texts::text(kCloseButton) : label("OK"));
+    m_form->ok->setText(atOnce ? Texts::text(TextId::CloseButton) : label("OK"));
 }
 
 QString CDlg_Opties::localPicturePath(const QString &stored) const
@@ -573,12 +554,12 @@ void CDlg_Opties::chooseBackgroundPicture()
     const QString initial =
         m_values.Achtergrond.isEmpty() ? QString() : localPicturePath(m_values.Achtergrond);
     const QString chosen = m_environment.prompts.chooseExistingFile(
-        this, initial, qtFileDialogFilter(Texts::text(kPictureFilter)),
-        qtDefaultSuffix(Texts::text(kPictureDefaultExtension)));
+        this, initial, qtFileDialogFilter(Texts::text(TextId::BackgroundFilter)),
+        qtDefaultSuffix(Texts::text(TextId::BackgroundSuffix)));
     if (chosen.isEmpty())
         return;
     if (!isAcceptedPictureType(chosen)) {
-        m_environment.prompts.showWarning(this, Texts::text(kPictureTypeMessage));
+        m_environment.prompts.showWarning(this, Texts::text(TextId::BackgroundTypeMessage));
         return;
     }
     // Beside or below the project the picture is kept relative, so the evening can move.
@@ -609,7 +590,7 @@ void CDlg_Opties::warnIfSmallerThanScreen()
     const QSize screenPixels = display->geometry().size() * ratio;
     if (pixels.width() < kSmallPictureShare * screenPixels.width() ||
         pixels.height() < kSmallPictureShare * screenPixels.height())
-        m_environment.prompts.showInformation(this, Texts::text(kSmallPictureMessage));
+        m_environment.prompts.showInformation(this, Texts::text(TextId::SmallBackgroundMessage));
 }
 
 void CDlg_Opties::clearBackgroundPicture()

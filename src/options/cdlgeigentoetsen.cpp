@@ -18,9 +18,6 @@
 namespace {
 
 constexpr int kCaptureInterval = 100; // ms
-constexpr int kCaptureTip = 211;
-constexpr int kClearTip = 212;
-constexpr int kClearAllTip = 213;
 
 // The lines from top to bottom: "close window" stands under "one level back", its twin.
 constexpr std::array kLineOrder{1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
@@ -34,7 +31,7 @@ enum Column
     ColBuiltIn
 };
 
-QPushButton *iconButton(QWidget *parent, const QString &icon, const QString &name, int tooltip)
+QPushButton *iconButton(QWidget *parent, const QString &icon, const QString &name, TextId tooltip)
 {
     auto *button = new QPushButton(QIcon(icon), QString(), parent);
     button->setObjectName(name);
@@ -88,10 +85,12 @@ void CDlgEigenToetsen::buildLines()
         edit->setAlignment(Qt::AlignCenter);
         edit->setAccessibleName(info.label);
         m_keyEdits[size_t(slot)] = edit;
-        QPushButton *captureButton = iconButton(this, QStringLiteral(":/icons/plus.svg"),
-                                                QStringLiteral("capture%1").arg(slot), kCaptureTip);
-        QPushButton *clearButton = iconButton(this, QStringLiteral(":/icons/cross.svg"),
-                                              QStringLiteral("clear%1").arg(slot), kClearTip);
+        QPushButton *captureButton =
+            iconButton(this, QStringLiteral(":/icons/plus.svg"),
+                       QStringLiteral("capture%1").arg(slot), TextId::CaptureKeyTip);
+        QPushButton *clearButton =
+            iconButton(this, QStringLiteral(":/icons/cross.svg"),
+                       QStringLiteral("clear%1").arg(slot), TextId::ClearKeyTip);
         connect(captureButton, &QPushButton::clicked, this, [this, slot] { startCapture(slot); });
         connect(clearButton, &QPushButton::clicked, this, [this, slot] { clearKey(slot); });
         grid->addWidget(label, row, ColLabel);
@@ -105,7 +104,7 @@ void CDlgEigenToetsen::buildLines()
     auto *buttons = new QDialogButtonBox(this);
     auto *clearAll = buttons->addButton(tr("Clear own keys"), QDialogButtonBox::ResetRole);
     clearAll->setObjectName(QStringLiteral("clearAll"));
-    clearAll->setToolTip(Texts::text(kClearAllTip));
+    clearAll->setToolTip(Texts::text(TextId::ClearAllKeysTip));
     clearAll->setAutoDefault(false);
     QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kPromptText = 215;
 constexpr int kFrameWidth = 10;
 const QColor kFrameColour(150, 150, 150);
 const QColor kPromptColour(200, 200, 200);
@@ -103,5 +102,5 @@ void CWndToetsTester::mousePressEvent(QMouseEvent *event)
 void CWndToetsTester::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, renderPanel(size(), Texts::text(kPromptText), font()));
+    painter.drawImage(0, 0, renderPanel(size(), Texts::text(TextId::PressKeyPrompt), font()));
 }

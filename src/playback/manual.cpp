@@ -19,7 +19,7 @@ bool ManualExists(const AppPaths &paths)
     for (const QString &folder : paths.dataFolders) {
         if (FileExists(pdfIn(folder, paths.baseName)) ||
             FileExists(pdfIn(folder, QStringLiteral("Vorlent"))) ||
-            FileExists(pdfIn(folder, Texts::text(134))))
+            FileExists(pdfIn(folder, Texts::text(TextId::LanguageTag))))
             return true;
     }
     return false;
@@ -28,7 +28,8 @@ bool ManualExists(const AppPaths &paths)
 QString ManualPath(const AppPaths &paths)
 {
     for (const QString &folder : paths.dataFolders) {
-        for (const QString &name : {Texts::text(134), QStringLiteral("Vorlent"), paths.baseName}) {
+        for (const QString &name :
+             {Texts::text(TextId::LanguageTag), QStringLiteral("Vorlent"), paths.baseName}) {
             const QString candidate = pdfIn(folder, name);
             if (FileExists(candidate))
                 return candidate;

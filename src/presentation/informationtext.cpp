@@ -5,15 +5,9 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-constexpr int kAboutTextId = 146;
-
-} // namespace
-
 QString InformationText(const QString &projectPath)
 {
     const QString paragraph = QStringLiteral("\n\n");
-    return Texts::text(kAboutTextId) + paragraph + VersionDisplayText() + paragraph +
+    return Texts::text(TextId::AboutText) + paragraph + VersionDisplayText() + paragraph +
            QCoreApplication::applicationFilePath() + paragraph + projectPath;
 }

@@ -297,8 +297,9 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
     if (!OpenForReading(file, path))
         return false;
     const auto readError = [&environment, &path] {
-        environment.messages.showMessage(MessageSink::Kind::Error,
-                                         Texts::fill(Texts::text(141), {path}));
+        environment.messages.showMessage(
+            MessageSink::Kind::Error,
+            Texts::fill(Texts::text(TextId::ProjectCannotBeRead), {path}));
         return false;
     };
 
@@ -351,7 +352,8 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
     loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
 
     if (hasPixelMargins(loaded) && environment.primaryScreenWidth > 0) {
-        environment.messages.showMessage(MessageSink::Kind::Warning, Texts::text(137));
+        environment.messages.showMessage(MessageSink::Kind::Warning,
+                                         Texts::text(TextId::PixelMarginsConverted));
         loaded.Marge = pixelsToPercent(loaded.Marge, environment.primaryScreenWidth);
         loaded.Titel_Marge = pixelsToPercent(loaded.Titel_Marge, environment.primaryScreenWidth);
     }
@@ -381,8 +383,9 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
     const QByteArray bytes = TextEncoding::encodeProjectText(projectText(project, path));
     if (!writeReplacing(path, bytes)) {
         qCDebug(lcProject) << "saving" << path << "failed";
-        environment.messages.showMessage(MessageSink::Kind::Error,
-                                         Texts::fill(Texts::text(142), {path}));
+        environment.messages.showMessage(
+            MessageSink::Kind::Error,
+            Texts::fill(Texts::text(TextId::ProjectCannotBeWritten), {path}));
         return false;
     }
     qCDebug(lcProject) << "saved" << path;

@@ -29,14 +29,13 @@ constexpr SettingRange kVolumeDb{-20, 0};
 constexpr SettingDefault kKept{};
 constexpr SettingDefault text(const char *value)
 {
-    return {SettingDefault::Kind::Text, 0, value};
+    return SettingDefault(value);
 }
-constexpr SettingDefault numberedText(int id)
+constexpr SettingDefault numberedText(TextId id)
 {
-    return {SettingDefault::Kind::NumberedText, id, ""};
+    return SettingDefault(id);
 }
 
-constexpr int kCloseText = 138;
 constexpr int kGrey92 = ColorRef::fromRgb(92, 92, 92);
 
 // Saved in the file and part of the project: compared and copied.
@@ -87,8 +86,8 @@ constexpr SettingDescriptor kSettings[] = {
     row("StatusLinks", &S::StatusLinks, text("Vorlent"), text("Vorlent"), kEdited)
         .constructedAs(text("")),
     row("StatusMidden", &S::StatusMidden, text(""), text(""), kEdited),
-    row("StatusRechts", &S::StatusRechts, numberedText(kCloseText), numberedText(kCloseText),
-        kEdited)
+    row("StatusRechts", &S::StatusRechts, numberedText(TextId::CloseText),
+        numberedText(TextId::CloseText), kEdited)
         .constructedAs(text("")),
     row("SluitknopVerbergen", &S::SluitknopVerbergen, kFlag, 0, 0, kEdited),
     row("Presentatiedatum", &S::Presentatiedatum, kFlag, 1, 1, kEdited).constructedAs(0),
@@ -192,7 +191,7 @@ void setTo(ProjectSettings &settings, const SettingField &field, const SettingDe
 
 QString SettingDefault::toText() const
 {
-    return kind == Kind::NumberedText ? Texts::text(number) : QString::fromUtf8(text);
+    return kind == Kind::NumberedText ? Texts::text(textId) : QString::fromUtf8(text);
 }
 
 std::span<const SettingDescriptor> ProjectSettingTable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/limits.h"
+#include "project/textid.h"
 
 #include <QFlags>
 #include <QString>
@@ -104,20 +105,19 @@ struct SettingDefault
         Kept, // the setting keeps the value it has
         Number,
         Text,
-        NumberedText, // Texts::text(number), in the language of the moment
+        NumberedText, // Texts::text(textId), in the language of the moment
     };
 
     Kind kind = Kind::Kept;
     int number = 0;
     const char *text = "";
+    TextId textId{};
 
     constexpr SettingDefault() = default;
     // Implicit, so that a table row can give a number as it is.
     constexpr SettingDefault(int value) : kind(Kind::Number), number(value) {}
-    constexpr SettingDefault(Kind kind, int number, const char *text)
-        : kind(kind), number(number), text(text)
-    {
-    }
+    constexpr explicit SettingDefault(const char *value) : kind(Kind::Text), text(value) {}
+    constexpr explicit SettingDefault(TextId id) : kind(Kind::NumberedText), textId(id) {}
 
     constexpr bool isKept() const { return kind == Kind::Kept; }
     QString toText() const;

@@ -10,27 +10,37 @@ namespace {
 
 struct NumberedText
 {
-    int id;
+    TextId id;
     const char *source;
     bool dutchOnly;
 };
 
-// Each text is looked up with its number as disambiguation, so equal English texts (138 and
-// 145) stay separate entries for the translators.
+// Each text is looked up with its number as disambiguation, so equal English texts (CloseText
+// and CloseButton) stay separate entries for the translators.
 constexpr NumberedText kTexts[] = {
+#define VORLENT_TEXT(number, name, source, dutchOnly) {TextId::name, source, dutchOnly},
 #include "project/numberedtexts.inc"
+#undef VORLENT_TEXT
 };
 
-const NumberedText *findText(int id)
+// The lookup halves the table, which only works while the numbers rise.
+static_assert(std::adjacent_find(std::begin(kTexts), std::end(kTexts),
+                                 [](const NumberedText &a, const NumberedText &b) {
+                                     return a.id >= b.id;
+                                 }) == std::end(kTexts),
+              "numberedtexts.inc lists each number once, in rising order");
+
+const NumberedText *findText(TextId id)
 {
-    const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
-                                     [](const NumberedText &t, int value) { return t.id < value; });
+    const auto it =
+        std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
+                         [](const NumberedText &t, TextId value) { return t.id < value; });
     return (it != std::end(kTexts) && it->id == id) ? it : nullptr;
 }
 
 QString translate(const NumberedText &entry)
 {
-    const QByteArray number = QByteArray::number(entry.id);
+    const QByteArray number = QByteArray::number(int(entry.id));
     return QCoreApplication::translate("NumberedText", entry.source, number.constData());
 }
 
@@ -38,7 +48,7 @@ QString translate(const NumberedText &entry)
 
 namespace Texts {
 
-QString text(int id)
+QString text(TextId id)
 {
     const NumberedText *entry = findText(id);
     if (!entry)
@@ -68,8 +78,7 @@ QString fill(const QString &pattern, const QStringList &values)
 
 UiLanguage activeLanguage()
 {
-    // Text 134 is the language tag of the installed set.
-    const QString tag = translate(*findText(134));
+    const QString tag = translate(*findText(TextId::LanguageTag));
     if (tag == QLatin1String("Vorlent_NL"))
         return UiLanguage::Dutch;
     if (tag == QLatin1String("Vorlent_DE"))

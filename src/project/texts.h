@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/textid.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,9 @@ enum class UiLanguage { English, Dutch, German };
  * translations installed by UiTranslation.
  */
 namespace Texts {
-// The text of the active language, or an empty text when that language has none (149
-// exists only in Dutch).
-QString text(int id);
+// The text of the active language, or an empty text when that language has none
+// (MaxxterPresenter exists only in Dutch).
+QString text(TextId id);
 
 // Fills the printf-style "%s" and "%d" placeholders of a text in order. Only the pattern is
 // scanned, so a value that itself holds "%s" is left as it is.

@@ -12,7 +12,7 @@ VersionNumbers ProgramVersion()
 
 QString VersionDisplayText(const VersionNumbers &version)
 {
-    return Texts::fill(Texts::text(136),
+    return Texts::fill(Texts::text(TextId::VersionPattern),
                        {QString::number(version.major), QString::number(version.minor),
                         QString::number(version.release), QString::number(version.build)});
 }

@@ -175,7 +175,7 @@ private slots:
         editor.form().projectTitle->setText(QStringLiteral("Changed"));
         rig.prompts.answers = {answer};
         editor.newProject();
-        QCOMPARE(rig.prompts.questions, QStringList{Texts::text(219)});
+        QCOMPARE(rig.prompts.questions, QStringList{Texts::text(TextId::SaveChangesQuestion)});
         QCOMPARE(bytesOf(path).contains("Titel\tChanged\n"), answer == EditorPrompts::Answer::Yes);
         if (answer == EditorPrompts::Answer::Cancel) {
             QCOMPARE(project.ProjectPath, path);
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(rig.app.current.series[0].file, filled(after));
         QCOMPARE(rig.prompts.stops.size(), refused ? 1 : 0);
         if (refused)
-            QCOMPARE(rig.prompts.stops.first(), Texts::text(225));
+            QCOMPARE(rig.prompts.stops.first(), Texts::text(TextId::NoSemicolonMessage));
         QCOMPARE(editor.form().grid[0].file->text(), rig.app.current.series[0].DisplayFile);
     }
 
@@ -510,7 +510,7 @@ private slots:
         rig.prompts.files.push_back(second);
         editor.openProject();
 
-        QCOMPARE(rig.prompts.questions, QStringList{Texts::text(219)});
+        QCOMPARE(rig.prompts.questions, QStringList{Texts::text(TextId::SaveChangesQuestion)});
         QCOMPARE(rig.app.current.ProjectPath, opened ? second : first);
         QCOMPARE(bytesOf(first).contains("Changed"), saved);
         if (opened) {
@@ -667,7 +667,7 @@ private slots:
         QVERIFY(!one.form().remove->isEnabled());
         single.prompts.answers.push_back(EditorPrompts::Answer::Yes);
         one.form().listSwitch->click();
-        QCOMPARE(single.prompts.questions, QStringList{Texts::text(198)});
+        QCOMPARE(single.prompts.questions, QStringList{Texts::text(TextId::FewerThanTenQuestion)});
         QCOMPARE(single.app.current.shownSeriesCount(), 10);
         QCOMPARE(single.app.current.AlternatieveLayout, 0);
     }
@@ -783,7 +783,8 @@ private slots:
             QVERIFY(!nobody.failed());
             editor.presentationWindow()->controller().LeaveLevel(-1);
         }
-        QCOMPARE(rig.messages.messages, QStringList{Texts::fill(Texts::text(142), {path})});
+        QCOMPARE(rig.messages.messages,
+                 QStringList{Texts::fill(Texts::text(TextId::ProjectCannotBeWritten), {path})});
         QCOMPARE(rig.prompts.saveInitialPaths, QStringList{path});
         QVERIFY(editor.isVisible());
         QVERIFY(!editor.presentationWindow()->isVisible());
@@ -879,22 +880,28 @@ private slots:
         EditorRig rig;
         CQuorvelDlg &editor = rig.open();
         EditorForm &form = editor.form();
-        const std::vector<std::pair<QWidget *, int>> table = {
-            {form.projectTitle, 195}, {form.listSwitch, 196}, {form.help, 197},
-            {form.open, 218},         {form.back, 224},       {form.plus, 191},
-            {form.up, 192},           {form.down, 193},       {form.remove, 194},
+        const std::vector<std::pair<QWidget *, TextId>> table = {
+            {form.projectTitle, TextId::ProjectTitleTip},
+            {form.listSwitch, TextId::ListSwitchTip},
+            {form.help, TextId::ManualTip},
+            {form.open, TextId::OpenProjectTip},
+            {form.back, TextId::PreviousProjectTip},
+            {form.plus, TextId::AddSeriesTip},
+            {form.up, TextId::MoveUpTip},
+            {form.down, TextId::MoveDownTip},
+            {form.remove, TextId::RemoveSeriesTip},
         };
         for (const auto &[widget, text] : table)
             QCOMPARE(widget->toolTip(), Texts::text(text));
         for (const SeriesRowWidgets &row : {form.grid[0], form.grid[9], form.single}) {
-            QCOMPARE(row.title->toolTip(), Texts::text(181));
-            QCOMPARE(row.file->toolTip(), Texts::text(182));
-            QCOMPARE(row.options->toolTip(), Texts::text(190));
-            QCOMPARE(row.choose->toolTip(), Texts::text(148));
-            QCOMPARE(row.test->toolTip(), Texts::text(150));
-            QCOMPARE(row.stop->toolTip(), Texts::text(155));
-            QCOMPARE(row.clear->toolTip(), Texts::text(156));
-            QCOMPARE(row.volume->toolTip(), Texts::text(222));
+            QCOMPARE(row.title->toolTip(), Texts::text(TextId::SeriesTitleTip));
+            QCOMPARE(row.file->toolTip(), Texts::text(TextId::SeriesFileTip));
+            QCOMPARE(row.options->toolTip(), Texts::text(TextId::SeriesOptionsTip));
+            QCOMPARE(row.choose->toolTip(), Texts::text(TextId::ChooseFileTip));
+            QCOMPARE(row.test->toolTip(), Texts::text(TextId::TestShowTip));
+            QCOMPARE(row.stop->toolTip(), Texts::text(TextId::StopShowTip));
+            QCOMPARE(row.clear->toolTip(), Texts::text(TextId::ClearFileTip));
+            QCOMPARE(row.volume->toolTip(), Texts::text(TextId::SeriesVolumeTip));
         }
     }
 
@@ -1076,7 +1083,8 @@ private slots:
             editor.openProject();
         }
         QCOMPARE(rig.messages.messages.size(), 1);
-        QCOMPARE(rig.messages.messages.first(), Texts::fill(Texts::text(142), {path}));
+        QCOMPARE(rig.messages.messages.first(),
+                 Texts::fill(Texts::text(TextId::ProjectCannotBeWritten), {path}));
         QCOMPARE(rig.prompts.saveInitialPaths, QStringList{path});
         QCOMPARE(bytesOf(path), before);
         // The open was given up: the changes are still there, unsaved.
@@ -1121,7 +1129,8 @@ private slots:
             QVERIFY(!nobody.failed());
             QVERIFY(editor.closeWithSaving());
         }
-        QCOMPARE(rig.messages.messages, QStringList{Texts::fill(Texts::text(142), {path})});
+        QCOMPARE(rig.messages.messages,
+                 QStringList{Texts::fill(Texts::text(TextId::ProjectCannotBeWritten), {path})});
         QVERIFY(!editor.isVisible());
         QCOMPARE(bytesOf(path), before);
         QVERIFY(bytesOf(elsewhere).contains("Titel\tChanged\n"));

@@ -124,13 +124,15 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("selected");
         QTest::newRow("one monitor, the projector chosen")
-            << 1 << 1 << QStringList{Texts::text(144), "Monitor 2 (not connected)"} << 1;
+            << 1 << 1
+            << QStringList{Texts::text(TextId::DefaultMonitorEntry), "Monitor 2 (not connected)"}
+            << 1;
         QTest::newRow("one monitor, the primary chosen")
-            << 1 << -1 << QStringList{Texts::text(144)} << 0;
+            << 1 << -1 << QStringList{Texts::text(TextId::DefaultMonitorEntry)} << 0;
         QTest::newRow("two monitors, a third chosen")
             << 2 << 2
-            << QStringList{Texts::text(144), "HDMI-1 (1920 x 1080)", "eDP-1 (1280 x 800) (*)",
-                           "Monitor 3 (not connected)"}
+            << QStringList{Texts::text(TextId::DefaultMonitorEntry), "HDMI-1 (1920 x 1080)",
+                           "eDP-1 (1280 x 800) (*)", "Monitor 3 (not connected)"}
             << 3;
     }
     void aChosenMonitorThatIsNotConnectedStaysChosen()

@@ -161,7 +161,7 @@ void TestCDlgOpties::numberFieldsTakeOnlyTheirRange()
     QCOMPARE(rig.prompts.warnings.size(), applied ? 0 : 1);
     QCOMPARE(rig.repaints, applied ? 1 : 0);
     if (!applied && field == QLatin1String("layerPercent") && typed.toInt() != 0)
-        QCOMPARE(rig.prompts.warnings.first(), Texts::text(135));
+        QCOMPARE(rig.prompts.warnings.first(), Texts::text(TextId::LayerRangeMessage));
     QCOMPARE(rig.project.Titel, QStringLiteral("marker"));
 }
 
@@ -213,7 +213,7 @@ void TestCDlgOpties::emptyCloseTextAsksFirst()
 
     rig.prompts.answers = {false};
     QVERIFY(!dialog.ApplyOptions());
-    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(143)});
+    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(TextId::EmptyCloseTextQuestion)});
     QCOMPARE(rig.project.Marge, 0);
     QCOMPARE(rig.project.StatusRechts, QStringLiteral("Close"));
 
@@ -229,7 +229,7 @@ void TestCDlgOpties::emptyCloseTextIsAskedAtOpeningWithApplyAtOnce()
     rig.project.AutomatischToepassen = 1;
     rig.project.StatusRechts.clear();
     rig.open();
-    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(143)});
+    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(TextId::EmptyCloseTextQuestion)});
 }
 
 void TestCDlgOpties::switchingAdvancedOffAsksAboutArguments()
@@ -245,7 +245,7 @@ void TestCDlgOpties::switchingAdvancedOffAsksAboutArguments()
 
     rig.prompts.answers = {false};
     QTest::mouseClick(dialog.form().ok, Qt::LeftButton);
-    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(159)});
+    QCOMPARE(rig.prompts.questions, QStringList{Texts::text(TextId::AdvancedOptionsLostQuestion)});
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(rig.project.AdvancedOptions, 1);
     QVERIFY(!dialog.form().advanced->isChecked());
@@ -271,7 +271,7 @@ void TestCDlgOpties::applyAtOnceChangesTheProjectWithEachClick()
     CDlg_Opties &dialog = rig.open();
     OptionsForm &form = dialog.form();
     QVERIFY(!form.cancel->isEnabled());
-    QCOMPARE(form.ok->text(), Texts::text(145));
+    QCOMPARE(form.ok->text(), Texts::text(TextId::CloseButton));
     const int afterOpening = rig.repaints;
 
     QTest::mouseClick(form.titleBold, Qt::LeftButton);
@@ -326,14 +326,14 @@ void TestCDlgOpties::defaultsResetTheirFieldsOnly()
     QCOMPARE(p.TitelVet, 0);
     QCOMPARE(p.StatusLinks, QStringLiteral("Vorlent"));
     QCOMPARE(p.StatusMidden, QString());
-    QCOMPARE(p.StatusRechts, Texts::text(138));
+    QCOMPARE(p.StatusRechts, Texts::text(TextId::CloseText));
     QCOMPARE(p.RGB1, 0);
     QCOMPARE(p.RGB2, ColorRef::fromRgb(192, 192, 192));
     QCOMPARE(p.Titel_RGB1, ColorRef::fromRgb(92, 92, 92));
     QCOMPARE(p.Titel_RGB2, ColorRef::fromRgb(228, 199, 27));
     QCOMPARE(p.Font, QStringLiteral("Verdana"));
     QCOMPARE(p.AchtergrondAfbeeldingUitvullen, 1); // stretch, not normal
-    QCOMPARE(dialog.form().fillMode->currentText(), Texts::text(208));
+    QCOMPARE(dialog.form().fillMode->currentText(), Texts::text(TextId::FillStretch));
     QCOMPARE(p.AchtergrondHelderheid, 50);
     QCOMPARE(p.Marge, 0);
     QCOMPARE(p.SerieRemoteToestaan, 1);
@@ -391,7 +391,7 @@ void TestCDlgOpties::presenterListHasFourNamedEntries()
     CDlg_Opties &dialog = rig.open();
     QComboBox *list = dialog.form().presenterType;
     QCOMPARE(list->count(), 4);
-    QCOMPARE(list->itemText(0), Texts::text(151));
+    QCOMPARE(list->itemText(0), Texts::text(TextId::LogitechFullPresenter));
     QCOMPARE(list->itemText(3), QStringLiteral("Maxxter / Action"));
     list->setCurrentIndex(3);
     QVERIFY(dialog.ApplyOptions());
@@ -423,7 +423,8 @@ void TestCDlgOpties::pictureTypes()
     QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
     QCOMPARE(dialog.values().Achtergrond, taken ? path : QString());
     QCOMPARE(dialog.picture().IsLoaded(), taken);
-    QCOMPARE(rig.prompts.warnings, taken ? QStringList() : QStringList{Texts::text(147)});
+    QCOMPARE(rig.prompts.warnings,
+             taken ? QStringList() : QStringList{Texts::text(TextId::BackgroundTypeMessage)});
     QCOMPARE(dialog.form().fillMode->isEnabled(), taken);
 }
 
@@ -435,7 +436,7 @@ void TestCDlgOpties::smallPictureWarnsOncePerPath()
     CDlg_Opties &dialog = rig.open();
     rig.prompts.files = {small, small};
     QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
-    QCOMPARE(rig.prompts.informations, QStringList{Texts::text(157)});
+    QCOMPARE(rig.prompts.informations, QStringList{Texts::text(TextId::SmallBackgroundMessage)});
     QCOMPARE(dialog.values().Achtergrond, small);
     QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
     QCOMPARE(rig.prompts.informations.size(), 1);

@@ -114,10 +114,13 @@ private slots:
         CDlgEigenToetsen dialog(panel);
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(button(dialog, QStringLiteral("clearAll"))->text(), clearAll);
-        QCOMPARE(button(dialog, QStringLiteral("clearAll"))->toolTip(), Texts::text(213));
-        QCOMPARE(button(dialog, QStringLiteral("capture18"))->toolTip(), Texts::text(211));
-        QCOMPARE(button(dialog, QStringLiteral("clear7"))->toolTip(), Texts::text(212));
-        QVERIFY(!Texts::text(211).isEmpty());
+        QCOMPARE(button(dialog, QStringLiteral("clearAll"))->toolTip(),
+                 Texts::text(TextId::ClearAllKeysTip));
+        QCOMPARE(button(dialog, QStringLiteral("capture18"))->toolTip(),
+                 Texts::text(TextId::CaptureKeyTip));
+        QCOMPARE(button(dialog, QStringLiteral("clear7"))->toolTip(),
+                 Texts::text(TextId::ClearKeyTip));
+        QVERIFY(!Texts::text(TextId::CaptureKeyTip).isEmpty());
         QCOMPARE(keyEdit(dialog, 18)->accessibleName(), label18);
 
         QStringList buttonTexts;

@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(parts.mid(1),
                  (QStringList{VersionDisplayText(), QCoreApplication::applicationFilePath(),
                               QStringLiteral("/home/club/avond.vrl")}));
-        QVERIFY(m_rig->messages.messages.first().startsWith(Texts::text(146)));
+        QVERIFY(m_rig->messages.messages.first().startsWith(Texts::text(TextId::AboutText)));
     }
 
     void mouseButtons_data()

@@ -34,11 +34,11 @@ private slots:
     {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("all files, text 133") << "Alle bestanden (*.*)|*.*||"
-                                             << "Alle bestanden (*)";
-        QTest::newRow("projects, text 217") << "Vorlent-bestanden (*.vrl)|*.vrl||"
-                                            << "Vorlent-bestanden (*.vrl)";
-        QTest::newRow("pictures with blanks in the name, text 140")
+        QTest::newRow("all files, AnyFileFilter") << "Alle bestanden (*.*)|*.*||"
+                                                  << "Alle bestanden (*)";
+        QTest::newRow("projects, ProjectFilter") << "Vorlent-bestanden (*.vrl)|*.vrl||"
+                                                 << "Vorlent-bestanden (*.vrl)";
+        QTest::newRow("pictures with blanks in the name, BackgroundFilter")
             << "Afbeeldingen (*.jpg; *.bmp)|*.jpg;*.bmp|Alle bestanden (*.*)|*.*||"
             << "Afbeeldingen (*.jpg *.bmp);;Alle bestanden (*)";
         QTest::newRow("name without patterns") << "Films|*.mp4;*.avi||"
@@ -67,12 +67,12 @@ private slots:
     {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("any, text 132") << "*.*"
-                                       << "";
-        QTest::newRow("project, text 216") << "*.vrl"
-                                           << "vrl";
-        QTest::newRow("picture, text 139") << ".jpg"
-                                           << "jpg";
+        QTest::newRow("any, AnyFileSuffix") << "*.*"
+                                            << "";
+        QTest::newRow("project, ProjectSuffix") << "*.vrl"
+                                                << "vrl";
+        QTest::newRow("picture, BackgroundSuffix") << ".jpg"
+                                                   << "jpg";
         QTest::newRow("none") << ""
                               << "";
     }

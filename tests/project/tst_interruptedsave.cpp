@@ -201,7 +201,8 @@ class TestInterruptedSave : public QObject
         fillLarge(project, u'b');
         project.ProjectPath = path;
         int outcome = SaveProject(project, environment) ? Saved : 0;
-        if (messages.messages == QStringList{Texts::fill(Texts::text(142), {path})})
+        if (messages.messages ==
+            QStringList{Texts::fill(Texts::text(TextId::ProjectCannotBeWritten), {path})})
             outcome |= MessageShown;
         if (readBytes(path) == oldBytes)
             outcome |= OldFileKept;

@@ -226,7 +226,9 @@ private slots:
         QVERIFY(load(path, true, 1920));
         QCOMPARE(m_project.Marge, converted ? 5 : 96);
         QCOMPARE(m_project.Titel_Marge, converted ? -5 : -96);
-        QCOMPARE(m_messages.messages, converted ? QStringList{Texts::text(137)} : QStringList{});
+        QCOMPARE(m_messages.messages, converted
+                                          ? QStringList{Texts::text(TextId::PixelMarginsConverted)}
+                                          : QStringList{});
         QCOMPARE(m_saved.Marge, m_project.Marge);
     }
 
@@ -460,8 +462,8 @@ private slots:
         QCOMPARE(m_settings->ownKeyCode(5), 71);
         QCOMPARE(m_settings->remoteValues().type, 2);
         QCOMPARE(m_messages.messages,
-                 QStringList{
-                     Texts::fill(Texts::text(142), {tempPath(QStringLiteral("geen-map/x.vrl"))})});
+                 QStringList{Texts::fill(Texts::text(TextId::ProjectCannotBeWritten),
+                                         {tempPath(QStringLiteral("geen-map/x.vrl"))})});
     }
 
     void saveWithoutAnyPathFails()

@@ -3,6 +3,7 @@
 #include "project/version.h"
 
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 class TestTexts : public QObject
@@ -13,23 +14,23 @@ private slots:
     void textsPerLanguage_data()
     {
         QTest::addColumn<UiLanguage>("language");
-        QTest::addColumn<int>("id");
+        QTest::addColumn<TextId>("id");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nl 141") << UiLanguage::Dutch << 141
+        QTest::newRow("nl 141") << UiLanguage::Dutch << TextId::ProjectCannotBeRead
                                 << "Bestand met presentatiegegevens:\n%s\nkan niet geopend worden.";
-        QTest::newRow("de 141") << UiLanguage::German << 141
+        QTest::newRow("de 141") << UiLanguage::German << TextId::ProjectCannotBeRead
                                 << "Datei mit Vorführdaten:\n%s\nkann nicht geöffnet werden.";
-        QTest::newRow("en 141") << UiLanguage::English << 141
+        QTest::newRow("en 141") << UiLanguage::English << TextId::ProjectCannotBeRead
                                 << "Error opening file with presentation data:\n%s";
         QTest::newRow("nl 137 with its typo")
-            << UiLanguage::Dutch << 137
+            << UiLanguage::Dutch << TextId::PixelMarginsConverted
             << "Let op: dit bestand bevat marges, uitgedrukt in pixels. \nVorlent werkt nu met "
                "marges in procenten van de beeldbreeedte.\nDe bestaande waarden zijn omgerekend op "
                "basis van de breedte van de hoofdmonitor van Windows.\nControleer het resultaat "
                "van "
                "de ingevoerde waarden!";
         QTest::newRow("de 137 keeps its no-break space")
-            << UiLanguage::German << 137
+            << UiLanguage::German << TextId::PixelMarginsConverted
             << QString::fromUtf8(
                    "Achtung: diese Datei enthält noch Marges in Pixelwerte.\nVorlent "
                    "verarbeitet Marges jetzt als Prozente der Bildbreite.\nDie alte "
@@ -37,27 +38,69 @@ private slots:
                    "in Windows.\u00a0nicht mehr in Pixel.\nKotrollieren Sie bitte das "
                    "Resultat dieser Berechnung!");
         QTest::newRow("en 142 with its typo")
-            << UiLanguage::English << 142 << "Error writng file with presentation data:\n%s";
-        QTest::newRow("nl 138") << UiLanguage::Dutch << 138 << "Sluiten";
-        QTest::newRow("de 145") << UiLanguage::German << 145 << "Schließen";
-        QTest::newRow("nl 204 ends in blanks") << UiLanguage::Dutch << 204 << "Lijst    ";
-        QTest::newRow("de 201") << UiLanguage::German << 201 << "Datei oder Beschreibung";
-        QTest::newRow("nl 149") << UiLanguage::Dutch << 149 << "Maxxter / Action";
-        QTest::newRow("de 149 has none") << UiLanguage::German << 149 << QString();
-        QTest::newRow("en 149 has none") << UiLanguage::English << 149 << QString();
-        QTest::newRow("nl 134") << UiLanguage::Dutch << 134 << "Vorlent_NL";
-        QTest::newRow("de 134") << UiLanguage::German << 134 << "Vorlent_DE";
-        QTest::newRow("en 134") << UiLanguage::English << 134 << "Vorlent_EN";
-        QTest::newRow("no such number") << UiLanguage::Dutch << 158 << QString();
+            << UiLanguage::English << TextId::ProjectCannotBeWritten
+            << "Error writng file with presentation data:\n%s";
+        QTest::newRow("nl 138") << UiLanguage::Dutch << TextId::CloseText << "Sluiten";
+        QTest::newRow("de 145") << UiLanguage::German << TextId::CloseButton << "Schließen";
+        QTest::newRow("nl 204 ends in blanks")
+            << UiLanguage::Dutch << TextId::ListLabel << "Lijst    ";
+        QTest::newRow("de 201") << UiLanguage::German << TextId::FileColumn
+                                << "Datei oder Beschreibung";
+        QTest::newRow("nl 149") << UiLanguage::Dutch << TextId::MaxxterPresenter
+                                << "Maxxter / Action";
+        QTest::newRow("de 149 has none")
+            << UiLanguage::German << TextId::MaxxterPresenter << QString();
+        QTest::newRow("en 149 has none")
+            << UiLanguage::English << TextId::MaxxterPresenter << QString();
+        QTest::newRow("nl 134") << UiLanguage::Dutch << TextId::LanguageTag << "Vorlent_NL";
+        QTest::newRow("de 134") << UiLanguage::German << TextId::LanguageTag << "Vorlent_DE";
+        QTest::newRow("en 134") << UiLanguage::English << TextId::LanguageTag << "Vorlent_EN";
+        QTest::newRow("no such number")
+            << UiLanguage::Dutch << static_cast<TextId>(158) << QString();
     }
     void textsPerLanguage()
     {
         QFETCH(UiLanguage, language);
-        QFETCH(int, id);
+        QFETCH(TextId, id);
         QFETCH(QString, text);
         const UiTranslation translation(language);
         QCOMPARE(Texts::activeLanguage(), language);
         QCOMPARE(Texts::text(id), text);
+    }
+
+    // A text finds its translation by its number and English source, so a line of
+    // numberedtexts.inc changed in either leaves that text in English without a word.
+    void everyTextHasItsTranslations_data()
+    {
+        QTest::addColumn<QString>("translations");
+        QTest::addColumn<bool>("dutch");
+        QTest::newRow("Dutch") << ":/i18n/texts_nl.qm" << true;
+        QTest::newRow("German") << ":/i18n/texts_de.qm" << false;
+    }
+    void everyTextHasItsTranslations()
+    {
+        QFETCH(QString, translations);
+        QFETCH(bool, dutch);
+        QTranslator translator;
+        QVERIFY(translator.load(translations));
+        struct Entry
+        {
+            TextId id;
+            const char *name;
+            const char *source;
+            bool dutchOnly;
+        };
+        const Entry entries[] = {
+#define VORLENT_TEXT(number, name, source, dutchOnly) {TextId::name, #name, source, dutchOnly},
+#include "project/numberedtexts.inc"
+#undef VORLENT_TEXT
+        };
+        for (const Entry &entry : entries) {
+            const QByteArray number = QByteArray::number(int(entry.id));
+            const bool translated =
+                !translator.translate("NumberedText", entry.source, number).isEmpty();
+            QVERIFY2(translated == (dutch || !entry.dutchOnly), entry.name);
+        }
     }
 
     void languageFollowsTheLocale_data()
