@@ -250,24 +250,22 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         presentation->startHideTimer();
 }
 
-bool SeriesPlayer::OpenNested(const QString &path)
+void SeriesPlayer::OpenNested(const QString &path)
 {
     m_app.backStack.prepend(m_app.current.ProjectPath);
     if (loadInPlace(path, false))
         projectReplaced();
     else
         m_app.backStack.removeFirst(); // still in the project we were in
-    return true;
 }
 
-bool SeriesPlayer::GoBack()
+void SeriesPlayer::GoBack()
 {
     if (m_app.backStack.isEmpty())
-        return true;
+        return;
     // A level whose project can no longer be read is dropped; we stay where we are.
     if (loadInPlace(m_app.backStack.takeFirst(), true))
         projectReplaced();
-    return true;
 }
 
 bool SeriesPlayer::leaveLevels(int count)

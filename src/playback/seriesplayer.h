@@ -30,10 +30,11 @@ public:
     // running (a command, a project opened inside the program, an empty or failed series).
     SeriesState StartSeries(int index);
 
-    // Opens path as a nested project, remembering the project in hand on the back stack.
-    bool OpenNested(const QString &path);
+    // Opens path as a nested project, remembering the project in hand on the back stack; a
+    // project that cannot be read leaves everything as it was.
+    void OpenNested(const QString &path);
     // Back to the project the back stack remembers last; nothing when it is empty.
-    bool GoBack();
+    void GoBack();
     // Goes back count levels (0 counts as 1), stopping when the back stack is empty. True when
     // the presentation must close instead: a negative count, or no level to go back to.
     bool leaveLevels(int count);
