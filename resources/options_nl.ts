@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Screen capture</source>
-        <translation>Screen capture</translation>
+        <translation>Schermopname</translation>
     </message>
     <message>
         <source>Several pictures (after 1, 2, 4, 8, 16, ... seconds)</source>
