@@ -103,7 +103,7 @@ Präsentationsfensters</translation>
     </message>
     <message>
         <source>&amp;Hide presentation screen</source>
-        <translation>Präsentationsfenster &amp;verbergen</translation>
+        <translation>Präsentationsfenster ver&amp;bergen</translation>
     </message>
     <message>
         <source>&amp;Show presentation screen</source>
@@ -115,7 +115,7 @@ Präsentationsfensters</translation>
     </message>
     <message>
         <source>&amp;Erase all</source>
-        <translation>Alles &amp;löschen</translation>
+        <translation>&amp;Alles löschen</translation>
     </message>
     <message>
         <source>&amp;Close
@@ -127,7 +127,7 @@ Präsentationsfensters</translation>
         <source>Close
 (&amp;without saving)</source>
         <translation>Schließen
-(&amp;ohne Speichern)</translation>
+(o&amp;hne Speichern)</translation>
     </message>
     <message>
         <source>&amp;New</source>

@@ -103,11 +103,11 @@ tonen</translation>
     </message>
     <message>
         <source>&amp;Hide presentation screen</source>
-        <translation>Presentatiescherm &amp;verbergen</translation>
+        <translation>Presentatiescherm ver&amp;bergen</translation>
     </message>
     <message>
         <source>&amp;Show presentation screen</source>
-        <translation>Presentatiescherm &amp;tonen</translation>
+        <translation>Presentatiescherm ton&amp;en</translation>
     </message>
     <message>
         <source>&amp;Options</source>

@@ -16,24 +16,24 @@
         <translation>Vorherige Schau auswählen</translation>
     </message>
     <message>
-        <source>P, up, left, PgUp</source>
-        <translation>P, hoch, links, Bild hoch</translation>
+        <source>P, up, left, backspace, PgUp</source>
+        <translation>P, hoch, links, Rücktaste, Bild hoch</translation>
     </message>
     <message>
         <source>Select next show</source>
         <translation>Nächste Schau auswählen</translation>
     </message>
     <message>
-        <source>N, down, right, backspace, PgDn</source>
-        <translation>N, runter, rechts, Rücktaste, Bild runter</translation>
+        <source>N, down, right, PgDn</source>
+        <translation>N, runter, rechts, Bild runter</translation>
     </message>
     <message>
         <source>Close window</source>
         <translation>Fenster schließen</translation>
     </message>
     <message>
-        <source>B, one level back</source>
-        <translation>B, eine Ebene zurück</translation>
+        <source>One level back</source>
+        <translation>Eine Ebene zurück</translation>
     </message>
     <message>
         <source>Gong</source>

@@ -16,24 +16,24 @@
         <translation>Vorige serie selecteren</translation>
     </message>
     <message>
-        <source>P, up, left, PgUp</source>
-        <translation>P, omhoog, links, PgUp</translation>
+        <source>P, up, left, backspace, PgUp</source>
+        <translation>P, omhoog, links, backspace, PgUp</translation>
     </message>
     <message>
         <source>Select next show</source>
         <translation>Volgende serie selecteren</translation>
     </message>
     <message>
-        <source>N, down, right, backspace, PgDn</source>
-        <translation>N, omlaag, rechts, backspace, PgDn</translation>
+        <source>N, down, right, PgDn</source>
+        <translation>N, omlaag, rechts, PgDn</translation>
     </message>
     <message>
         <source>Close window</source>
         <translation>Venster sluiten</translation>
     </message>
     <message>
-        <source>B, one level back</source>
-        <translation>B, een niveau terug</translation>
+        <source>One level back</source>
+        <translation>Een niveau terug</translation>
     </message>
     <message>
         <source>Gong</source>

@@ -5,7 +5,7 @@
     <name>CDlg_Opties</name>
     <message>
         <source>&amp;Apply</source>
-        <translation>&amp;Toepassen</translation>
+        <translation>T&amp;oepassen</translation>
     </message>
     <message>
         <source>&amp;Background</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation>&amp;Lettertype</translation>
+        <translation>Lettert&amp;ype</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&amp;Margin</source>
-        <translation>&amp;Marge</translation>
+        <translation>Mar&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Presentation date</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Acce&amp;nt</source>
-        <translation>A&amp;ccent</translation>
+        <translation>Acce&amp;nt</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Screen capture</source>
-        <translation>Screen capture</translation>
+        <translation>Schermopname</translation>
     </message>
     <message>
         <source>Several pictures (after 1, 2, 4, 8, 16, ... seconds)</source>

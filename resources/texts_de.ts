@@ -315,7 +315,7 @@ Möchten sie tatsächlich fortfahren?</translation>
     <message>
         <source>Filling (Stretch)</source>
         <comment>208</comment>
-        <translation>Ausfüllen (Stretch)</translation>
+        <translation>Ausfüllen (gestreckt)</translation>
     </message>
     <message>
         <source>Filling (Zoom)</source>

@@ -320,7 +320,7 @@ Weet u zeker dat u door wilt gaan?</translation>
     <message>
         <source>Filling (Stretch)</source>
         <comment>208</comment>
-        <translation>Uitvullen (stretch)</translation>
+        <translation>Uitvullen (uitrekken)</translation>
     </message>
     <message>
         <source>Filling (Zoom)</source>

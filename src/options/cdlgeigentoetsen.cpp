@@ -36,7 +36,6 @@ QPushButton *iconButton(QWidget *parent, const QString &icon, const QString &nam
     auto *button = new QPushButton(QIcon(icon), QString(), parent);
     button->setObjectName(name);
     button->setToolTip(Texts::text(tooltip));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -101,11 +100,12 @@ void CDlgEigenToetsen::buildLines()
         ++row;
     }
 
+    // Every button stays auto-default, as Qt makes it in a dialog: Enter on a focused button
+    // presses that button, Enter anywhere else OK.
     auto *buttons = new QDialogButtonBox(this);
     auto *clearAll = buttons->addButton(tr("Clear own keys"), QDialogButtonBox::ResetRole);
     clearAll->setObjectName(QStringLiteral("clearAll"));
     clearAll->setToolTip(Texts::text(TextId::ClearAllKeysTip));
-    clearAll->setAutoDefault(false);
     QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);

@@ -38,11 +38,11 @@ QLineEdit *numberField(QWidget *parent)
     return edit;
 }
 
+// Enter on a focused button presses that button (Qt's auto-default in a dialog); elsewhere it
+// means OK, the default button.
 QPushButton *button(QWidget *parent, const QString &text)
 {
-    auto *result = new QPushButton(text, parent);
-    result->setAutoDefault(false);
-    return result;
+    return new QPushButton(text, parent);
 }
 
 // A row of widgets with a stretch at its end.

@@ -43,17 +43,16 @@ std::array<KeyCommandInfo, 18> keyCommandTable()
 {
     std::array<KeyCommandInfo, 18> table{{
         {KeyCommand::CmdStartSeries, 0, tr("Start show"), tr("Enter, F5, space bar")},
-        {KeyCommand::CmdPreviousSeries, 0, tr("Select previous show"), tr("P, up, left, PgUp")},
-        {KeyCommand::CmdNextSeries, 0, tr("Select next show"),
-         tr("N, down, right, backspace, PgDn")},
-        {KeyCommand::CmdLevelUp, 0, tr("Close window"), tr("B, one level back")},
+        {KeyCommand::CmdPreviousSeries, 0, tr("Select previous show"),
+         tr("P, up, left, backspace, PgUp")},
+        {KeyCommand::CmdNextSeries, 0, tr("Select next show"), tr("N, down, right, PgDn")},
+        {KeyCommand::CmdLevelUp, 0, tr("One level back"), QStringLiteral("B")},
         {KeyCommand::CmdGong, 0, tr("Gong"), QStringLiteral("G")},
         {KeyCommand::CmdCaptureMode, 0, tr("Capture mode"), QStringLiteral("C")},
         {KeyCommand::CmdRowMode, 0, tr("Row mode"), QStringLiteral("R")},
     }};
     for (int n = 1; n <= 10; ++n) {
-        table[6 + n] = {KeyCommand(7 + n), 0, tr("Start show %1").arg(n),
-                        QString::number(n % 10)};
+        table[6 + n] = {KeyCommand(7 + n), 0, tr("Start show %1").arg(n), QString::number(n % 10)};
     }
     table[17] = {KeyCommand::CmdCloseWindow, 0, tr("Close window"), QStringLiteral("X")};
     for (KeyCommandInfo &info : table)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 
 namespace {
 QString suffixFor(UiLanguage language)
@@ -19,15 +20,23 @@ QString suffixFor(UiLanguage language)
 } // namespace
 
 UiTranslation::UiTranslation(UiLanguage language)
+    : UiTranslation(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+{
+}
+
+UiTranslation::UiTranslation(UiLanguage language, const QString &qtFolder)
 {
     const QString suffix = suffixFor(language);
     if (suffix.isEmpty())
         return; // English is the source language
-    const QDir folder(QStringLiteral(":/i18n"));
-    for (const QString &name : folder.entryList({QLatin1Char('*') + suffix}, QDir::Files)) {
+    const QDir ours(QStringLiteral(":/i18n"));
+    QStringList files;
+    for (const QString &name : ours.entryList({QLatin1Char('*') + suffix}, QDir::Files))
+        files.append(ours.filePath(name));
+    files.append(QDir(qtFolder).filePath(QStringLiteral("qtbase") + suffix));
+    for (const QString &file : files) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(folder.filePath(name)) &&
-            QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(file) && QCoreApplication::installTranslator(translator.get()))
             m_translators.push_back(std::move(translator));
     }
 }

@@ -1,8 +1,10 @@
 #include "app/immediatemnemonics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +87,42 @@ private slots:
         QVERIFY(!choice.mouse->isChecked());
         QVERIFY(!map->isChecked());
         QVERIFY(choice.mouse->hasFocus() || map->hasFocus());
+    }
+
+    // Alt+J aimed at a "Ja" that is not there once typed "j" into the field with the focus.
+    void anAltLetterOfNoControlTypesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Alt+J, no owner")
+            << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::AltModifier) << QString();
+        QTest::newRow("Alt+Shift+J")
+            << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier)
+            << QString();
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << QString();
+        QTest::newRow("J alone types") << int(Qt::Key_J) << Qt::KeyboardModifiers() << "j";
+        QTest::newRow("Ctrl+Alt types")
+            << int(Qt::Key_J) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ControlModifier)
+            << "j";
+    }
+
+    void anAltLetterOfNoControlTypesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        ChoiceDialog choice;
+        auto *field = new QLineEdit(&choice.dialog);
+        choice.dialog.layout()->addWidget(field);
+        QVERIFY(choice.showActive());
+        field->setFocus();
+        // As a keyboard sends it: the letter's text comes with the modifiers.
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(QChar(key).toLower()));
+        QApplication::sendEvent(field, &press);
+        QCOMPARE(field->text(), typed);
+        QVERIFY(!choice.mouse->isChecked());
     }
 
 private:

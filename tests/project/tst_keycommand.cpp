@@ -40,8 +40,12 @@ private slots:
         const UiTranslation dutch(UiLanguage::Dutch);
         const auto table = keyCommandTable();
         QCOMPARE(table[0].label, QString("Serie starten"));
-        QCOMPARE(table[2].fixedKeys, QString("N, omlaag, rechts, backspace, PgDn"));
-        QCOMPARE(table[3].label, QString("Venster sluiten"));
+        // Backspace selects the previous series; B goes one level back, X closes the window.
+        QCOMPARE(table[1].fixedKeys, QString("P, omhoog, links, backspace, PgUp"));
+        QCOMPARE(table[2].fixedKeys, QString("N, omlaag, rechts, PgDn"));
+        QCOMPARE(table[3].label, QString("Een niveau terug"));
+        QCOMPARE(table[3].fixedKeys, QString("B"));
+        QCOMPARE(table[17].label, QString("Venster sluiten"));
         QCOMPARE(table[7].label, QString("Start serie 1"));
         QCOMPARE(table[16].label, QString("Start serie 10"));
         QCOMPARE(table[16].fixedKeys, QString("0"));
