@@ -680,6 +680,9 @@ void CQuorvelDlg::reloadFromProject()
 
 void CQuorvelDlg::showRunState()
 {
+    // An edit that stops a series writes the form after its change anyway.
+    if (m_editing)
+        return;
     applyEdit(EditScope::Project);
 }
 
