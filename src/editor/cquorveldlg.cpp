@@ -122,6 +122,8 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->monitor, &QComboBox::activated, this, &CQuorvelDlg::onMonitorActivated);
     connect(m_form->list, &QTreeWidget::currentItemChanged, this,
             &CQuorvelDlg::onListCurrentChanged);
+    connect(m_form->list, &QTreeWidget::itemSelectionChanged, this,
+            &CQuorvelDlg::onListSelectionChanged);
     connect(m_form->plus, &QPushButton::clicked, this, &CQuorvelDlg::addSeries);
     connect(m_form->up, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesUp);
     connect(m_form->down, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesDown);
@@ -671,6 +673,15 @@ void CQuorvelDlg::onListCurrentChanged(QTreeWidgetItem *current)
     applyEdit(EditScope::View, [this, current](VorlentDataset &) {
         m_currentRow = m_form->list->indexOfTopLevelItem(current);
     });
+}
+
+void CQuorvelDlg::onListSelectionChanged()
+{
+    // A click makes the line current before it selects it: the list buttons follow the
+    // selection only now.
+    if (!m_state.current.AlternatieveLayout || m_editing)
+        return;
+    applyEdit(EditScope::View);
 }
 
 void CQuorvelDlg::reloadFromProject()

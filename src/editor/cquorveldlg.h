@@ -135,6 +135,7 @@ private slots:
     void onPresentationClosed();
     void onPresentationSelectionMoved(int row);
     void onListCurrentChanged(QTreeWidgetItem *current);
+    void onListSelectionChanged();
     void onFieldCommit();
     void onFileFieldCommit();
     void onShowPathClicked();

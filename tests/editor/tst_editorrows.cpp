@@ -150,6 +150,27 @@ private slots:
         QCOMPARE(project.series[0].DurationText, QStringLiteral("00:01:00 *"));
         QCOMPARE(row.duration->text(), QStringLiteral("00:01:00 *"));
     }
+
+    void listButtonsFollowAMouseClick()
+    {
+        EditorRig rig;
+        CQuorvelDlg &editor = rig.open(rig.writeProject(QStringLiteral("a.vrl"), 4, {}, 1));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const EditorForm &form = editor.form();
+        QTreeWidget *list = form.list;
+        const QRect line = list->visualItemRect(list->topLevelItem(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        QCOMPARE(editor.currentRow(), 2);
+        QCOMPARE(form.single.title->text(), QStringLiteral("Series 3"));
+        QVERIFY(form.up->isEnabled());
+        QVERIFY(form.down->isEnabled());
+        QVERIFY(form.remove->isEnabled());
+
+        form.up->click();
+        QCOMPARE(rig.app.current.series[1].title, QStringLiteral("Series 3"));
+        QCOMPARE(editor.currentRow(), 1);
+    }
 };
 
 QTEST_MAIN(TestEditorRows)
