@@ -160,6 +160,42 @@ entfernen wollen?</translation>
         <source>Are you sure you want to erase the title and every show of this project?</source>
         <translation>Sind Sie sicher, dass Sie den Titel und alle Schauen dieses Projekts löschen wollen?</translation>
     </message>
+    <message>
+        <source>A &amp;file…</source>
+        <translation>Eine &amp;Datei…</translation>
+    </message>
+    <message>
+        <source>A folder of &amp;pictures…</source>
+        <translation>Ein Ordner mit &amp;Bildern…</translation>
+    </message>
+    <message>
+        <source>The &amp;gong</source>
+        <translation>Der &amp;Gong</translation>
+    </message>
+    <message>
+        <source>One level &amp;back</source>
+        <translation>Eine Ebene &amp;zurück</translation>
+    </message>
+    <message>
+        <source>&amp;End of the evening</source>
+        <translation>&amp;Ende des Abends</translation>
+    </message>
+    <message>
+        <source>&amp;Open a project…</source>
+        <translation>Ein Projekt ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>A folder of pictures</source>
+        <translation>Ein Ordner mit Bildern</translation>
+    </message>
+    <message>
+        <source>This folder holds no pictures.</source>
+        <translation>Dieser Ordner enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>A show holds at most %1 files.</source>
+        <translation>Eine Schau enthält höchstens %1 Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>

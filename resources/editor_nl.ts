@@ -160,6 +160,42 @@ wilt verwijderen?</translation>
         <source>Are you sure you want to erase the title and every show of this project?</source>
         <translation>Weet u zeker dat u de titel en alle series van dit project wilt wissen?</translation>
     </message>
+    <message>
+        <source>A &amp;file…</source>
+        <translation>Een &amp;bestand…</translation>
+    </message>
+    <message>
+        <source>A folder of &amp;pictures…</source>
+        <translation>Een map met &amp;foto&apos;s…</translation>
+    </message>
+    <message>
+        <source>The &amp;gong</source>
+        <translation>De &amp;gong</translation>
+    </message>
+    <message>
+        <source>One level &amp;back</source>
+        <translation>Eén niveau &amp;terug</translation>
+    </message>
+    <message>
+        <source>&amp;End of the evening</source>
+        <translation>&amp;Einde van de avond</translation>
+    </message>
+    <message>
+        <source>&amp;Open a project…</source>
+        <translation>Een project &amp;openen…</translation>
+    </message>
+    <message>
+        <source>A folder of pictures</source>
+        <translation>Een map met foto&apos;s</translation>
+    </message>
+    <message>
+        <source>This folder holds no pictures.</source>
+        <translation>Deze map bevat geen foto&apos;s.</translation>
+    </message>
+    <message>
+        <source>A show holds at most %1 files.</source>
+        <translation>Een serie bevat hoogstens %1 bestanden.</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>

@@ -6,6 +6,7 @@
 #include "editor/editorprompts.h"
 #include "editor/editorscreens.h"
 #include "editor/gongicon.h"
+#include "editor/seriesfilemenu.h"
 #include "editor/seriestable.h"
 #include "editor/volumespinbox.h"
 #include "media/cmonitors.h"
@@ -23,7 +24,9 @@
 #include "presentation/cwndpresentatie.h"
 #include "project/clock.h"
 #include "project/filedialogfilters.h"
+#include "project/limits.h"
 #include "project/machinesettings.h"
+#include "project/seriescommand.h"
 #include "project/textlist.h"
 #include "project/texts.h"
 #include "project/version.h"
@@ -32,6 +35,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +126,8 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->monitor, &QComboBox::activated, this, &CQuorvelDlg::onMonitorActivated);
     connect(m_form->list, &QTreeWidget::currentItemChanged, this,
             &CQuorvelDlg::onListCurrentChanged);
+    connect(m_form->list, &QTreeWidget::itemSelectionChanged, this,
+            &CQuorvelDlg::onListSelectionChanged);
     connect(m_form->plus, &QPushButton::clicked, this, &CQuorvelDlg::addSeries);
     connect(m_form->up, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesUp);
     connect(m_form->down, &QPushButton::clicked, this, &CQuorvelDlg::moveSeriesDown);
@@ -266,22 +272,109 @@ void CQuorvelDlg::RefreshControls()
 
 void CQuorvelDlg::ChooseFile(int row)
 {
+    // Ctrl is held when the folder button is pressed: the menu and the dialog come after.
     const bool add = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    applyEdit(EditScope::Series, [this, row, add](VorlentDataset &project) {
-        const QString &file = project.series[size_t(row)].file;
-        const QString initial =
-            file.isEmpty() ? QString() : LocalSeriesPath(project, ElementAt(file, 0, u';'));
-        const QString chosen = m_services.prompts.chooseExistingFile(
-            this, initial, qtFileDialogFilter(Texts::text(TextId::AnyFileFilter)),
-            qtDefaultSuffix(Texts::text(TextId::AnyFileSuffix)));
-        if (chosen.isEmpty())
+    QPushButton *button = rowWidgets(row).choose;
+    applyEdit(EditScope::Series, [this, row, add, button](VorlentDataset &project) {
+        const std::optional<SeriesFileChoice> choice =
+            m_services.prompts.chooseSeriesFile(button, project.AdvancedOptions != 0);
+        if (!choice)
             return;
-        // Beside or below the project the file is kept relative, so the evening can move.
-        const QString stored =
-            StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(ElementAt(file, 0, u';')));
-        if (!ApplyChosenFile(project, row, stored, add))
-            m_services.prompts.showStop(this, Texts::text(TextId::NoSemicolonMessage));
+        switch (*choice) {
+        case SeriesFileChoice::Files:
+            chooseFiles(project, row, add);
+            return;
+        case SeriesFileChoice::PictureFolder:
+            choosePictureFolder(project, row, add);
+            return;
+        case SeriesFileChoice::OpenProject:
+            chooseProjectToOpen(project, row);
+            return;
+        case SeriesFileChoice::Gong:
+        case SeriesFileChoice::Back:
+        case SeriesFileChoice::Exit:
+            ApplyChosenFile(project, row, CommandOfChoice(*choice), false);
+            return;
+        }
     });
+}
+
+const SeriesRowWidgets &CQuorvelDlg::rowWidgets(int row) const
+{
+    return m_state.current.AlternatieveLayout || row >= kGridRows ? m_form->single
+                                                                  : m_form->grid[size_t(row)];
+}
+
+// Where a dialog for the row starts: at its first file.
+QString CQuorvelDlg::rowDialogStart(const VorlentDataset &project, int row) const
+{
+    const QString &file = project.series[size_t(row)].file;
+    if (file.isEmpty() || IsSeriesCommand(file))
+        return {};
+    return LocalSeriesPath(project, ElementAt(file, 0, u';'));
+}
+
+void CQuorvelDlg::takeChosenFiles(VorlentDataset &project, int row, const QStringList &chosen,
+                                  bool add)
+{
+    // Beside or below the project a file is kept relative, so the evening can move.
+    const bool keepRelative =
+        IsProjectRelative(ElementAt(project.series[size_t(row)].file, 0, u';'));
+    QStringList stored;
+    for (const QString &path : chosen)
+        stored.append(StoredFormOf(path, project.ProjectPath, keepRelative));
+    switch (ApplyChosenFiles(project, row, stored, add)) {
+    case ChosenFiles::Taken:
+        return;
+    case ChosenFiles::Semicolon:
+        m_services.prompts.showStop(this, Texts::text(TextId::NoSemicolonMessage));
+        return;
+    case ChosenFiles::TooMany:
+        m_services.prompts.showStop(
+            this, tr("A show holds at most %1 files.").arg(Limits::kMaxListFiles));
+        return;
+    }
+}
+
+void CQuorvelDlg::chooseFiles(VorlentDataset &project, int row, bool add)
+{
+    const QStringList chosen = m_services.prompts.chooseExistingFiles(
+        this, rowDialogStart(project, row), qtFileDialogFilter(Texts::text(TextId::AnyFileFilter)),
+        qtDefaultSuffix(Texts::text(TextId::AnyFileSuffix)));
+    if (!chosen.isEmpty())
+        takeChosenFiles(project, row, chosen, add);
+}
+
+void CQuorvelDlg::choosePictureFolder(VorlentDataset &project, int row, bool add)
+{
+    const QString start = rowDialogStart(project, row);
+    const QString folder = m_services.prompts.chooseFolder(
+        this, tr("A folder of pictures"),
+        start.isEmpty() ? QFileInfo(m_files.targetPath()).absolutePath()
+                        : QFileInfo(start).absolutePath());
+    if (folder.isEmpty())
+        return;
+    const QStringList pictures = PicturesInFolder(folder);
+    if (pictures.isEmpty()) {
+        m_services.prompts.showStop(this, tr("This folder holds no pictures."));
+        return;
+    }
+    takeChosenFiles(project, row, pictures, add);
+}
+
+void CQuorvelDlg::chooseProjectToOpen(VorlentDataset &project, int row)
+{
+    SeriesEntry &entry = project.series[size_t(row)];
+    const QString start = CommandOf(entry.file) == SeriesCommand::Open && !entry.arguments.isEmpty()
+                              ? LocalSeriesPath(project, entry.arguments)
+                              : m_files.targetPath();
+    const QString chosen = m_services.prompts.chooseExistingFile(
+        this, start, qtFileDialogFilter(Texts::text(TextId::ProjectFilter)),
+        qtDefaultSuffix(Texts::text(TextId::ProjectSuffix)));
+    if (chosen.isEmpty())
+        return;
+    entry.arguments = StoredFormOf(chosen, project.ProjectPath, IsProjectRelative(entry.arguments));
+    ApplyChosenFile(project, row, CommandOfChoice(SeriesFileChoice::OpenProject), false);
 }
 
 void CQuorvelDlg::TestSeries(int row)
@@ -298,9 +391,7 @@ void CQuorvelDlg::TestSeries(int row)
 
 void CQuorvelDlg::StopSeries(int row)
 {
-    const SeriesRowWidgets &widgets = m_state.current.AlternatieveLayout || row >= kGridRows
-                                          ? m_form->single
-                                          : m_form->grid[size_t(row)];
+    const SeriesRowWidgets &widgets = rowWidgets(row);
     const bool stopHadFocus = widgets.stop->hasFocus();
     applyEdit(EditScope::Project,
               [this, row](VorlentDataset &) { m_services.playback.watch.StopSeries(row); });
@@ -673,6 +764,15 @@ void CQuorvelDlg::onListCurrentChanged(QTreeWidgetItem *current)
     });
 }
 
+void CQuorvelDlg::onListSelectionChanged()
+{
+    // A click makes the line current before it selects it: the list buttons follow the
+    // selection only now.
+    if (!m_state.current.AlternatieveLayout || m_editing)
+        return;
+    applyEdit(EditScope::View);
+}
+
 void CQuorvelDlg::reloadFromProject()
 {
     applyEdit(EditScope::OtherProject);
@@ -680,6 +780,9 @@ void CQuorvelDlg::reloadFromProject()
 
 void CQuorvelDlg::showRunState()
 {
+    // An edit that stops a series writes the form after its change anyway.
+    if (m_editing)
+        return;
     applyEdit(EditScope::Project);
 }
 

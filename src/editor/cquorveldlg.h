@@ -75,6 +75,7 @@ public:
     static bool RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation);
 
     void RefreshControls();
+    // The row's folder button: its menu offers files, a folder of pictures or a command.
     void ChooseFile(int row);
     void TestSeries(int row);
     void StopSeries(int row);
@@ -135,6 +136,7 @@ private slots:
     void onPresentationClosed();
     void onPresentationSelectionMoved(int row);
     void onListCurrentChanged(QTreeWidgetItem *current);
+    void onListSelectionChanged();
     void onFieldCommit();
     void onFileFieldCommit();
     void onShowPathClicked();
@@ -146,6 +148,15 @@ private slots:
 private:
     void initialise(const QString &fileToOpen);
     void connectRow(const SeriesRowWidgets &row, int gridRow);
+    // The row's controls: its grid row, or the single-row editor in the list form.
+    const SeriesRowWidgets &rowWidgets(int row) const;
+    QString rowDialogStart(const VorlentDataset &project, int row) const;
+    // The folder button's choices of files; each tells what it refuses.
+    void chooseFiles(VorlentDataset &project, int row, bool add);
+    void choosePictureFolder(VorlentDataset &project, int row, bool add);
+    void takeChosenFiles(VorlentDataset &project, int row, const QStringList &chosen, bool add);
+    // "@open" with the chosen project as its arguments.
+    void chooseProjectToOpen(VorlentDataset &project, int row);
     void fillMonitorList();
     void setWindowTitleFromProject();
     // Changes made in this editor: for the nested one, since it opened.

@@ -13,11 +13,14 @@
 
 namespace {
 
-// Setting the same text again would move the cursor and drop the undo history.
+// Setting the same text again would move the cursor and drop the undo history. A field the
+// user is not in shows the start of its text: a long title or path is known by its beginning.
 void setText(QLineEdit *edit, const QString &text)
 {
     if (edit->text() != text)
         edit->setText(text);
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 void setText(QLabel *label, const QString &text)
@@ -33,16 +36,16 @@ void writeRow(const SeriesEntry &entry, const SeriesRowWidgets &row, int baseVol
     setText(row.options, entry.arguments);
     setText(row.duration, entry.DurationText);
     row.volume->setBaseVolume(baseVolume);
-    if (row.volume->value() != entry.volume)
-        row.volume->setValue(entry.volume);
+    row.volume->showVolume(entry.volume);
 }
 
+// The duration is not read back: playback keeps it in the project, and the label may lag
+// behind a show that just ended.
 void readRow(const SeriesRowWidgets &row, SeriesEntry &entry)
 {
     entry.title = row.title->text();
     entry.DisplayFile = row.file->text();
     entry.arguments = row.options->text();
-    entry.DurationText = row.duration->text();
     entry.volume = row.volume->value();
 }
 

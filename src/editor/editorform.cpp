@@ -245,6 +245,17 @@ void EditorForm::buildSeriesArea(QDialog *dialog)
     m_seriesGrid->setColumnStretch(ColTitle, 3);
     m_seriesGrid->setColumnStretch(ColFile, 4);
     m_main->addLayout(m_seriesGrid);
+
+    // The list takes the place of the grid rows below the single-row editor, as high as they
+    // are, and its title column takes the width the other columns leave.
+    const int rowHeight =
+        qMax(grid[0].title->sizeHint().height(),
+             qMax(grid[0].choose->sizeHint().height(), grid[0].volume->sizeHint().height()));
+    const int listRows = kGridRows - 1;
+    list->setMinimumHeight(listRows * rowHeight +
+                           (listRows - 1) * qMax(0, m_seriesGrid->verticalSpacing()));
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(ListTitle, QHeaderView::Stretch);
 }
 
 void EditorForm::buildLower(QDialog *dialog)
@@ -381,8 +392,22 @@ void EditorForm::applyColours(const VorlentDataset &project, int currentRow)
         colourField(grid[size_t(r)].file, r);
     if (currentRow >= 0 && currentRow < int(project.series.size()))
         colourField(single.file, currentRow);
+    // The list's file column flags its series as the grid's file fields do; commands are blue
+    // as the whole list is.
+    for (int i = 0; i < list->topLevelItemCount() && i < int(project.series.size()); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        const FileFieldLook look = FileFieldLookFor(project.series[size_t(i)]);
+        // No brush at all, not an empty one, leaves the list's own colours.
+        const QVariant text = look.missing ? QVariant(QBrush(kMissingColour)) : QVariant();
+        const QVariant ground = look.fileList ? QVariant(QBrush(kFileListColour)) : QVariant();
+        if (item->data(ListFile, Qt::ForegroundRole) != text)
+            item->setData(ListFile, Qt::ForegroundRole, text);
+        if (item->data(ListFile, Qt::BackgroundRole) != ground)
+            item->setData(ListFile, Qt::BackgroundRole, ground);
+    }
 
-    const bool helperMissing = project.VolumeVeranderenPerSerie == 1 && project.VolumeHelperFound == 0;
+    const bool helperMissing =
+        project.VolumeVeranderenPerSerie == 1 && project.VolumeHelperFound == 0;
     setTextColour(volumeHead,
                   helperMissing ? kMissingColour : QPalette().color(QPalette::WindowText));
 }
@@ -392,7 +417,6 @@ void EditorForm::setListColumns(bool advancedOptions, bool volumePerSeries)
     list->setColumnHidden(ListOptions, !advancedOptions);
     list->setColumnHidden(ListVolume, !(advancedOptions && volumePerSeries));
     list->setColumnWidth(ListNumber, 30);
-    list->setColumnWidth(ListTitle, advancedOptions ? 220 : 260);
     list->setColumnWidth(ListFile, advancedOptions ? 300 : 340);
     list->setColumnWidth(ListOptions, 60);
     list->setColumnWidth(ListVolume, 50);

@@ -3,7 +3,9 @@
 #include "options/filedialogs.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -52,4 +54,27 @@ QString DialogPrompts::chooseSaveFile(QWidget *parent, const QString &initialPat
 {
     return ChooseFileToSaveInDialog(parent, QCoreApplication::translate("CQuorvelDlg", "Save as"),
                                     initialPath, filter, defaultSuffix);
+}
+
+QStringList DialogPrompts::chooseExistingFiles(QWidget *parent, const QString &initialPath,
+                                               const QString &filter, const QString &defaultSuffix)
+{
+    return ChooseExistingFilesInDialog(parent, initialPath, filter, defaultSuffix);
+}
+
+QString DialogPrompts::chooseFolder(QWidget *parent, const QString &title,
+                                    const QString &initialPath)
+{
+    return ChooseFolderInDialog(parent, title, initialPath);
+}
+
+std::optional<SeriesFileChoice> DialogPrompts::chooseSeriesFile(QPushButton *button,
+                                                                bool advancedOptions)
+{
+    QMenu menu(button);
+    FillSeriesFileMenu(menu, advancedOptions);
+    const QAction *chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+    if (!chosen)
+        return std::nullopt;
+    return SeriesFileChoice(chosen->data().toInt());
 }

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "editor/seriesfilemenu.h"
 
+#include <QStringList>
+
+#include <optional>
+
+class QPushButton;
 class QWidget;
 
 /**
@@ -29,10 +34,21 @@ public:
     // Qt's form.
     virtual QString chooseExistingFile(QWidget *parent, const QString &initialPath,
                                        const QString &filter, const QString &defaultSuffix) = 0;
+    // One or more existing files, in the order the dialog gives them; empty when the user
+    // cancels.
+    virtual QStringList chooseExistingFiles(QWidget *parent, const QString &initialPath,
+                                            const QString &filter,
+                                            const QString &defaultSuffix) = 0;
+    // An existing folder, or an empty text when the user cancels.
+    virtual QString chooseFolder(QWidget *parent, const QString &title,
+                                 const QString &initialPath) = 0;
     // A file to write (Save as); the dialog asks before an existing file is replaced. Empty
     // when the user cancels.
     virtual QString chooseSaveFile(QWidget *parent, const QString &initialPath,
                                    const QString &filter, const QString &defaultSuffix) = 0;
+    // The menu of a row's folder button, below the button; nothing when it is closed unchosen.
+    virtual std::optional<SeriesFileChoice> chooseSeriesFile(QPushButton *button,
+                                                             bool advancedOptions) = 0;
 };
 
 /** Qt's message boxes and file dialog. */
@@ -44,6 +60,12 @@ public:
     void showStop(QWidget *parent, const QString &text) override;
     QString chooseExistingFile(QWidget *parent, const QString &initialPath, const QString &filter,
                                const QString &defaultSuffix) override;
+    QStringList chooseExistingFiles(QWidget *parent, const QString &initialPath,
+                                    const QString &filter, const QString &defaultSuffix) override;
+    QString chooseFolder(QWidget *parent, const QString &title,
+                         const QString &initialPath) override;
     QString chooseSaveFile(QWidget *parent, const QString &initialPath, const QString &filter,
                            const QString &defaultSuffix) override;
+    std::optional<SeriesFileChoice> chooseSeriesFile(QPushButton *button,
+                                                     bool advancedOptions) override;
 };

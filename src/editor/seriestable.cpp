@@ -8,6 +8,9 @@
 #include "project/textlist.h"
 #include "project/vorlentdataset.h"
 
+#include <QDir>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -88,6 +91,28 @@ void CountSeriesUpTo(VorlentDataset &project, int row)
         project.AantalRijen = qMin(row + 1 + kNonSeriesRows, Limits::kMaxRows);
 }
 
+namespace {
+
+// The row's file was chosen anew: what follows from it.
+void takeChosenFile(VorlentDataset &project, int row)
+{
+    SeriesEntry &entry = project.series[size_t(row)];
+    entry.DurationText.clear();
+    entry.DisplayFile = project.ToonPadnaam ? entry.file : DisplayName(entry.file);
+    if (entry.title.isEmpty())
+        entry.title = DisplayName(entry.file);
+    CountSeriesUpTo(project, row);
+}
+
+void sortByFileName(QStringList &paths)
+{
+    std::stable_sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        return QString::compare(DisplayName(a), DisplayName(b), Qt::CaseInsensitive) < 0;
+    });
+}
+
+} // namespace
+
 bool ApplyChosenFile(VorlentDataset &project, int row, const QString &path, bool add)
 {
     SeriesEntry &entry = project.series[size_t(row)];
@@ -97,12 +122,41 @@ bool ApplyChosenFile(VorlentDataset &project, int row, const QString &path, bool
         entry.file += u';' + path;
     else
         entry.file = path;
-    entry.DurationText.clear();
-    entry.DisplayFile = project.ToonPadnaam ? entry.file : DisplayName(entry.file);
-    if (entry.title.isEmpty())
-        entry.title = DisplayName(entry.file);
-    CountSeriesUpTo(project, row);
+    takeChosenFile(project, row);
     return true;
+}
+
+ChosenFiles ApplyChosenFiles(VorlentDataset &project, int row, QStringList paths, bool add)
+{
+    if (paths.size() == 1)
+        return ApplyChosenFile(project, row, paths.first(), add) ? ChosenFiles::Taken
+                                                                 : ChosenFiles::Semicolon;
+    for (const QString &path : std::as_const(paths)) {
+        if (path.contains(u';'))
+            return ChosenFiles::Semicolon;
+    }
+    SeriesEntry &entry = project.series[size_t(row)];
+    const bool joins = add && !entry.file.isEmpty();
+    const qsizetype held = joins ? SplitList(entry.file, u';', Limits::kMaxListFiles).size() : 0;
+    if (held + paths.size() > Limits::kMaxListFiles)
+        return ChosenFiles::TooMany;
+    sortByFileName(paths);
+    const QString list = paths.join(u';');
+    entry.file = joins ? entry.file + u';' + list : list;
+    takeChosenFile(project, row);
+    return ChosenFiles::Taken;
+}
+
+QStringList PicturesInFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList pictures;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Readable)) {
+        if (IsPictureFile(name))
+            pictures.append(dir.filePath(name));
+    }
+    sortByFileName(pictures);
+    return pictures;
 }
 
 void ClearSeriesFileFields(VorlentDataset &project, int row)

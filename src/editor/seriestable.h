@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class FileExistsCache;
 class VorlentDataset;
@@ -47,6 +47,23 @@ void CountSeriesUpTo(VorlentDataset &project, int row);
 // otherwise it replaces the file. False, and nothing changed, when a path to add holds ';'.
 // The duration is emptied, the display file follows, an empty title takes the file's name.
 bool ApplyChosenFile(VorlentDataset &project, int row, const QString &path, bool add);
+
+/** What became of files chosen for a row. */
+enum class ChosenFiles
+{
+    Taken,
+    Semicolon, // a path of a list holds ';'
+    TooMany,   // the list would hold more than Limits::kMaxListFiles files
+};
+
+// Kies confirmed with paths: one path as ApplyChosenFile; several become a list in the order
+// of their file names (letter case aside), replacing the row's file or, with add, joining it.
+// Nothing is changed unless they are Taken.
+ChosenFiles ApplyChosenFiles(VorlentDataset &project, int row, QStringList paths, bool add);
+
+// The pictures of folder that the viewer shows, as whole paths in the order of their names
+// (letter case aside).
+QStringList PicturesInFolder(const QString &folder);
 
 // Wis of a row: the file, its display and its duration are emptied; title, arguments and
 // volume stay.

@@ -1,18 +1,26 @@
 #include "editor/volumespinbox.h"
 
 #include "editor/seriestable.h"
+#include "project/projectsettings.h"
 
 #include <QLineEdit>
 
-#include <limits>
-
 VolumeSpinBox::VolumeSpinBox(QWidget *parent) : QSpinBox(parent)
 {
-    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // A series may take back the lowest base volume, and no more.
+    setRange(kLowestSeriesVolumeDb, -RangeOf(&ProjectSettings::VolumeStandaardWaarde).minimum);
     setAlignment(Qt::AlignRight);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     lineEdit()->setReadOnly(true);
     setKeyboardTracking(false);
+}
+
+void VolumeSpinBox::showVolume(int volumeDb)
+{
+    if (volumeDb < minimum() || volumeDb > maximum())
+        setRange(qMin(minimum(), volumeDb), qMax(maximum(), volumeDb));
+    if (value() != volumeDb)
+        setValue(volumeDb);
 }
 
 void VolumeSpinBox::stepBy(int steps)

@@ -86,12 +86,31 @@ std::optional<int> fieldNumber(const QLineEdit *edit)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// A JPEG is as often named .jpeg as .jpg here.
+const QStringList &backgroundPictureSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("bmp")};
+    return suffixes;
+}
+
 bool isAcceptedPictureType(const QString &path)
 {
-    // A JPEG is as often named .jpeg as .jpg here.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
-           suffix == QLatin1String("bmp");
+    return backgroundPictureSuffixes().contains(QFileInfo(path).suffix().toLower());
+}
+
+// The stored filter names .jpg and .bmp only: its first entry lists every type taken here, in
+// either letter case, since a camera or Windows names them in capitals.
+QString backgroundPictureFilter()
+{
+    QStringList filters =
+        qtFileDialogFilter(Texts::text(TextId::BackgroundFilter)).split(QStringLiteral(";;"));
+    QStringList patterns;
+    for (const QString &suffix : backgroundPictureSuffixes())
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    const QString name = filters.first().section(QStringLiteral(" ("), 0, 0);
+    filters.first() = QStringLiteral("%1 (%2)").arg(name, patterns.join(u' '));
+    return filters.join(QStringLiteral(";;"));
 }
 
 QSize sampleDecodeSize(const QSize &whole)
@@ -554,7 +573,7 @@ void CDlg_Opties::chooseBackgroundPicture()
     const QString initial =
         m_values.Achtergrond.isEmpty() ? QString() : localPicturePath(m_values.Achtergrond);
     const QString chosen = m_environment.prompts.chooseExistingFile(
-        this, initial, qtFileDialogFilter(Texts::text(TextId::BackgroundFilter)),
+        this, initial, backgroundPictureFilter(),
         qtDefaultSuffix(Texts::text(TextId::BackgroundSuffix)));
     if (chosen.isEmpty())
         return;

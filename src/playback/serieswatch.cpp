@@ -59,6 +59,8 @@ bool SeriesWatch::StopSeries(int index)
     qCDebug(lcPlayback) << "series" << index + 1 << "stopped after" << entry.DurationText;
     entry.state = SeriesState::Idle;
     entry.processId = 0;
+    // Whoever stopped it (the close text, a capture), the windows show the final duration.
+    emit runStateChanged();
     return true;
 }
 

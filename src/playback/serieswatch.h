@@ -25,8 +25,8 @@ class SeriesWatch : public QObject
 public:
     SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume);
 
-    // Ends series index (any of the 20) if it runs and fixes its duration with " *". True when
-    // it ran.
+    // Ends series index (any of the 20) if it runs and fixes its duration with " *", telling
+    // runStateChanged. True when it ran.
     bool StopSeries(int index);
     void stopAll();
     // Refreshes the duration texts of the running series; true when any text changed.

@@ -30,6 +30,43 @@ public:
         return file;
     }
 
+    // A list of fileLists, else the next single file.
+    QStringList chooseExistingFiles(QWidget *parent, const QString &initialPath,
+                                    const QString &filter, const QString &suffix) override
+    {
+        if (fileLists.empty()) {
+            const QString file = chooseExistingFile(parent, initialPath, filter, suffix);
+            return file.isEmpty() ? QStringList() : QStringList{file};
+        }
+        initialPaths.append(initialPath);
+        filters.append(filter);
+        const QStringList files = fileLists.front();
+        fileLists.pop_front();
+        return files;
+    }
+
+    QString chooseFolder(QWidget *, const QString &, const QString &initialPath) override
+    {
+        folderInitialPaths.append(initialPath);
+        if (folders.empty())
+            return {};
+        const QString folder = folders.front();
+        folders.pop_front();
+        return folder;
+    }
+
+    // The next of fileChoices, else a file, as the menu's first entry; whether the menu came
+    // with the advanced options is kept.
+    std::optional<SeriesFileChoice> chooseSeriesFile(QPushButton *, bool advancedOptions) override
+    {
+        menusOffered.append(advancedOptions);
+        if (fileChoices.empty())
+            return SeriesFileChoice::Files;
+        const std::optional<SeriesFileChoice> choice = fileChoices.front();
+        fileChoices.pop_front();
+        return choice;
+    }
+
     QString chooseSaveFile(QWidget *, const QString &initialPath, const QString &filter,
                            const QString &) override
     {
@@ -44,7 +81,12 @@ public:
 
     std::deque<Answer> answers;
     std::deque<QString> files;
-    std::deque<QString> saveFiles; // answers of Save as
+    std::deque<QString> saveFiles;     // answers of Save as
+    std::deque<QStringList> fileLists; // answers of a dialog for several files
+    std::deque<QString> folders;
+    std::deque<std::optional<SeriesFileChoice>> fileChoices; // nullopt: the menu is closed
+    QStringList folderInitialPaths;
+    QList<bool> menusOffered; // with the advanced options or not
     QStringList saveInitialPaths;
     QStringList questions;
     QStringList stops;

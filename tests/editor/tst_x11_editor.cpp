@@ -39,6 +39,15 @@ private:
             sequence.split(u' '));
     }
 
+    // The windows of program on screen, its menus among them.
+    static qsizetype programWindows(const QProcess &program)
+    {
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(program.processId())})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    }
+
     static QByteArray readAll(const QString &path)
     {
         QFile file(path);
@@ -149,6 +158,30 @@ private slots:
         keys(editor, QStringLiteral("alt+s"));
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The folder button's own menu on a real display: Alt+1 reaches the first show's title,
+    // Tab its file and then its folder button; Space opens the menu and G picks "De &gong".
+    void gongChosenFromTheFolderButtonsMenu()
+    {
+        const QString path =
+            writeProject(m_folder.filePath(QStringLiteral("gong.vrl")), QStringLiteral("Gong"));
+        QVERIFY(!readAll(path).contains("@gong"));
+        QProcess program;
+        startProgram(program, QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("-e"), path});
+        QString editor;
+        QTRY_VERIFY_WITH_TIMEOUT(!(editor = shownWindowNamed(QStringLiteral("gong.vrl"))).isEmpty(),
+                                 10000);
+        const qsizetype before = programWindows(program);
+        keys(editor, QStringLiteral("alt+1 Tab Tab space"));
+        QTRY_VERIFY_WITH_TIMEOUT(programWindows(program) > before, 10000);
+        Xdotool({QStringLiteral("key"), QStringLiteral("g")});
+        QTRY_VERIFY_WITH_TIMEOUT(programWindows(program) == before, 10000);
+        keys(editor, QStringLiteral("alt+s"));
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(readAll(path).contains("@gong"));
     }
 
     // -x, and Shift held while the program starts with a project, open the editor and show

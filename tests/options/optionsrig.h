@@ -37,10 +37,11 @@ public:
         colours.pop_front();
         return colour;
     }
-    QString chooseExistingFile(QWidget *, const QString &initialPath, const QString &,
+    QString chooseExistingFile(QWidget *, const QString &initialPath, const QString &filter,
                                const QString &) override
     {
         initialPaths.append(initialPath);
+        filters.append(filter);
         if (files.empty())
             return {};
         const QString file = files.front();
@@ -56,6 +57,7 @@ public:
     QStringList informations;
     QList<QColor> colourRequests;
     QStringList initialPaths;
+    QStringList filters; // in Qt's form
 };
 
 /** A project at its start values and the options dialog over it, with nothing real outside. */

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -426,6 +427,19 @@ void TestCDlgOpties::pictureTypes()
     QCOMPARE(rig.prompts.warnings,
              taken ? QStringList() : QStringList{Texts::text(TextId::BackgroundTypeMessage)});
     QCOMPARE(dialog.form().fillMode->isEnabled(), taken);
+
+    // The dialog's first filter shows exactly the pictures that are taken, letter case counting
+    // as a desktop's dialog may count it.
+    const QString filter = rig.prompts.filters.value(0).section(QStringLiteral(";;"), 0, 0);
+    const QString patterns = filter.section(u'(', 1).chopped(1);
+    bool shown = false;
+    for (const QString &pattern : patterns.split(u' ', Qt::SkipEmptyParts)) {
+        shown =
+            shown || QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                         .match(name)
+                         .hasMatch();
+    }
+    QVERIFY2(shown == taken, qPrintable(filter));
 }
 
 void TestCDlgOpties::smallPictureWarnsOncePerPath()
