@@ -88,9 +88,12 @@ private slots:
             process.kill();
             process.waitForFinished();
         }
-        QVERIFY(shown);
-        QVERIFY(stillRunning);
-        QCOMPARE(process.readAllStandardError(), QByteArray());
+        const QByteArray errors = process.readAllStandardError();
+        // What the program said tells a crash from a slow start.
+        const QByteArray why = "exit " + QByteArray::number(process.exitCode()) + ": " + errors;
+        QVERIFY2(shown, why.constData());
+        QVERIFY2(stillRunning, why.constData());
+        QCOMPARE(errors, QByteArray());
     }
 };
 
