@@ -103,6 +103,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     const int dpiY = dpiFromDotsPerMetre(image.dotsPerMeterY(), unstated.dotsPerMeterY());
     m_himetric = QSize(MulDiv(pixels.width(), kHimetricPerInch, dpiX),
                        MulDiv(pixels.height(), kHimetricPerInch, dpiY));
+    m_wholePixels = pixels;
     if (wanted.isValid() && !decoderScales)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
@@ -114,6 +115,7 @@ void CPicture::Release()
 {
     m_image = QImage();
     m_himetric = QSize(0, 0);
+    m_wholePixels = QSize(0, 0);
 }
 
 QSize CPicture::PixelSize(int dpiX, int dpiY) const

@@ -39,6 +39,9 @@ public:
     QSize HimetricSize() const { return m_himetric; }
     // The size at the given resolution in dots per inch; (0, 0) when nothing is loaded.
     QSize PixelSize(int dpiX, int dpiY) const;
+    // The picture's own size in pixels, upright, whatever size it was decoded at and whatever
+    // resolution it states; (0, 0) when nothing is loaded.
+    QSize WholePixelSize() const { return m_wholePixels; }
 
     // The whole picture stretched into rect; false when nothing is loaded.
     bool DrawWhole(QPainter &painter, const PixelRect &rect) const;
@@ -52,4 +55,5 @@ private:
 
     QImage m_image;
     QSize m_himetric{0, 0};
+    QSize m_wholePixels{0, 0};
 };

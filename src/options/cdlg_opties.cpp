@@ -5,6 +5,7 @@
 #include "options/optionsform.h"
 #include "options/optionsprompts.h"
 #include "options/optionssample.h"
+#include "options/smallbackground.h"
 #include "platform/fileexists.h"
 #include "playback/manual.h"
 #include "playback/seriespaths.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr double kSmallPictureShare = 0.9;
 // The sample is small; a picture larger than this is decoded smaller to open the dialog fast.
 constexpr int kSampleDecodeLimit = 1280;
 
@@ -478,6 +478,14 @@ QString CDlg_Opties::localPicturePath(const QString &stored) const
     return ProjectPathResolver(m_project).toLocalPath(path);
 }
 
+bool CDlg_Opties::isStoredPicture(const QString &localPath) const
+{
+    if (m_values.Achtergrond.isEmpty())
+        return false;
+    const QString stored = QFileInfo(localPicturePath(m_values.Achtergrond)).canonicalFilePath();
+    return !stored.isEmpty() && stored == QFileInfo(localPath).canonicalFilePath();
+}
+
 bool CDlg_Opties::pictureFileExists() const
 {
     return !m_values.Achtergrond.isEmpty() && FileExists(localPicturePath(m_values.Achtergrond));
@@ -581,9 +589,12 @@ void CDlg_Opties::chooseBackgroundPicture()
         m_environment.prompts.showWarning(this, Texts::text(TextId::BackgroundTypeMessage));
         return;
     }
-    // Beside or below the project the picture is kept relative, so the evening can move.
+    // Beside or below the project the picture is kept relative, so the evening can move. The
+    // stored picture chosen again keeps its form, Windows's backslashes included.
     const QString path =
-        StoredFormOf(chosen, m_project.ProjectPath, IsProjectRelative(m_values.Achtergrond));
+        isStoredPicture(chosen)
+            ? m_values.Achtergrond
+            : StoredFormOf(chosen, m_project.ProjectPath, IsProjectRelative(m_values.Achtergrond));
     const bool changed = path != m_values.Achtergrond;
     m_values.Achtergrond = path;
     if (changed) {
@@ -595,20 +606,11 @@ void CDlg_Opties::chooseBackgroundPicture()
     OptionChanged();
 }
 
-// A picture that could not be loaded is not blown up either: no warning for it.
 void CDlg_Opties::warnIfSmallerThanScreen()
 {
-    if (!m_picture.IsLoaded())
-        return;
     const QScreen *display = screen();
-    if (!display)
-        return;
-    const qreal ratio = display->devicePixelRatio();
-    const QSize pixels = m_picture.PixelSize(int(display->logicalDotsPerInchX() * ratio),
-                                             int(display->logicalDotsPerInchY() * ratio));
-    const QSize screenPixels = display->geometry().size() * ratio;
-    if (pixels.width() < kSmallPictureShare * screenPixels.width() ||
-        pixels.height() < kSmallPictureShare * screenPixels.height())
+    if (display &&
+        IsBlownUpOnScreen(m_picture, display->geometry().size() * display->devicePixelRatio()))
         m_environment.prompts.showInformation(this, Texts::text(TextId::SmallBackgroundMessage));
 }
 

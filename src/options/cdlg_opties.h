@@ -105,6 +105,8 @@ private:
     void onColourSwatchClicked(ColourField field);
     void onLayerSwatchClicked();
     bool pictureFileExists() const;
+    // Whether localPath is the file the stored background names.
+    bool isStoredPicture(const QString &localPath) const;
     QString localPicturePath(const QString &stored) const;
     void warnIfSmallerThanScreen();
 

@@ -68,6 +68,7 @@ private slots:
         QVERIFY(picture.IsLoaded());
         QCOMPARE(picture.HimetricSize(), himetric);
         QCOMPARE(picture.PixelSize(96, 96), pixelsAt96);
+        QCOMPARE(picture.WholePixelSize(), QSize(400, 300)); // the stated resolution aside
     }
 
     // The viewer decodes pictures at the size of the screen; their size in hundredths of a
@@ -99,6 +100,7 @@ private slots:
         QVERIFY(smaller.LoadFile(path, [reduced](const QSize &) { return reduced; }));
         QCOMPARE(smaller.image().size(), reduced);
         QCOMPARE(smaller.HimetricSize(), whole.HimetricSize());
+        QCOMPARE(smaller.WholePixelSize(), whole.image().size());
     }
 
     void badFilesLoadNothingAndDropThePreviousPicture_data()
@@ -127,6 +129,7 @@ private slots:
         QVERIFY(!picture.IsLoaded());
         QCOMPARE(picture.HimetricSize(), QSize(0, 0));
         QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
+        QCOMPARE(picture.WholePixelSize(), QSize(0, 0));
     }
 
     // A failed background is tried again at every paint; reading in a file that no decoder
@@ -147,6 +150,7 @@ private slots:
         const CPicture picture;
         QCOMPARE(picture.HimetricSize(), QSize(0, 0));
         QCOMPARE(picture.PixelSize(96, 96), QSize(0, 0));
+        QCOMPARE(picture.WholePixelSize(), QSize(0, 0));
     }
 
     void aTruncatedJpegNeverCrashes()

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +72,9 @@ private slots:
     void pictureTypes();
     void smallPictureWarnsOncePerPath();
     void aBackgroundBesideTheProjectIsKeptRelative();
+    void choosingTheStoredBackgroundAgainKeepsItsForm_data();
+    void choosingTheStoredBackgroundAgainKeepsItsForm();
+    void aPictureOfTheScreensPixelsIsNotSmallAtAnyResolution();
     void brokenPicturesShowNoPicture_data();
     void brokenPicturesShowNoPicture();
     void enablingFollowsTheSwitches();
@@ -473,6 +478,62 @@ void TestCDlgOpties::aBackgroundBesideTheProjectIsKeptRelative()
     rig.prompts.files = {picture};
     QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
     QCOMPARE(rig.prompts.initialPaths.last(), picture);
+}
+
+void TestCDlgOpties::choosingTheStoredBackgroundAgainKeepsItsForm_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("file"); // below the rig's folder
+    QTest::newRow("in the project's folder") << "fotos/lucht.jpg"
+                                             << "avond/fotos/lucht.jpg";
+    QTest::newRow("written on Windows") << "fotos\\lucht.jpg"
+                                        << "avond/fotos/lucht.jpg";
+    QTest::newRow("beside the project's folder") << "../elders/lucht.jpg"
+                                                 << "elders/lucht.jpg";
+}
+
+// The file dialog starts at the stored picture, so OK at once hands it back whole; the project
+// must keep it in the form it had, or the evening no longer moves with its folder.
+void TestCDlgOpties::choosingTheStoredBackgroundAgainKeepsItsForm()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, file);
+    OptionsRig rig;
+    const QString picture = rig.path(file);
+    QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
+    QVERIFY(writePicture(picture, QSize(64, 48)));
+    rig.project.ProjectPath = rig.path(QStringLiteral("avond/avond.vrl"));
+    rig.project.Achtergrond = stored;
+    CDlg_Opties &dialog = rig.open();
+    QVERIFY(dialog.picture().IsLoaded());
+    rig.prompts.files = {picture};
+    QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
+    QCOMPARE(QDir::cleanPath(rig.prompts.initialPaths.last()), picture);
+    QCOMPARE(dialog.values().Achtergrond, stored);
+    QVERIFY(rig.prompts.informations.isEmpty()); // chosen before, warned before
+    QTest::mouseClick(dialog.form().ok, Qt::LeftButton);
+    QCOMPARE(rig.project.Achtergrond, stored);
+}
+
+// A photo tagged 300 ppi measured less than an inch per 300 pixels and was called too small
+// for a screen it fills pixel for pixel.
+void TestCDlgOpties::aPictureOfTheScreensPixelsIsNotSmallAtAnyResolution()
+{
+    OptionsRig rig;
+    CDlg_Opties &dialog = rig.open();
+    QVERIFY(dialog.screen());
+    const QSize screenPixels =
+        dialog.screen()->geometry().size() * dialog.screen()->devicePixelRatio();
+    QImage image(screenPixels, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    const QString path = rig.path(QStringLiteral("screen.jpg"));
+    QVERIFY(image.save(path, "JPG"));
+    rig.prompts.files = {path};
+    QTest::mouseClick(dialog.form().choosePicture, Qt::LeftButton);
+    QVERIFY(dialog.picture().IsLoaded());
+    QVERIFY(rig.prompts.informations.isEmpty());
 }
 
 void TestCDlgOpties::brokenPicturesShowNoPicture_data()
