@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +42,18 @@ QPixmap makeOutlineMark(const QColor &colour)
     return mark;
 }
 
+// The entry of a face that is not installed keeps its family here; its text names two faces.
+constexpr int kMissingFamilyRole = Qt::UserRole + 1;
+
+// "Nimbus Sans [URW ]" is fontconfig's name for one foundry's "Nimbus Sans".
+QString plainFamily(const QString &listed)
+{
+    if (!listed.endsWith(u']'))
+        return listed;
+    const qsizetype open = listed.lastIndexOf(u'[');
+    return open < 0 ? listed : listed.left(open).trimmed();
+}
+
 bool namesInListOrder(const QString &a, const QString &b)
 {
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
@@ -75,7 +88,10 @@ void CFontPreviewCombo::FillFontList(const QStringList &families)
     clear();
     m_previewFonts.clear();
 
-    QStringList sorted = families;
+    QStringList sorted;
+    sorted.reserve(families.size());
+    for (const QString &family : families)
+        sorted << plainFamily(family);
     std::sort(sorted.begin(), sorted.end(), namesInListOrder);
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     m_previewFonts.reserve(sorted.size());
@@ -84,7 +100,7 @@ void CFontPreviewCombo::FillFontList(const QStringList &families)
         const QString &family = sorted[index];
         const bool scalable = QFontDatabase::isSmoothlyScalable(family);
         setItemData(index, scalable ? kOutlineFont : 0, Qt::UserRole);
-        addPreviewFont(family);
+        addPreviewFont(family, family, family);
     }
     if (count() > 0)
         setCurrentIndex(0);
@@ -92,14 +108,48 @@ void CFontPreviewCombo::FillFontList(const QStringList &families)
     m_measureTimer->start();
 }
 
-void CFontPreviewCombo::addPreviewFont(const QString &family)
+void CFontPreviewCombo::addPreviewFont(const QString &family, const QString &face,
+                                       const QString &shownName)
 {
-    QFont preview(family);
+    QFont preview(face);
     preview.setPixelSize(kPreviewPixelSize);
     preview.setWeight(QFont::Normal);
     preview.setStyleStrategy(QFont::PreferAntialias);
-    m_widestName = std::max(m_widestName, fontMetrics().horizontalAdvance(family));
+    m_widestName = std::max(m_widestName, fontMetrics().horizontalAdvance(shownName));
     m_previewFonts.insert(family, preview);
+}
+
+void CFontPreviewCombo::addMissingEntry(const QString &family)
+{
+    // What the screen shows for the family, fontconfig's substitute for a missing one.
+    const QString face = QFontInfo(QFont(family)).family();
+    const QString shownName = face.compare(family, Qt::CaseInsensitive) == 0
+                                  ? family
+                                  : QStringLiteral("%1 \u2192 %2").arg(family, face);
+    insertItem(0, shownName);
+    setItemData(0, QFontDatabase::isSmoothlyScalable(face) ? kOutlineFont : 0, Qt::UserRole);
+    setItemData(0, family, kMissingFamilyRole);
+    addPreviewFont(family, face, shownName);
+    if (m_nextToMeasure > 0)
+        ++m_nextToMeasure; // the entries measured moved down by one
+    QFontMetrics metrics(*previewFont(family));
+    m_widestSample = std::max(m_widestSample, metrics.horizontalAdvance(m_sampleText));
+}
+
+void CFontPreviewCombo::removeMissingEntry()
+{
+    if (count() == 0 || !itemData(0, kMissingFamilyRole).isValid())
+        return;
+    m_previewFonts.remove(familyOf(0));
+    removeItem(0);
+    if (m_nextToMeasure > 0)
+        --m_nextToMeasure;
+}
+
+QString CFontPreviewCombo::familyOf(int index) const
+{
+    const QVariant missing = itemData(index, kMissingFamilyRole);
+    return missing.isValid() ? missing.toString() : itemText(index);
 }
 
 void CFontPreviewCombo::measureSomeSamples()
@@ -110,7 +160,7 @@ void CFontPreviewCombo::measureSomeSamples()
 void CFontPreviewCombo::measureSamplesUpTo(int end)
 {
     for (; m_nextToMeasure < end; ++m_nextToMeasure) {
-        if (const QFont *preview = previewFont(itemText(m_nextToMeasure)))
+        if (const QFont *preview = previewFont(familyOf(m_nextToMeasure)))
             m_widestSample =
                 std::max(m_widestSample, QFontMetrics(*preview).horizontalAdvance(m_sampleText));
     }
@@ -120,18 +170,28 @@ void CFontPreviewCombo::measureSamplesUpTo(int end)
 
 void CFontPreviewCombo::SelectFontByName(const QString &storedName)
 {
+    {
+        const QSignalBlocker quiet(this);
+        removeMissingEntry();
+    }
+    const QString family = plainFamily(storedName);
     for (int index = 0; index < count(); ++index) {
-        if (itemText(index).startsWith(storedName, Qt::CaseInsensitive)) {
+        if (itemText(index).startsWith(family, Qt::CaseInsensitive)) {
             setCurrentIndex(index);
             return;
         }
+    }
+    // An empty list knows no face at all, neither the stored one nor a stand-in.
+    if (!family.isEmpty() && count() > 0) {
+        const QSignalBlocker quiet(this);
+        addMissingEntry(family);
     }
     setCurrentIndex(count() > 0 ? 0 : -1);
 }
 
 QString CFontPreviewCombo::selectedFontName() const
 {
-    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+    return currentIndex() < 0 ? QString() : familyOf(currentIndex());
 }
 
 const QFont *CFontPreviewCombo::previewFont(const QString &family) const
@@ -176,7 +236,7 @@ void CFontPreviewCombo::paintEntry(QPainter &painter, const QStyleOptionViewItem
     painter.drawText(rect.left() + kNameIndent, nameTop + nameMetrics.ascent(), name);
 
     const int offset = editPart ? nameMetrics.horizontalAdvance(name) : m_widestName;
-    if (const QFont *preview = previewFont(name))
+    if (const QFont *preview = previewFont(familyOf(index)))
         painter.setFont(*preview);
     const QFontMetrics sampleMetrics = painter.fontMetrics();
     painter.setPen(sampleColour);

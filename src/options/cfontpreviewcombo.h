@@ -12,10 +12,13 @@ class QStyleOptionViewItem;
 class QTimer;
 
 /**
- * The font list of the options: every installed family, each entry showing a mark for
- * scalable (outline) faces, the family's name in the dialog font and a sample in the face
- * itself. The samples line up in one column in the open list; the closed list shows the
- * sample right after the selected name.
+ * The font list of the options: every installed family once, by its plain name (fontconfig
+ * lists a family made by several foundries as "Family [Foundry]" for each, a name Windows
+ * never finds), each entry showing a mark for scalable (outline) faces, the family's name in
+ * the dialog font and a sample in the face itself. A stored face that is not installed is
+ * shown as its name and the face the screen gets for it, with a sample in that face. The
+ * samples line up in one column in the open list; the closed list shows the sample right after
+ * the selected name.
  *
  * One preview font per entry is made when the list is filled and kept until it is filled
  * again, so painting makes none. The samples are measured for the open list's width in idle
@@ -43,12 +46,17 @@ public:
     void FillFontList();
     // The same from a given list of families, for tests and benchmarks.
     void FillFontList(const QStringList &families);
-    // Selects the first entry whose name begins with storedName, case ignored; else entry 0.
+    // Selects the first entry whose name begins with storedName (its foundry aside), case
+    // ignored. A name no entry begins with gets an entry of its own at the top, "Verdana →
+    // DejaVu Sans", that stays until the next choice or filling; an empty one selects entry 0.
+    // An empty list selects nothing.
     void SelectFontByName(const QString &storedName);
-    // Empty when nothing is selected.
+    // The family of the selected entry, a face that is not installed included; empty when
+    // nothing is selected.
     QString selectedFontName() const;
 
-    // The preview font made for an entry when the list was filled; null for an unknown name.
+    // The preview font made for an entry's family; for a face that is not installed, the face
+    // the screen gets. Null for a family without an entry.
     const QFont *previewFont(const QString &family) const;
     QString sampleText() const { return m_sampleText; }
     int widestName() const { return m_widestName; }
@@ -66,7 +74,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void addPreviewFont(const QString &family);
+    void addPreviewFont(const QString &family, const QString &face, const QString &shownName);
+    void addMissingEntry(const QString &family);
+    void removeMissingEntry();
+    QString familyOf(int index) const;
     void measureSomeSamples();
     void measureSamplesUpTo(int end);
 

@@ -368,6 +368,10 @@ void TestCDlgOpties::fontNotInstalledStaysTheProjectsFont()
     OptionsRig rig;
     rig.project.Font = QStringLiteral("No Such Face 4711");
     CDlg_Opties &dialog = rig.open();
+    // Shown as itself and the face the screen gets, not as the first installed family.
+    QCOMPARE(dialog.form().font->selectedFontName(), QStringLiteral("No Such Face 4711"));
+    QVERIFY(
+        dialog.form().font->currentText().startsWith(QStringLiteral("No Such Face 4711 \u2192 ")));
     dialog.form().font->FillFontList({QStringLiteral("Arial"), QStringLiteral("Courier")});
     QTest::mouseClick(dialog.form().ok, Qt::LeftButton);
     QCOMPARE(rig.project.Font, QStringLiteral("No Such Face 4711"));

@@ -1,9 +1,10 @@
-// The font list: its order, the choice by stored name, and where the mark, the name and the
-// sample of an entry are drawn.
+// The font list: its order and plain family names, the choice by stored name, a face that is
+// not installed, and where the mark, the name and the sample of an entry are drawn.
 #include "options/cfontpreviewcombo.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -80,8 +81,10 @@ private slots:
                                                              << "Arial";
         QTest::newRow("the beginning of the longer") << "ARIAL B"
                                                      << "arial black";
-        QTest::newRow("not installed: the first entry") << "Wingdings"
-                                                        << "Arial";
+        QTest::newRow("not installed: kept") << "Wingdings"
+                                             << "Wingdings";
+        QTest::newRow("with a foundry") << "Courier [Adobe]"
+                                        << "Courier";
         QTest::newRow("empty: the first entry") << ""
                                                 << "Arial";
     }
@@ -95,6 +98,85 @@ private slots:
         combo.setCurrentIndex(3);
         combo.SelectFontByName(stored);
         QCOMPARE(combo.selectedFontName(), selected);
+    }
+
+    // fontconfig names each foundry's copy of a family "Family [Foundry]"; such a name in the
+    // project is found by no Windows machine, and one foundry's copy held only an italic.
+    void oneEntryPerFamilyWithoutItsFoundry()
+    {
+        CFontPreviewCombo combo;
+        combo.FillFontList({QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("DejaVu Sans"),
+                            QStringLiteral("Nimbus Sans [urw]"),
+                            QStringLiteral("Nimbus Sans [UKWN]"),
+                            QStringLiteral("Nimbus Sans Narrow [URW]")});
+        QStringList entries;
+        for (int index = 0; index < combo.count(); ++index)
+            entries << combo.itemText(index);
+        QCOMPARE(entries, (QStringList{"DejaVu Sans", "Nimbus Sans", "Nimbus Sans Narrow"}));
+        combo.setCurrentIndex(1);
+        QCOMPARE(combo.selectedFontName(), QStringLiteral("Nimbus Sans"));
+        QCOMPARE(combo.previewFont(QStringLiteral("Nimbus Sans"))->family(),
+                 QStringLiteral("Nimbus Sans"));
+    }
+
+    // A project's face that is not installed ("Verdana" on most Linux machines) is shown with
+    // the face the screen really gets, its sample drawn in that face, and stays the stored
+    // face; before, the first entry was selected and drawn in a face the screen never used.
+    void aMissingFaceShowsTheFaceTheScreenGets()
+    {
+        const QString missing = QStringLiteral("Vorlent Missing Face 4711");
+        const QString face = QFontInfo(QFont(missing)).family();
+        QVERIFY(QFontDatabase::families().contains(face));
+        CFontPreviewCombo combo;
+        combo.FillFontList();
+        combo.SelectFontByName(missing);
+        QCOMPARE(combo.currentIndex(), 0);
+        QCOMPARE(combo.currentText(), missing + QStringLiteral(" \u2192 ") + face);
+        QCOMPARE(combo.selectedFontName(), missing);
+        QCOMPARE(combo.previewFont(missing)->family(), face);
+        QCOMPARE(bool(combo.itemData(0, Qt::UserRole).toInt() & CFontPreviewCombo::kOutlineFont),
+                 QFontDatabase::isSmoothlyScalable(face));
+        QVERIFY(combo.widestName() >= combo.fontMetrics().horizontalAdvance(combo.currentText()));
+
+        // An installed face chosen next takes the entry away again.
+        const int installed = combo.count() - 1;
+        combo.SelectFontByName(QStringLiteral("DejaVu Sans"));
+        QCOMPARE(combo.selectedFontName(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(combo.count(), installed);
+        QVERIFY(!combo.previewFont(missing));
+        QCOMPARE(combo.findText(missing, Qt::MatchStartsWith), -1);
+    }
+
+    // Choosing again replaces the entry of a missing face rather than adding one more, and the
+    // closed list draws its sample in the face the screen gets.
+    void aMissingFaceIsDrawnInItsSubstitute()
+    {
+        const QString missing = QStringLiteral("Vorlent Nix");
+        CFontPreviewCombo combo;
+        combo.FillFontList(kFamilies);
+        combo.SelectFontByName(missing);
+        combo.SelectFontByName(missing);
+        QCOMPARE(combo.count(), 5);
+        QCOMPARE(combo.itemText(1), QStringLiteral("Arial"));
+
+        // The closed list's sample starts 15 + 20 pixels after the entry's name; drawn in the
+        // substitute, it looks as that face's own entry draws it.
+        const QString face = QFontInfo(QFont(missing)).family();
+        CFontPreviewCombo substitute;
+        substitute.FillFontList({face});
+        const auto sampleColumns = [](const CFontPreviewCombo &list) {
+            const int start = 35 + list.fontMetrics().horizontalAdvance(list.itemText(0));
+            QList<int> columns;
+            for (int x : inkColumns(list, 0, true)) {
+                if (x >= start - 2)
+                    columns << x - start;
+            }
+            return columns;
+        };
+        const QList<int> drawn = sampleColumns(combo);
+        const QList<int> expected = sampleColumns(substitute);
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn, expected.mid(0, drawn.size()));
     }
 
     void anEmptyListSelectsNothing()
@@ -125,16 +207,19 @@ private slots:
         QVERIFY(combo.previewFont(QStringLiteral("Courier")));
     }
 
-    // Every installed family is in the list, scalable faces marked as outline fonts.
+    // Every installed family is in the list once, by its plain name, scalable faces marked as
+    // outline fonts.
     void installedFamilies()
     {
         CFontPreviewCombo combo;
         combo.FillFontList();
-        const QStringList families = QFontDatabase::families();
-        QCOMPARE(combo.count(), families.size());
+        QSet<QString> plain;
+        for (const QString &family : QFontDatabase::families())
+            plain.insert(family.section(QStringLiteral(" ["), 0, 0));
+        QCOMPARE(combo.count(), plain.size());
         for (int index = 0; index < combo.count(); ++index) {
             const QString family = combo.itemText(index);
-            QVERIFY(families.contains(family));
+            QVERIFY(plain.contains(family));
             const bool marked =
                 combo.itemData(index, Qt::UserRole).toInt() & CFontPreviewCombo::kOutlineFont;
             QCOMPARE(marked, QFontDatabase::isSmoothlyScalable(family));
@@ -149,7 +234,7 @@ private slots:
         const QStringList installed = QFontDatabase::families();
         QString scalable;
         for (const QString &family : installed) {
-            if (QFontDatabase::isSmoothlyScalable(family)) {
+            if (QFontDatabase::isSmoothlyScalable(family) && !family.contains(u'[')) {
                 scalable = family;
                 break;
             }
