@@ -11,7 +11,7 @@ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l
 qt6-svg-dev
 libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev
 libbenchmark-dev
-xvfb xauth xdotool x11-xkb-utils xkb-data openbox
+xvfb xauth xdotool x11-xkb-utils x11-utils xkb-data openbox
 desktop-file-utils appstream shared-mime-info libglib2.0-bin poppler-utils
 fonts-dejavu-core
 python3 python3-tk

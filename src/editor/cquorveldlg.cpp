@@ -11,6 +11,7 @@
 #include "editor/volumespinbox.h"
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
+#include "media/monitorplacement.h"
 #include "options/cdlg_opties.h"
 #include "options/cwndtoetstester.h"
 #include "options/optionsprompts.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -512,11 +514,15 @@ void CQuorvelDlg::onPresentationSelectionMoved(int row)
     });
 }
 
-bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation)
+bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation,
+                                      QWidget *mainEditor)
 {
     AppState &state = services.state;
     const VorlentDataset saved = state.saved;
     CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
+    QScreen *editorScreen = mainEditor && mainEditor->isVisible() ? mainEditor->screen() : nullptr;
+    if (QScreen *away = ScreenAwayFromPresentation(presentation.screen(), editorScreen))
+        CentreOnScreen(nested, *away);
     const bool accepted = nested.exec() == QDialog::Accepted;
     if (!accepted) {
         const VorlentDataset &openedWith = *nested.m_openedWith;
@@ -533,7 +539,7 @@ void CQuorvelDlg::openNestedEditor()
     // keeps a focus change this form sees meanwhile from reading it back over the nested
     // editor's work.
     applyEdit(EditScope::OtherProject, [this](VorlentDataset &) {
-        RunOverPresentation(m_services, *m_screens->presentation());
+        RunOverPresentation(m_services, *m_screens->presentation(), this);
     });
 }
 

@@ -71,8 +71,10 @@ public:
 
     // Ctrl+E over a presentation: a second editor, modal over the window. Cancel puts the
     // project back as it was when the editor opened, the main editor's unsaved edits
-    // included; OK has saved what changed. Returns true for OK.
-    static bool RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation);
+    // included; OK has saved what changed. Returns true for OK. With a second monitor it opens
+    // on mainEditor's monitor (or the primary one), out of the audience's sight.
+    static bool RunOverPresentation(const EditorServices &services, CWndPresentatie &presentation,
+                                    QWidget *mainEditor = nullptr);
 
     void RefreshControls();
     // The row's folder button: its menu offers files, a folder of pictures or a command.

@@ -232,8 +232,10 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
     m_watch.startWatching();
     if (EditorHost *editor = m_hosts.editor)
         editor->selectStartedSeries(index);
+    // A presentation the user has hidden (to work in the preview, say) takes no part in the
+    // show: no capture of the screen, no hiding it once more.
     PresentationHost *presentation = m_hosts.presentation;
-    if (!presentation)
+    if (!presentation || !presentation->isScreenShown())
         return;
     if (project.CaptureMode) {
         const int interval =

@@ -31,10 +31,12 @@ constexpr int kAutoNextDelayMs = 500;
 
 } // namespace
 
+// A tool window of the editor that opens it: the window manager keeps it above the editor,
+// which the user works in beside it.
 CDialoogOverzicht::CDialoogOverzicht(VorlentDataset &project, Playback &playback,
                                      const QByteArray &storedPlacement, MessageSink *messages,
                                      QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_project(project),
       m_playback(playback), m_clock(playback.services.clock),
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_messages(messages ? *messages : m_messageBoxes), m_tokenClock(new TokenClock(m_clock, [this] { return isVisible(); }, this)),

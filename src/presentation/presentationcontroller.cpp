@@ -266,7 +266,9 @@ void PresentationController::onShowsEnded()
     // Only the presentation registered for the evening follows its shows.
     if (m_playback.hosts.presentation != this)
         return;
-    if (m_project.PresentatieschermVerbergen)
+    // Only a window hidden for the show comes back; one the user hid stays away, so it never
+    // covers the preview the user works in.
+    if (m_hiddenForShow)
         showAgain();
     if (!m_view.isShown())
         return;

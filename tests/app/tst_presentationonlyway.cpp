@@ -1,4 +1,5 @@
-// The presentation-only way with Ctrl+E: the editor opens over the running presentation.
+// The presentation-only way with Ctrl+E: the editor opens over the running presentation, on the
+// other monitor where there are two, out of the audience's sight.
 #include "app/presentationonlyway.h"
 #include "editor/editorform.h"
 #include "editor/editorrig.h"
@@ -33,22 +34,31 @@ private slots:
     void controlEOpensTheEditorOverThePresentation_data()
     {
         QTest::addColumn<bool>("keep");
-        QTest::newRow("cancel restores the saved copy") << false;
-        QTest::newRow("OK keeps the edit") << true;
+        QTest::addColumn<int>("presentationMonitor");
+        QTest::addColumn<QString>("editorScreen");
+        QTest::newRow("cancel restores the saved copy") << false << 1 << "laptop";
+        QTest::newRow("OK keeps the edit") << true << 1 << "laptop";
+        QTest::newRow("presenting on the primary monitor") << false << 0 << "projector";
     }
 
     void controlEOpensTheEditorOverThePresentation()
     {
         QFETCH(bool, keep);
+        QFETCH(int, presentationMonitor);
+        QFETCH(QString, editorScreen);
         EditorRig rig;
         const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
         rig.app.current.ProjectPath = path;
         QVERIFY(LoadProject(rig.app.current.ProjectPath, rig.app.current, rig.app.saved, true, rig.files));
+        rig.app.current.MonitorID = presentationMonitor;
+        rig.app.saved.MonitorID = presentationMonitor;
         // Closing without saving a changed project asks first: yes, close.
         rig.prompts.answers = {EditorPrompts::Answer::Yes};
 
         bool editorSeen = false;
         bool presentationControlsHidden = false;
+        QString editorShownOn;
+        bool editorWithinItsScreen = false;
         QString titleAfterEditor;
         QTimer::singleShot(0, [&] {
             CWndPresentatie *window = shownPresentation();
@@ -59,6 +69,9 @@ private slots:
                 if (!editor)
                     return;
                 editorSeen = true;
+                editorShownOn = editor->screen()->name();
+                editorWithinItsScreen =
+                    editor->screen()->availableGeometry().contains(editor->geometry());
                 presentationControlsHidden = !editor->form().show->isVisibleTo(editor) &&
                                              !editor->form().hide->isVisibleTo(editor) &&
                                              !editor->form().monitor->isVisibleTo(editor);
@@ -88,6 +101,8 @@ private slots:
         QVERIFY(!timedOut);
         QVERIFY(editorSeen);
         QVERIFY(presentationControlsHidden);
+        QCOMPARE(editorShownOn, editorScreen);
+        QVERIFY(editorWithinItsScreen);
         const QString expected = keep ? QStringLiteral("Changed") : QStringLiteral("Evening a.vrl");
         QCOMPARE(titleAfterEditor, expected);
         QCOMPARE(rig.app.saved.Titel, expected);

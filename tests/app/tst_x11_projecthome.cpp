@@ -4,6 +4,7 @@
 // read-only folder that cannot be saved keeps the editor open with its changes.
 #include "support/actingasnobody.h"
 #include "support/processtable.h"
+#include "support/windowmanager.h"
 #include "support/x11requirements.h"
 #include "support/xdotool.h"
 
@@ -104,7 +105,7 @@ class TestX11ProjectHome : public QObject
     QTemporaryDir m_shared;
     QString m_program;
     QString m_xauthority;
-    QProcess m_windowManager;
+    WindowManager m_windowManager;
     std::unique_ptr<QTemporaryDir> m_case;
     QProcess m_vorlent;
     QByteArray m_log;
@@ -200,21 +201,6 @@ class TestX11ProjectHome : public QObject
                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    // Dialogs are placed, focused and closed as on a desktop, which only a window manager does.
-    bool startWindowManager()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", m_shared.filePath("openbox"));
-        environment.insert("XDG_CONFIG_HOME", m_shared.filePath("openbox/config"));
-        environment.insert("XDG_CACHE_HOME", m_shared.filePath("openbox/cache"));
-        m_windowManager.setProcessEnvironment(environment);
-        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
-        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        return m_windowManager.waitForStarted() &&
-               QTest::qWaitFor([] { return RunXdotool({"get_num_desktops"}).succeeded; }, kWaitMs);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -223,7 +209,8 @@ private slots:
         QVERIFY(m_shared.isValid());
         QVERIFY(installProgram());
         QVERIFY(shareDisplayWithUser());
-        QVERIFY2(startWindowManager(), "openbox did not take the display");
+        QVERIFY2(m_windowManager.start(m_shared.filePath("openbox")),
+                 "openbox did not take the display");
     }
 
     void init()
@@ -249,7 +236,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        end(m_windowManager);
         QFile::setPermissions(m_shared.filePath("bin"), kOwnerWritable);
     }
 

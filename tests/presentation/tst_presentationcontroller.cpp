@@ -503,6 +503,23 @@ private slots:
         QVERIFY(m_controller->hiddenForShow());
     }
 
+    // The user hid the presentation to work in the preview and starts a show there.
+    void aPresentationTheUserHidTakesNoPartInTheShow()
+    {
+        project().PresentatieschermVerbergen = 1;
+        project().CaptureMode = 1;
+        m_view.shown = false;
+        m_rig->playback.player.StartSeries(1);
+        QCOMPARE(launchedRows(), QStringList{QStringLiteral("row1.pdf")});
+        QVERIFY(!timer("hideTimer")->isActive());
+        QVERIFY(!timer("captureTimer")->isActive());
+
+        m_rig->launcher.endAll();
+        watchTick();
+        QVERIFY(!m_view.shown);
+        QCOMPARE(m_view.shows, 0);
+    }
+
     void hideTimerLeavesTheWindowWhenNothingRuns()
     {
         project().PresentatieschermVerbergen = 1;
