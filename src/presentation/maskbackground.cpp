@@ -17,18 +17,23 @@ void MaskBackground(QImage &frame, const PixelRect &area, int layerColor, int pe
                              area.left, area.top, area.width() - 1, area.height() - 1);
     if (clip.isEmpty())
         return;
-    const unsigned a = CBitmapEx::blendWeight(percent);
-    const unsigned b = 256 - a;
-    const unsigned red = unsigned(layerColor & 0xff) * a;
-    const unsigned green = unsigned((layerColor >> 8) & 0xff) * a;
-    const unsigned blue = unsigned((layerColor >> 16) & 0xff) * a;
+    const quint32 a = CBitmapEx::blendWeight(percent);
+    const quint32 b = 256 - a;
+    // Red and blue are blended together, in two 16-bit lanes of one word: no lane can carry
+    // into the next, since layer * a + pixel * b stays below 256 * 256. The result equals the
+    // blend channel by channel, with a quarter less work for the full screen behind the menu.
+    const quint32 red = quint32(layerColor & 0xff) * a;
+    const quint32 green = quint32((layerColor >> 8) & 0xff) * a;
+    const quint32 blue = quint32((layerColor >> 16) & 0xff) * a;
+    const quint32 layerRedBlue = (red << 16) | blue;
+    const quint32 layerGreen = green << 8;
     for (int y = clip.y0; y <= clip.y0 + clip.ch; ++y) {
-        auto *pixel = reinterpret_cast<QRgb *>(frame.scanLine(y)) + clip.x0;
-        for (int c = 0; c <= clip.cw; ++c, ++pixel) {
-            const QRgb p = *pixel;
-            *pixel = qRgb(int((red + unsigned(qRed(p)) * b) >> 8),
-                          int((green + unsigned(qGreen(p)) * b) >> 8),
-                          int((blue + unsigned(qBlue(p)) * b) >> 8));
+        quint32 *pixel = reinterpret_cast<quint32 *>(frame.scanLine(y)) + clip.x0;
+        for (int c = 0; c <= clip.cw; ++c) {
+            const quint32 p = pixel[c];
+            const quint32 redBlue = (((p & 0x00ff00ffU) * b + layerRedBlue) >> 8) & 0x00ff00ffU;
+            const quint32 greenOnly = (((p & 0x0000ff00U) * b + layerGreen) >> 8) & 0x0000ff00U;
+            pixel[c] = 0xff000000U | redBlue | greenOnly;
         }
     }
 }
