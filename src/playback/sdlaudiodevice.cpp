@@ -1,9 +1,7 @@
 #include "playback/sdlaudiodevice.h"
 
 #include "platform/logging.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "playback/sdlmixerlibrary.h"
 
 namespace {
 constexpr int kFrequency = 44100;
@@ -18,30 +16,35 @@ bool SdlAudioDevice::open()
     if (m_tried)
         return m_open;
     m_tried = true;
+    m_mixer = SdlMixerLibrary::load();
+    if (!m_mixer)
+        return false;
+    const SdlMixerLibrary &mixer = *m_mixer;
     // SIGINT and SIGTERM stay with the program; nobody reads SDL's quit events here.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    m_sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    mixer.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_sdlStarted = mixer.initSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_sdlStarted) {
-        qCDebug(lcAudio) << "no audio: SDL cannot start its audio:" << SDL_GetError();
+        qCDebug(lcAudio) << "no audio: SDL cannot start its audio:" << mixer.getError();
         return false;
     }
-    Mix_Init(kDecoders); // a missing decoder only leaves its format unplayable
-    m_open = Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) == 0;
+    mixer.init(kDecoders); // a missing decoder only leaves its format unplayable
+    m_open = mixer.openAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) == 0;
     if (m_open) {
-        Mix_AllocateChannels(kMixChannels);
-        qCDebug(lcAudio) << "audio device opened through" << SDL_GetCurrentAudioDriver();
+        mixer.allocateChannels(kMixChannels);
+        qCDebug(lcAudio) << "audio device opened through" << mixer.currentAudioDriver();
     } else {
-        qCDebug(lcAudio) << "no audio device:" << Mix_GetError();
+        qCDebug(lcAudio) << "no audio device:" << mixer.getError();
     }
     return m_open;
 }
 
 SdlAudioDevice::~SdlAudioDevice()
 {
+    if (!m_mixer)
+        return;
     if (m_open)
-        Mix_CloseAudio();
-    if (m_tried)
-        Mix_Quit();
+        m_mixer->closeAudio();
+    m_mixer->quit();
     if (m_sdlStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_mixer->quitSubSystem(SDL_INIT_AUDIO);
 }

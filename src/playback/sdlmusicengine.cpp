@@ -2,10 +2,9 @@
 
 #include "platform/readablefile.h"
 #include "playback/sdlaudiodevice.h"
+#include "playback/sdlmixerlibrary.h"
 
 #include <QFile>
-
-#include <SDL_mixer.h>
 
 #include <cmath>
 
@@ -30,8 +29,8 @@ void SdlMusicEngine::release()
 {
     if (!m_music)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
+    m_device.mixer().haltMusic();
+    m_device.mixer().freeMusic(m_music);
     m_music = nullptr;
 }
 
@@ -41,15 +40,16 @@ bool SdlMusicEngine::play(const QString &path, bool looped, bool paused)
     // The decoder would wait on a named pipe for ever.
     if (!isAvailable() || !IsRegularFile(path))
         return false;
-    m_music = Mix_LoadMUS(QFile::encodeName(path).constData());
+    const SdlMixerLibrary &mixer = m_device.mixer();
+    m_music = mixer.loadMusic(QFile::encodeName(path).constData());
     if (!m_music)
         return false;
     m_started = false;
     m_stopped = false;
     m_looped = looped;
     m_restartOnResume = false;
-    m_nativeLoop = Mix_GetMusicPosition(m_music) >= 0.0;
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    m_nativeLoop = mixer.musicPosition(m_music) >= 0.0;
+    mixer.musicVolume(MIX_MAX_VOLUME);
     if (!paused)
         start(0.0);
     return true;
@@ -58,7 +58,7 @@ bool SdlMusicEngine::play(const QString &path, bool looped, bool paused)
 void SdlMusicEngine::start(double positionSeconds)
 {
     const int loops = (m_looped && m_nativeLoop) ? kPlayForever : kPlayOnce;
-    m_started = Mix_FadeInMusicPos(m_music, loops, 0, positionSeconds) == 0;
+    m_started = m_device.mixer().fadeInMusicAt(m_music, loops, 0, positionSeconds) == 0;
     if (!m_started)
         m_stopped = true;
 }
@@ -70,7 +70,7 @@ bool SdlMusicEngine::hasSound() const
 
 bool SdlMusicEngine::streamPlaying() const
 {
-    return Mix_PlayingMusic() != 0;
+    return m_device.mixer().musicPlaying() != 0;
 }
 
 bool SdlMusicEngine::isFinished()
@@ -90,20 +90,23 @@ void SdlMusicEngine::stop()
 {
     if (!m_music)
         return;
-    Mix_HaltMusic();
+    m_device.mixer().haltMusic();
     m_stopped = true;
 }
 
 void SdlMusicEngine::setVolume(float volume)
 {
-    Mix_VolumeMusic(int(std::lround(qBound(0.0f, volume, 1.0f) * MIX_MAX_VOLUME)));
+    // Without a device there is nothing to turn; play() starts at full volume.
+    if (!m_device.isOpen())
+        return;
+    m_device.mixer().musicVolume(int(std::lround(qBound(0.0f, volume, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMusicEngine::isPaused() const
 {
     if (!m_music || m_stopped)
         return false;
-    return !m_started || Mix_PausedMusic() != 0;
+    return !m_started || m_device.mixer().musicPaused() != 0;
 }
 
 void SdlMusicEngine::setPaused(bool paused)
@@ -115,13 +118,14 @@ void SdlMusicEngine::setPaused(bool paused)
             start(0.0);
         return;
     }
+    const SdlMixerLibrary &mixer = m_device.mixer();
     if (paused) {
-        Mix_PauseMusic();
+        mixer.pauseMusic();
     } else if (m_restartOnResume) {
         m_restartOnResume = false;
-        start(qMax(0.0, Mix_GetMusicPosition(m_music)));
+        start(qMax(0.0, mixer.musicPosition(m_music)));
     } else {
-        Mix_ResumeMusic();
+        mixer.resumeMusic();
     }
 }
 
@@ -137,8 +141,9 @@ void SdlMusicEngine::setLooped(bool looped)
     m_looped = looped;
     if (!m_nativeLoop || !m_started || m_stopped || !streamPlaying())
         return;
-    if (Mix_PausedMusic())
+    const SdlMixerLibrary &mixer = m_device.mixer();
+    if (mixer.musicPaused())
         m_restartOnResume = true;
     else
-        start(qMax(0.0, Mix_GetMusicPosition(m_music)));
+        start(qMax(0.0, mixer.musicPosition(m_music)));
 }

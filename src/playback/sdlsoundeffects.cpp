@@ -3,18 +3,21 @@
 #include "platform/readablefile.h"
 #include "playback/bellsynth.h"
 #include "playback/sdlaudiodevice.h"
+#include "playback/sdlmixerlibrary.h"
 
 #include <QFile>
 
-#include <SDL_mixer.h>
-
 namespace {
 
-Mix_Chunk *chunkFromPcm(const QByteArray &pcm)
+constexpr int kPlayOnce = 0;
+constexpr int kNoTimeLimit = -1;
+constexpr int kFreeSource = 1;
+
+Mix_Chunk *chunkFromPcm(const SdlMixerLibrary &mixer, const QByteArray &pcm)
 {
     const QByteArray wav = BellSynth::wavFile(pcm);
     // The loader converts to the device's format and keeps its own copy.
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
+    return mixer.loadChunk(mixer.readFromMemory(wav.constData(), int(wav.size())), kFreeSource);
 }
 
 } // namespace
@@ -25,25 +28,27 @@ SdlSoundEffects::~SdlSoundEffects()
 {
     if (!m_device.isOpen())
         return;
-    Mix_HaltChannel(SdlAudioDevice::kEffectsChannel);
+    const SdlMixerLibrary &mixer = m_device.mixer();
+    mixer.haltChannel(SdlAudioDevice::kEffectsChannel);
     freeFileSound();
     if (m_bell)
-        Mix_FreeChunk(m_bell);
+        mixer.freeChunk(m_bell);
     if (m_beep)
-        Mix_FreeChunk(m_beep);
+        mixer.freeChunk(m_beep);
 }
 
 void SdlSoundEffects::freeFileSound()
 {
     if (m_fileSound)
-        Mix_FreeChunk(m_fileSound);
+        m_device.mixer().freeChunk(m_fileSound);
     m_fileSound = nullptr;
 }
 
 void SdlSoundEffects::playChunk(Mix_Chunk *chunk)
 {
     if (chunk)
-        Mix_PlayChannel(SdlAudioDevice::kEffectsChannel, chunk, 0);
+        m_device.mixer().playChannel(SdlAudioDevice::kEffectsChannel, chunk, kPlayOnce,
+                                     kNoTimeLimit);
 }
 
 bool SdlSoundEffects::playFile(const QString &path)
@@ -51,8 +56,10 @@ bool SdlSoundEffects::playFile(const QString &path)
     // The decoder would wait on a named pipe for ever.
     if (!m_device.open() || !IsRegularFile(path))
         return false;
-    Mix_Chunk *sound = Mix_LoadWAV(QFile::encodeName(path).constData());
-    Mix_HaltChannel(SdlAudioDevice::kEffectsChannel);
+    const SdlMixerLibrary &mixer = m_device.mixer();
+    Mix_Chunk *sound =
+        mixer.loadChunk(mixer.readFromFile(QFile::encodeName(path).constData(), "rb"), kFreeSource);
+    mixer.haltChannel(SdlAudioDevice::kEffectsChannel);
     freeFileSound();
     m_fileSound = sound;
     playChunk(m_fileSound);
@@ -64,7 +71,7 @@ void SdlSoundEffects::playBell()
     if (!m_device.open())
         return;
     if (!m_bell)
-        m_bell = chunkFromPcm(BellSynth::bellPcm());
+        m_bell = chunkFromPcm(m_device.mixer(), BellSynth::bellPcm());
     playChunk(m_bell);
 }
 
@@ -73,6 +80,6 @@ void SdlSoundEffects::beep()
     if (!m_device.open())
         return;
     if (!m_beep)
-        m_beep = chunkFromPcm(BellSynth::beepPcm());
+        m_beep = chunkFromPcm(m_device.mixer(), BellSynth::beepPcm());
     playChunk(m_beep);
 }
