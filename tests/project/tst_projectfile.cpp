@@ -452,6 +452,23 @@ private slots:
         QCOMPARE(m_project.InterneVRL, 1);
     }
 
+    // On a computer where the program never ran, a project that does not mention the presenter
+    // still answers the menu's keys, and one that does decides its own presenter.
+    void freshMachineLetsTheProjectsPresenterWork()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tolvane", "tst").clear();
+        const QString silent = tempPath(QStringLiteral("zonder-presenter.vrl"));
+        writeBytes(silent, "Titel\tAvond\n");
+        m_project.SerieRemoteToestaan = 0;
+        QVERIFY(load(silent, /*topLevel*/ true));
+        QCOMPARE(m_project.SerieRemoteToestaan, 1);
+
+        const QString chosen = tempPath(QStringLiteral("met-presenter.vrl"));
+        writeBytes(chosen, "SerieRemoteToestaan\t1\nSerieRemoteType\t3\n");
+        QVERIFY(load(chosen, /*topLevel*/ true));
+        QCOMPARE(m_project.SerieRemoteType, 3);
+    }
+
     void saveWritesMachineSettingsFirst()
     {
         m_project.MonitorID = 1;
