@@ -134,7 +134,7 @@ private slots:
             "CaptureSoort\t0\nCaptureDelay\t5\nStopNaCapture\t0\nInternAfbeeldingen\t0\n"
             "PresentatieschermVerbergen\t0\nVolumeVeranderenPerSerie\t0\n"
             "VolumeStandaardWaarde\t-6\nInterneVRL\t0\nInterneAudio\t0\n"
-            "VolumeAudioBestanden\t100\n0\tOpening\t@gong\t\t0\n4\t\t\t\t-3\n\n";
+            "VolumeAudioBestanden\t100\nVoorstellingenSchermvullend\t1\n0\tOpening\t@gong\t\t0\n4\t\t\t\t-3\n\n";
         QCOMPARE(QString::fromLatin1(readBytes(path)), expected);
     }
 
