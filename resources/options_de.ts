@@ -259,5 +259,9 @@
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
+    <message>
+        <source>Show outside programs full screen on the presentation monitor</source>
+        <translation>Externe Programme bildschirmfüllend auf dem Präsentationsbildschirm zeigen</translation>
+    </message>
 </context>
 </TS>

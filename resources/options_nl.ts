@@ -259,5 +259,9 @@
         <source>seconds</source>
         <translation>seconden</translation>
     </message>
+    <message>
+        <source>Show outside programs full screen on the presentation monitor</source>
+        <translation>Programma&apos;s van buiten schermvullend op het presentatiescherm tonen</translation>
+    </message>
 </context>
 </TS>

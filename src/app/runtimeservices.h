@@ -1,7 +1,9 @@
 #pragma once
 
+#include "media/showwindowsonmonitor.h"
 #include "platform/keyboardstate.h"
 #include "platform/systemprocesslauncher.h"
+#include "platform/x11showwindowplacer.h"
 #include "playback/playbackservices.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
@@ -9,8 +11,9 @@
 #include "project/clock.h"
 
 /**
- * The real outside world of one run: the clock, the processes of the shows, the sound card
- * and the keyboard. Made once by the start-up and handed to playback as PlaybackServices.
+ * The real outside world of one run: the clock, the processes of the shows and their windows,
+ * the sound card and the keyboard. Made once by the start-up and handed to playback as
+ * PlaybackServices.
  */
 class RuntimeServices
 {
@@ -26,5 +29,7 @@ private:
     SdlMusicEngine m_music;
     SdlSoundEffects m_sounds;
     SystemKeyboardState m_keyboard;
+    X11ShowWindowPlacer m_showWindowPlacer;
+    ShowWindowsOnMonitor m_showWindows;
     PlaybackServices m_services;
 };

@@ -189,10 +189,11 @@ void CDlg_Opties::connectControls()
     OptionsForm &f = *m_form;
     const auto onChange = [this] { OptionChanged(); };
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
-             f.titleFill, f.statusFill, f.hideCloseText, f.titleBold, f.titleItalic,
-             f.titleUnderline, f.titleStrikeOut, f.clickAreas, f.internalPictures, f.fontXL,
-             f.autoNext, f.hidePresentation, f.internalProjects, f.internalAudio, f.singleClick,
-             f.doubleClick, f.titleLeft, f.titleCentre, f.titleRight})
+             f.titleFill,        f.statusFill,       f.hideCloseText,  f.titleBold,
+             f.titleItalic,      f.titleUnderline,   f.titleStrikeOut, f.clickAreas,
+             f.internalPictures, f.fontXL,           f.autoNext,       f.hidePresentation,
+             f.showsFullScreen,  f.internalProjects, f.internalAudio,  f.singleClick,
+             f.doubleClick,      f.titleLeft,        f.titleCentre,    f.titleRight})
         connect(button, &QAbstractButton::clicked, this, onChange);
     for (QLineEdit *edit : {f.statusLeft, f.statusMiddle, f.statusRight, f.margin, f.titleMargin})
         connect(edit, &QLineEdit::editingFinished, this, onChange);
@@ -287,6 +288,7 @@ void CDlg_Opties::writeControls()
     setChecked(f.autoNext, v.SerieRemoteAutoNext);
     setChecked(f.autoApply, v.AutomatischToepassen);
     setChecked(f.hidePresentation, v.PresentatieschermVerbergen);
+    setChecked(f.showsFullScreen, v.VoorstellingenSchermvullend);
     setChecked(f.internalPictures, v.InternAfbeeldingen);
     setChecked(f.internalAudio, v.InterneAudio);
     setChecked(f.internalProjects, v.InterneVRL);
@@ -337,6 +339,7 @@ void CDlg_Opties::readControls()
     v.SerieRemoteAutoNext = checkedValue(f.autoNext);
     v.AutomatischToepassen = checkedValue(f.autoApply);
     v.PresentatieschermVerbergen = checkedValue(f.hidePresentation);
+    v.VoorstellingenSchermvullend = checkedValue(f.showsFullScreen);
     v.InternAfbeeldingen = checkedValue(f.internalPictures);
     v.InterneAudio = checkedValue(f.internalAudio);
     v.InterneVRL = checkedValue(f.internalProjects);

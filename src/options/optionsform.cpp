@@ -204,6 +204,9 @@ void OptionsForm::buildGeneral(QDialog *dialog)
     hidePresentation = new QCheckBox(
         label("Hide the presentation screen while a presentation runs"), generalGroup);
     addLine(QString(), row({hidePresentation}));
+    showsFullScreen = new QCheckBox(
+        label("Show outside programs full screen on the presentation monitor"), generalGroup);
+    addLine(QString(), row({showsFullScreen}));
 
     internalPictures = new QCheckBox(label("Pictures (jpg, bmp)"), generalGroup);
     internalAudio = new QCheckBox(label("Audio (wav, mp3, flac)"), generalGroup);

@@ -60,6 +60,7 @@ struct OptionsForm
     QPushButton *keys = nullptr;
     QCheckBox *autoApply = nullptr;
     QCheckBox *hidePresentation = nullptr;
+    QCheckBox *showsFullScreen = nullptr;
     QCheckBox *internalPictures = nullptr;
     QCheckBox *internalAudio = nullptr;
     QCheckBox *internalProjects = nullptr;

@@ -1,8 +1,12 @@
 #include "platform/defaultapplication.h"
 
+#include "platform/desktopexec.h"
+#include "platform/fullscreenplayers.h"
+#include "platform/logging.h"
 #include "platform/processspawn.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -42,9 +46,72 @@ QString takeMessage(GError *error)
     return owned ? QString::fromUtf8(owned->message) : QString();
 }
 
+QString takeText(char *text)
+{
+    const QString result = QString::fromUtf8(text);
+    g_free(text);
+    return result;
+}
+
+DefaultApplicationLaunch launchThroughDesktop(GDesktopAppInfo *application, GFile *file)
+{
+    using Outcome = DefaultApplicationLaunch::Outcome;
+    char *uri = g_file_get_uri(file);
+    GList uris{uri, nullptr, nullptr};
+    qint64 pid = 0;
+    qint64 parentPid = qint64(getpid());
+    GError *error = nullptr;
+    const gboolean started = g_desktop_app_info_launch_uris_as_manager(
+        application, &uris, nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD),
+        setUpChild, &parentPid, notePid, &pid, &error);
+    g_free(uri);
+    if (!started)
+        return {Outcome::Failed, 0, takeMessage(error)};
+    return {Outcome::Started, pid, {}};
+}
+
+// The desktop's launcher takes no arguments of ours, so the command line of the entry is
+// built here by the desktop entry rules and run without a shell.
+DefaultApplicationLaunch launchWithArguments(GDesktopAppInfo *application, GFile *file,
+                                             const QString &path, const QStringList &arguments)
+{
+    using Outcome = DefaultApplicationLaunch::Outcome;
+    const QByteArray exec = takeText(g_desktop_app_info_get_string(application, "Exec")).toUtf8();
+    int count = 0;
+    char **parsed = nullptr;
+    GError *error = nullptr;
+    if (!g_shell_parse_argv(exec.constData(), &count, &parsed, &error))
+        return {Outcome::Failed, 0, takeMessage(error)};
+    QStringList execArguments;
+    for (int i = 0; i < count; ++i)
+        execArguments.append(QString::fromUtf8(parsed[i]));
+    g_strfreev(parsed);
+
+    DesktopExecFields fields;
+    fields.path = path;
+    fields.uri = takeText(g_file_get_uri(file));
+    fields.icon = takeText(g_desktop_app_info_get_string(application, "Icon"));
+    fields.name = QString::fromUtf8(g_app_info_get_name(G_APP_INFO(application)));
+    fields.desktopFile = QString::fromUtf8(g_desktop_app_info_get_filename(application));
+    QStringList command = ExpandDesktopExec(execArguments, fields, arguments);
+    if (command.isEmpty())
+        return {Outcome::Failed, 0, {}};
+    QString program = command.takeFirst();
+    if (!program.contains(u'/'))
+        program = QStandardPaths::findExecutable(program);
+    if (program.isEmpty())
+        return {Outcome::Failed, 0, QString::fromUtf8(exec)};
+    qCDebug(lcPlatform) << "opening" << path << "as" << program << command;
+    const SpawnResult spawned = SpawnInOwnGroup(program, command);
+    if (spawned.pid == 0)
+        return {Outcome::Failed, 0, QString::fromLocal8Bit(g_strerror(spawned.error))};
+    return {Outcome::Started, spawned.pid, {}};
+}
+
 } // namespace
 
-DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path)
+DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
+                                                      const QStringList &arguments, bool fullScreen)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     const QByteArray encoded = QFile::encodeName(path);
@@ -63,16 +130,19 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path)
     if (!application || !G_IS_DESKTOP_APP_INFO(application.get()))
         return {Outcome::NoApplication, 0, {}};
 
-    char *uri = g_file_get_uri(file.get());
-    GList uris{uri, nullptr, nullptr};
-    qint64 pid = 0;
-    qint64 parentPid = qint64(getpid());
-    const gboolean started = g_desktop_app_info_launch_uris_as_manager(
-        G_DESKTOP_APP_INFO(application.get()), &uris, nullptr,
-        GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), setUpChild, &parentPid,
-        notePid, &pid, &error);
-    g_free(uri);
-    if (!started)
-        return {Outcome::Failed, 0, takeMessage(error)};
-    return {Outcome::Started, pid, {}};
+    GDesktopAppInfo *desktopApplication = G_DESKTOP_APP_INFO(application.get());
+    const char *id = g_app_info_get_id(application.get());
+    QStringList extra;
+    if (fullScreen && id)
+        extra = FullScreenArgumentsFor(QString::fromUtf8(id));
+    extra += arguments;
+    const bool takesArguments =
+        !g_desktop_app_info_get_boolean(desktopApplication, "DBusActivatable") &&
+        !g_desktop_app_info_get_boolean(desktopApplication, "Terminal");
+    if (extra.isEmpty() || !takesArguments) {
+        if (!extra.isEmpty())
+            qCDebug(lcPlatform) << id << "takes no arguments; opening" << path << "alone";
+        return launchThroughDesktop(desktopApplication, file.get());
+    }
+    return launchWithArguments(desktopApplication, file.get(), path, extra);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct DefaultApplicationLaunch
@@ -19,5 +20,8 @@ struct DefaultApplicationLaunch
 
 // Opens an existing file with the desktop's default application for its content type, as the
 // file manager would. The started process is our child, not reaped by anyone else, in a process
-// group of its own.
-DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path);
+// group of its own. The arguments come before the file in the application's command line; with
+// fullScreen a known player gets its own full-screen arguments first. An application that the
+// desktop reaches over D-Bus, or one that runs in a terminal, gets the file alone.
+DefaultApplicationLaunch
+LaunchWithDefaultApplication(const QString &path, const QStringList &arguments, bool fullScreen);

@@ -30,12 +30,20 @@ public:
         QString detail; // the system's reason, for CannotStart
     };
 
+    // How a file that opens with the desktop's default application is shown.
+    enum class Presentation
+    {
+        AsTheApplicationChooses,
+        FullScreen, // a known player also gets its own full-screen arguments
+    };
+
     virtual ~ProcessLauncher() = default;
 
     // Runs an executable (a native program or a script with "#!") directly with the arguments;
-    // any other file opens with the desktop's default application for its type, which gets
-    // the file alone, as documents get no start arguments.
-    virtual Result launch(const QString &path, const QStringList &arguments) = 0;
+    // any other file opens with the desktop's default application for its type, with the
+    // arguments before the file.
+    virtual Result launch(const QString &path, const QStringList &arguments,
+                          Presentation presentation) = 0;
     // True once the process has ended; an ended child is reaped.
     virtual bool hasEnded(qint64 pid) = 0;
     // Asks the process group to end, and kills it when it is still there after a short grace.

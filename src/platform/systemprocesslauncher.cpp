@@ -18,7 +18,8 @@ bool isWindowsProgram(const QString &path)
 } // namespace
 
 ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
-                                                      const QStringList &arguments)
+                                                      const QStringList &arguments,
+                                                      Presentation presentation)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {0, Failure::NotFound, {}};
@@ -31,7 +32,8 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
         if (!wine.isEmpty())
             return spawn(wine, QStringList{path} + arguments);
     }
-    const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(path);
+    const DefaultApplicationLaunch launched =
+        LaunchWithDefaultApplication(path, arguments, presentation == Presentation::FullScreen);
     switch (launched.outcome) {
     case DefaultApplicationLaunch::Outcome::Started:
         return started(launched.pid);

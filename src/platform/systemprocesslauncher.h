@@ -18,7 +18,8 @@ public:
     // Ends every show still running, however the program comes to its end.
     ~SystemProcessLauncher() override;
 
-    Result launch(const QString &path, const QStringList &arguments) override;
+    Result launch(const QString &path, const QStringList &arguments,
+                  Presentation presentation) override;
     bool hasEnded(qint64 pid) override;
     void terminate(qint64 pid) override;
     void release(qint64 pid) override;

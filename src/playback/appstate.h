@@ -4,7 +4,17 @@
 #include "playback/audioplaystate.h"
 #include "project/vorlentdataset.h"
 
+#include <QList>
 #include <QStringList>
+
+/** A level the presenter can go back to: the project, and the row that opened the next one. */
+struct NestedLevel
+{
+    QString path;
+    int openedFrom = -1;
+
+    bool operator==(const NestedLevel &) const = default;
+};
 
 /**
  * The state of one run of the program, owned by the application and handed down by
@@ -14,8 +24,8 @@ struct AppState
 {
     VorlentDataset current;
     VorlentDataset saved;
-    QStringList backStack; // nested project paths, newest first
-    QStringList history;   // project paths left for another, newest first
+    QList<NestedLevel> backStack; // newest first
+    QStringList history;          // project paths left for another, newest first
     AppPaths paths;
     AudioPlayState audio; // the audio series in progress
 

@@ -2,7 +2,6 @@
 
 #include "platform/argumentsplitter.h"
 #include "platform/logging.h"
-#include "platform/processlauncher.h"
 #include "project/messagesink.h"
 
 #include <QDir>
@@ -12,9 +11,11 @@ ExternalLauncher::ExternalLauncher(ProcessLauncher &processes, MessageSink &mess
 {
 }
 
-qint64 ExternalLauncher::launch(const QString &path, const QString &arguments)
+qint64 ExternalLauncher::launch(const QString &path, const QString &arguments,
+                                ProcessLauncher::Presentation presentation)
 {
-    const ProcessLauncher::Result result = m_processes.launch(path, SplitArguments(arguments));
+    const ProcessLauncher::Result result =
+        m_processes.launch(path, SplitArguments(arguments), presentation);
     const QString shown = QDir::toNativeSeparators(path);
     QString message;
     switch (result.failure) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/processlauncher.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
 class MessageSink;
-class ProcessLauncher;
 
 /**
  * Starts a show outside the program with its start arguments. When that fails the user is
@@ -19,7 +20,8 @@ public:
     ExternalLauncher(ProcessLauncher &processes, MessageSink &messages);
 
     // The pid of the started process, or 0 when none was started.
-    qint64 launch(const QString &path, const QString &arguments);
+    qint64 launch(const QString &path, const QString &arguments,
+                  ProcessLauncher::Presentation presentation);
 
 private:
     ProcessLauncher &m_processes;

@@ -6,6 +6,7 @@ class KeyboardState;
 class MessageSink;
 class PictureViewer;
 class ProcessLauncher;
+class ShowWindows;
 class SoundEffects;
 
 /** The outside world as playback sees it; tests hand in their own. */
@@ -17,5 +18,6 @@ struct PlaybackServices
     SoundEffects &sounds;
     const KeyboardState &keyboard;
     MessageSink &messages;
-    PictureViewer *viewer = nullptr; // none where no image viewer was made
+    PictureViewer *viewer = nullptr;    // none where no image viewer was made
+    ShowWindows *showWindows = nullptr; // none where shows open where they like
 };

@@ -12,6 +12,7 @@
 #include "playback/serieshosts.h"
 #include "playback/seriespaths.h"
 #include "playback/serieswatch.h"
+#include "playback/showwindows.h"
 #include "playback/soundeffects.h"
 #include "playback/systemvolume.h"
 #include "playback/waitcursor.h"
@@ -105,13 +106,19 @@ SeriesState SeriesPlayer::startByKind(int index)
         FileExists(path))
         return playAudio(index, path);
     if (project.InterneVRL && IsProjectFile(path)) {
-        openProject(path, entry.arguments);
+        openProject(index, path, entry.arguments);
         return SeriesState::Idle;
     }
     m_volume.set(entry.volume);
-    const qint64 pid = m_launcher.launch(path, entry.arguments);
+    const bool fullScreen = project.VoorstellingenSchermvullend != 0;
+    const qint64 pid =
+        m_launcher.launch(path, entry.arguments,
+                          fullScreen ? ProcessLauncher::Presentation::FullScreen
+                                     : ProcessLauncher::Presentation::AsTheApplicationChooses);
     if (pid <= 1)
         return SeriesState::Idle;
+    if (fullScreen && m_services.showWindows)
+        m_services.showWindows->placeOnPresentationMonitor(pid, project.MonitorID);
     entry.processId = pid;
     entry.state = SeriesState::Process;
     return entry.state;
@@ -194,16 +201,16 @@ SeriesState SeriesPlayer::playAudio(int index, const QString &path)
     return entry.state;
 }
 
-void SeriesPlayer::openProject(const QString &path, const QString &arguments)
+void SeriesPlayer::openProject(int index, const QString &path, const QString &arguments)
 {
     if (!FileExists(path))
         return;
     m_app.rememberCurrentInHistory();
     if (startsWithLetter(arguments, u'r')) {
         if (loadInPlace(path, false))
-            projectReplaced();
+            projectReplaced(-1);
     } else {
-        OpenNested(path);
+        OpenNested(path, index);
     }
 }
 
@@ -217,7 +224,7 @@ void SeriesPlayer::openFromCommand(const QString &arguments)
         return;
     m_app.rememberCurrentInHistory();
     if (loadInPlace(path, false))
-        projectReplaced();
+        projectReplaced(-1);
 }
 
 void SeriesPlayer::finishStart(int index, SeriesState state)
@@ -252,11 +259,11 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         presentation->startHideTimer();
 }
 
-void SeriesPlayer::OpenNested(const QString &path)
+void SeriesPlayer::OpenNested(const QString &path, int openedFrom)
 {
-    m_app.backStack.prepend(m_app.current.ProjectPath);
+    m_app.backStack.prepend({m_app.current.ProjectPath, openedFrom});
     if (loadInPlace(path, false))
-        projectReplaced();
+        projectReplaced(-1);
     else
         m_app.backStack.removeFirst(); // still in the project we were in
 }
@@ -266,8 +273,9 @@ void SeriesPlayer::GoBack()
     if (m_app.backStack.isEmpty())
         return;
     // A level whose project can no longer be read is dropped; we stay where we are.
-    if (loadInPlace(m_app.backStack.takeFirst(), true))
-        projectReplaced();
+    const NestedLevel level = m_app.backStack.takeFirst();
+    if (loadInPlace(level.path, true))
+        projectReplaced(level.openedFrom);
 }
 
 bool SeriesPlayer::leaveLevels(int count)
@@ -301,8 +309,9 @@ bool SeriesPlayer::loadInPlace(const QString &path, bool topLevel)
     return LoadProject(path, m_app.current, m_app.saved, topLevel, m_files);
 }
 
-void SeriesPlayer::projectReplaced()
+void SeriesPlayer::projectReplaced(int selectedRow)
 {
+    m_app.current.LastStarted = selectedRow;
     ForgetPreparedSeries();
     if (EditorHost *editor = m_hosts.editor)
         editor->reloadFromProject();

@@ -30,10 +30,11 @@ public:
     // running (a command, a project opened inside the program, an empty or failed series).
     SeriesState StartSeries(int index);
 
-    // Opens path as a nested project, remembering the project in hand on the back stack; a
-    // project that cannot be read leaves everything as it was.
-    void OpenNested(const QString &path);
-    // Back to the project the back stack remembers last; nothing when it is empty.
+    // Opens path as a nested project, remembering the project in hand and the row that opened
+    // it on the back stack; a project that cannot be read leaves everything as it was.
+    void OpenNested(const QString &path, int openedFrom);
+    // Back to the project the back stack remembers last, with the row that opened the level
+    // selected; nothing when the stack is empty.
     void GoBack();
     // Goes back count levels (0 counts as 1), stopping when the back stack is empty. True when
     // the presentation must close instead: a negative count, or no level to go back to.
@@ -54,11 +55,13 @@ private:
     SeriesState startByKind(int index);
     SeriesState showPictures(int index, const QString &path);
     SeriesState playAudio(int index, const QString &path);
-    void openProject(const QString &path, const QString &arguments);
+    void openProject(int index, const QString &path, const QString &arguments);
     void openFromCommand(const QString &arguments);
     void finishStart(int index, SeriesState state);
     bool loadInPlace(const QString &path, bool topLevel);
-    void projectReplaced();
+    // selectedRow is the menu's selection in the project now in hand: -1 in a project just
+    // entered, so that no row of the one left behind stays marked.
+    void projectReplaced(int selectedRow);
 
     AppState &m_app;
     ProjectFileEnvironment &m_files;

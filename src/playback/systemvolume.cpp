@@ -50,7 +50,8 @@ SystemVolume::~SystemVolume()
 
 void SystemVolume::set(int volumeDb)
 {
-    if (!m_project.AdvancedOptions || !m_project.VolumeVeranderenPerSerie || !m_project.VolumeHelperFound)
+    if (!m_project.AdvancedOptions || !m_project.VolumeVeranderenPerSerie ||
+        !m_project.VolumeHelperFound)
         return;
     const int level = SystemVolumeLevel(volumeDb, m_project.VolumeStandaardWaarde);
     if (m_runningHelper != 0)
@@ -75,8 +76,10 @@ void SystemVolume::onHelperTick()
 void SystemVolume::startHelper(int level)
 {
     const ProcessLauncher::Result launched = m_processes.launch(
-        m_project.VolumeHelperPath, {QStringLiteral("setsysvolume"), QString::number(level)});
-    qCDebug(lcAudio) << "volume helper" << m_project.VolumeHelperPath << "set to" << level << "of 65535"
+        m_project.VolumeHelperPath, {QStringLiteral("setsysvolume"), QString::number(level)},
+        ProcessLauncher::Presentation::AsTheApplicationChooses);
+    qCDebug(lcAudio) << "volume helper" << m_project.VolumeHelperPath << "set to" << level
+                     << "of 65535"
                      << (launched.failure == ProcessLauncher::Failure::None ? "started"
                                                                             : "did not start");
     m_runningHelper = launched.pid;

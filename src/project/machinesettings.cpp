@@ -1,5 +1,6 @@
 #include "project/machinesettings.h"
 
+#include "project/projectsettings.h"
 #include "project/version.h"
 #include "project/vorlentdataset.h"
 
@@ -43,8 +44,11 @@ int MachineSettings::portable() const
 
 MachineSettings::RemoteValues MachineSettings::remoteValues() const
 {
-    return {intValue(Key::SerieRemoteToestaan, 0), intValue(Key::SerieRemoteType, 0),
-            intValue(Key::SerieRemoteAutoNext, 0)};
+    const int projectDefault = FindSetting(Key::SerieRemoteToestaan)->newProject.number;
+    const int allowed = intValue(Key::SerieRemoteToestaan, projectDefault);
+    const bool stored = m_settings.contains(Key::SerieRemoteToestaan);
+    return {allowed, intValue(Key::SerieRemoteType, 0), intValue(Key::SerieRemoteAutoNext, 0),
+            stored && allowed != 0};
 }
 
 int MachineSettings::ownKeyCode(int slot) const

@@ -18,9 +18,13 @@ public:
 
     struct RemoteValues
     {
-        int allowed = 0; // SerieRemoteToestaan
-        int type = 0;    // SerieRemoteType
+        // SerieRemoteToestaan; with nothing stored the project's default, so that the keys of
+        // the menu work on a computer where the program never ran.
+        int allowed = 0;
+        int type = 0; // SerieRemoteType
         int autoNext = 0;
+        // Only a presenter that the machine stored itself outranks the project file's.
+        bool machineDecides = false;
     };
 
     int monitorId() const;
@@ -40,7 +44,11 @@ public:
     // Window positions are Qt's own saved geometry (QWidget::saveGeometry). A stored position
     // is handed out only for a project written by this program version (projectFileVersion is
     // its BestandVersie); with no project or another version the window keeps its default place.
-    enum class Placement { Editor, Preview };
+    enum class Placement
+    {
+        Editor,
+        Preview
+    };
     QByteArray windowGeometry(Placement which, const QString &projectFileVersion) const;
     // An empty geometry is stored empty, so the next run starts in the default place.
     void setWindowGeometry(Placement which, const QByteArray &geometry);

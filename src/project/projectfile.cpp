@@ -127,8 +127,8 @@ bool readFailed(const QFile &file)
 class ProjectFileReader
 {
 public:
-    ProjectFileReader(VorlentDataset &project, bool topLevel, int registryRemoteAllowed)
-        : m_project(project), m_topLevel(topLevel), m_registryRemoteAllowed(registryRemoteAllowed)
+    ProjectFileReader(VorlentDataset &project, bool topLevel, bool machineKeepsPresenter)
+        : m_project(project), m_topLevel(topLevel), m_machineKeepsPresenter(machineKeepsPresenter)
     {
     }
 
@@ -162,7 +162,7 @@ public:
 private:
     void readSetting(const SettingDescriptor &setting, const QStringList &fields)
     {
-        if (setting.has(SettingUse::MachinePresenterFirst) && m_registryRemoteAllowed != 0)
+        if (setting.has(SettingUse::MachinePresenterFirst) && m_machineKeepsPresenter)
             return; // the machine keeps its own presenter
         if (setting.has(SettingUse::OnlyTopLevel) && !m_topLevel)
             return;
@@ -194,7 +194,7 @@ private:
 
     VorlentDataset &m_project;
     bool m_topLevel;
-    int m_registryRemoteAllowed;
+    bool m_machineKeepsPresenter;
 };
 
 bool hasPixelMargins(const VorlentDataset &project)
@@ -335,7 +335,7 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
 
     if (!source->seek(0))
         return readError();
-    ProjectFileReader reader(loaded, topLevel, loaded.SerieRemoteToestaan);
+    ProjectFileReader reader(loaded, topLevel, environment.settings.remoteValues().machineDecides);
     QByteArray bytes;
     for (bool firstLine = true; readLine(*source, bytes); firstLine = false) {
         QString line =

@@ -140,6 +140,9 @@ constexpr SettingDescriptor kSettings[] = {
     row("InterneVRL", &S::InterneVRL, kFlag, 0, 0, kEdited | OnlyTopLevel),
     row("InterneAudio", &S::InterneAudio, kFlag, 0, 0, kEdited),
     row("VolumeAudioBestanden", &S::VolumeAudioBestanden, kAnyNumber, 100, kKept, kSaved),
+    // Outside shows are put full screen on the presentation monitor; a club whose shows place
+    // themselves switches it off.
+    row("VoorstellingenSchermvullend", &S::VoorstellingenSchermvullend, kFlag, 1, 1, kEdited),
 };
 
 // What the table's users rely on: one row a key; "Standaard" only for settings the options

@@ -78,6 +78,7 @@ struct ProjectSettings
     int InterneVRL = 0;
     int InterneAudio = 0;
     int VolumeAudioBestanden = 0;
+    int VoorstellingenSchermvullend = 0;
 
     OwnKeyCodes PresenterEigenToetsen{};
 };

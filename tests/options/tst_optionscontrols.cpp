@@ -228,6 +228,7 @@ const std::map<QString, ControlDriver> &controls()
         {"StopNaCapture", checkBox(&F::stopAfterCapture)},
         {"InternAfbeeldingen", checkBox(&F::internalPictures)},
         {"PresentatieschermVerbergen", checkBox(&F::hidePresentation)},
+        {"VoorstellingenSchermvullend", checkBox(&F::showsFullScreen)},
         {"VolumeVeranderenPerSerie", checkBox(&F::volumePerSeries)},
         {"VolumeStandaardWaarde", volumeBox()},
         {"InterneVRL", checkBox(&F::internalProjects)},

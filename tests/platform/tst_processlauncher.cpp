@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cerrno>
 #include <csignal>
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(VORLENT_FIXTURES "/playback/");
+constexpr auto kAsOpened = ProcessLauncher::Presentation::AsTheApplicationChooses;
 
 QByteArray readWhole(const QString &path)
 {
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void missingFileIsNotFound();
     void brokenInterpreterCannotStart();
     void documentOpensWithDefaultApplication();
+    void knownPlayerOpensFullScreenWithTheRowsArguments();
     void executableBitAloneDoesNotRunADocument();
     void typeWithoutApplicationIsReported();
 
@@ -95,8 +98,15 @@ void TestProcessLauncher::initTestCase()
                       "[Desktop Entry]\nType=Application\nName=Test viewer\nExec=" +
                           QFile::encodeName(kFixtures) +
                           "record_args.sh %f\nMimeType=text/plain;\n"));
+    // Under the id of a known player, with the "--" that ends its options before the file.
+    QVERIFY(writeFile(
+        applications + QStringLiteral("/mpv.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Player\nExec=" + QFile::encodeName(kFixtures) +
+            "record_args.sh --player-operation-mode=pseudo-gui -- %U\n"
+            "MimeType=video/mp4;\n"));
     QVERIFY(writeFile(m_xdg.filePath(QStringLiteral("config/mimeapps.list")),
-                      "[Default Applications]\ntext/plain=vorlent-test-viewer.desktop\n"));
+                      "[Default Applications]\ntext/plain=vorlent-test-viewer.desktop\n"
+                      "video/mp4=mpv.desktop\n"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_DIRS",
@@ -124,9 +134,9 @@ void TestProcessLauncher::cleanup()
 
 void TestProcessLauncher::runsProgramWithArgumentList()
 {
-    const auto result =
-        m_launcher->launch(kFixtures + QStringLiteral("record_args.sh"),
-                           {QStringLiteral("two words"), QString(), QStringLiteral("x")});
+    const auto result = m_launcher->launch(
+        kFixtures + QStringLiteral("record_args.sh"),
+        {QStringLiteral("two words"), QString(), QStringLiteral("x")}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QVERIFY(result.pid > 1);
     m_started << result.pid;
@@ -150,7 +160,7 @@ void TestProcessLauncher::shellCharactersInNameAndArgumentsAreData()
                                 QStringLiteral("x\ntouch pwned7")};
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
-    const auto result = m_launcher->launch(script, arguments);
+    const auto result = m_launcher->launch(script, arguments, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     m_started << result.pid;
     QTRY_VERIFY(QFile::exists(record()));
@@ -163,7 +173,8 @@ void TestProcessLauncher::shellCharactersInNameAndArgumentsAreData()
 
 void TestProcessLauncher::noticesWhenChildEnds()
 {
-    const auto result = m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {});
+    const auto result =
+        m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QVERIFY(!m_launcher->hasEnded(result.pid));
     QTRY_VERIFY(m_launcher->hasEnded(result.pid));
@@ -173,7 +184,8 @@ void TestProcessLauncher::noticesWhenChildEnds()
 
 void TestProcessLauncher::terminateEndsWholeProcessGroup()
 {
-    const auto result = m_launcher->launch(kFixtures + QStringLiteral("with_child.sh"), {});
+    const auto result =
+        m_launcher->launch(kFixtures + QStringLiteral("with_child.sh"), {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QTRY_VERIFY(QFile::exists(record()));
     const qint64 grandchild = readWhole(record()).trimmed().toLongLong();
@@ -187,7 +199,8 @@ void TestProcessLauncher::terminateEndsWholeProcessGroup()
 
 void TestProcessLauncher::ignoredSigtermIsFollowedBySigkill()
 {
-    const auto result = m_launcher->launch(kFixtures + QStringLiteral("ignore_term.sh"), {});
+    const auto result =
+        m_launcher->launch(kFixtures + QStringLiteral("ignore_term.sh"), {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QTRY_VERIFY(QFile::exists(record())); // the trap is set
 
@@ -201,7 +214,8 @@ void TestProcessLauncher::ignoredSigtermIsFollowedBySigkill()
 
 void TestProcessLauncher::releasedHelperIsReaped()
 {
-    const auto result = m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {});
+    const auto result =
+        m_launcher->launch(kFixtures + QStringLiteral("exit_soon.sh"), {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     m_launcher->release(result.pid);
     QTRY_VERIFY(waitpid(pid_t(result.pid), nullptr, WNOHANG) == -1 && errno == ECHILD);
@@ -209,7 +223,8 @@ void TestProcessLauncher::releasedHelperIsReaped()
 
 void TestProcessLauncher::missingFileIsNotFound()
 {
-    const auto result = m_launcher->launch(m_work.filePath(QStringLiteral("nothing.pps")), {});
+    const auto result =
+        m_launcher->launch(m_work.filePath(QStringLiteral("nothing.pps")), {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::NotFound);
     QCOMPARE(result.pid, 0);
 }
@@ -218,7 +233,7 @@ void TestProcessLauncher::brokenInterpreterCannotStart()
 {
     const QString script = m_work.filePath(QStringLiteral("broken.sh"));
     QVERIFY(writeFile(script, "#!/nonexistent/interpreter\n", true));
-    const auto result = m_launcher->launch(script, {});
+    const auto result = m_launcher->launch(script, {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::CannotStart);
     QCOMPARE(result.pid, 0);
     QVERIFY(!result.detail.isEmpty());
@@ -228,15 +243,34 @@ void TestProcessLauncher::documentOpensWithDefaultApplication()
 {
     const QString document = m_work.filePath(QStringLiteral("notes; $(touch pwned).txt"));
     QVERIFY(writeFile(document, "Programme of the evening\n"));
-    const auto result = m_launcher->launch(document, {QStringLiteral("--ignored")});
+    const QStringList arguments{QStringLiteral("--page=2"), QStringLiteral("$(touch pwned)")};
+    const auto result = m_launcher->launch(document, arguments, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     QVERIFY(result.pid > 1);
     m_started << result.pid;
     QTRY_VERIFY(QFile::exists(record()));
-    QCOMPARE(recordedArguments(record()), QStringList{document});
+    QCOMPARE(recordedArguments(record()), arguments + QStringList{document});
     QCOMPARE(qint64(getpgid(pid_t(result.pid))), result.pid);
     QVERIFY(!m_launcher->hasEnded(result.pid));
     QVERIFY(!QFile::exists(m_work.filePath(QStringLiteral("pwned"))));
+}
+
+// The row's arguments follow the player's own, and both come before the "--" of the entry.
+void TestProcessLauncher::knownPlayerOpensFullScreenWithTheRowsArguments()
+{
+    const QString film = m_work.filePath(QStringLiteral("film.mp4"));
+    QVERIFY(writeFile(film, QByteArray("\x00\x00\x00\x18"
+                                       "ftypmp42",
+                                       12)));
+    const auto result = m_launcher->launch(film, {QStringLiteral("--start=30")},
+                                           ProcessLauncher::Presentation::FullScreen);
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    m_started << result.pid;
+    QTRY_VERIFY(QFile::exists(record()));
+    QCOMPARE(recordedArguments(record()),
+             (QStringList{QStringLiteral("--player-operation-mode=pseudo-gui"),
+                          QStringLiteral("--fs"), QStringLiteral("--start=30"),
+                          QStringLiteral("--"), QUrl::fromLocalFile(film).toString()}));
 }
 
 void TestProcessLauncher::executableBitAloneDoesNotRunADocument()
@@ -244,7 +278,7 @@ void TestProcessLauncher::executableBitAloneDoesNotRunADocument()
     // As on a FAT stick, where every file has the bit.
     const QString document = m_work.filePath(QStringLiteral("readme.txt"));
     QVERIFY(writeFile(document, "echo this must not run as a script\n", true));
-    const auto result = m_launcher->launch(document, {});
+    const auto result = m_launcher->launch(document, {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     m_started << result.pid;
     QTRY_VERIFY(QFile::exists(record()));
@@ -255,7 +289,7 @@ void TestProcessLauncher::typeWithoutApplicationIsReported()
 {
     const QString file = m_work.filePath(QStringLiteral("data.vorlent-unknown"));
     QVERIFY(writeFile(file, QByteArray("\x00\x01\x02\x03\xff\xfe", 6)));
-    const auto result = m_launcher->launch(file, {});
+    const auto result = m_launcher->launch(file, {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::NoApplication);
     QCOMPARE(result.pid, 0);
 }

@@ -22,11 +22,14 @@ void TestExternalLauncher::startedShowGivesItsPid()
     RecordingMessageSink messages;
     ExternalLauncher launcher(processes, messages);
     const qint64 pid =
-        launcher.launch(QStringLiteral("/shows/club.pps"), QStringLiteral("/s \"a b\""));
+        launcher.launch(QStringLiteral("/shows/club.pps"), QStringLiteral("/s \"a b\""),
+                        ProcessLauncher::Presentation::FullScreen);
     QVERIFY(pid != 0);
     QCOMPARE(pid, processes.lastPid());
     QCOMPARE(processes.launched, QStringList{"/shows/club.pps"});
     QCOMPARE(processes.launchedArguments, QList<QStringList>{(QStringList{"/s", "a b"})});
+    QCOMPARE(processes.presentations,
+             QList<ProcessLauncher::Presentation>{ProcessLauncher::Presentation::FullScreen});
     QVERIFY(messages.messages.isEmpty());
 }
 
@@ -66,7 +69,9 @@ void TestExternalLauncher::failureIsExplainedInTheUsersLanguage()
     processes.failureDetail = QStringLiteral("Permission denied");
     RecordingMessageSink messages;
     ExternalLauncher launcher(processes, messages);
-    QCOMPARE(launcher.launch(QStringLiteral("/shows/club.pps"), {}), qint64(0));
+    QCOMPARE(launcher.launch(QStringLiteral("/shows/club.pps"), {},
+                             ProcessLauncher::Presentation::AsTheApplicationChooses),
+             qint64(0));
     QCOMPARE(messages.messages, QStringList{expected});
 }
 

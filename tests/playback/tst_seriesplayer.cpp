@@ -9,6 +9,7 @@
 #include "support/fakehosts.h"
 #include "support/fakekeyboard.h"
 #include "support/fakelauncher.h"
+#include "support/fakeshowwindows.h"
 #include "support/fakeviewer.h"
 #include "support/fixedclock.h"
 #include "support/isolatedsettings.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void gongStopsRunningShowFirst();
     void commandInOtherCaseGoesToTheShell();
     void failedLaunchIsReportedAndStaysIdle();
+    void outsideShowGoesToThePresentationMonitor_data();
+    void outsideShowGoesToThePresentationMonitor();
     void seriesBeyondTheShownRowsAreNotWatched();
     void picturesGoToTheViewer();
     void audioListAdvancesWhenASoundEnds();
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void backLeavesLevels_data();
     void backLeavesLevels();
     void exitEmptiesBackStackAndCloses();
+    void backSelectsTheRowThatOpenedTheLevel();
     void replacingProjectLeavesBackStackAlone();
     void openCommandOpensOnlyProjects();
     void aMovedEveningStartsEveryKind();
@@ -103,6 +107,7 @@ private:
     RecordingEffects m_effects;
     FakeKeyboard m_keyboard;
     FakeViewer m_viewer;
+    FakeShowWindows m_showWindows;
     FakeEditor m_editor;
     FakePresentation m_presentation;
 };
@@ -135,6 +140,7 @@ void TestSeriesPlayer::init()
     m_launcher = FakeLauncher();
     m_audio = FakeAudio();
     m_viewer = FakeViewer();
+    m_showWindows = FakeShowWindows();
     m_editor = FakeEditor();
     m_presentation = FakePresentation();
     makePlayback(m_launcher, m_audio);
@@ -152,8 +158,8 @@ void TestSeriesPlayer::cleanup()
 
 void TestSeriesPlayer::makePlayback(ProcessLauncher &processes, AudioEngine &audio)
 {
-    const PlaybackServices services{m_clock,    processes,  audio,    m_effects,
-                                    m_keyboard, m_messages, &m_viewer};
+    const PlaybackServices services{m_clock,    processes,  audio,     m_effects,
+                                    m_keyboard, m_messages, &m_viewer, &m_showWindows};
     m_playback = std::make_unique<Playback>(m_app, *m_files, services);
     m_presentation.player = &m_playback->player;
     m_playback->hosts.editor = &m_editor;
@@ -247,7 +253,7 @@ void TestSeriesPlayer::evening()
 
     QCOMPARE(player.StartSeries(3), SeriesState::Idle);
     QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("inner.vrl")));
-    QCOMPARE(m_app.backStack, QStringList{path(QStringLiteral("evening.vrl"))});
+    QCOMPARE(m_app.backStack, (QList<NestedLevel>{{path(QStringLiteral("evening.vrl")), 3}}));
     QCOMPARE(m_app.history, QStringList{path(QStringLiteral("evening.vrl"))});
     QCOMPARE(series(0).file, QStringLiteral("@back"));
     QVERIFY(m_editor.reloads >= 1);
@@ -387,6 +393,35 @@ void TestSeriesPlayer::failedLaunchIsReportedAndStaysIdle()
     QCOMPARE(m_editor.selected, QList<int>{0}); // the editor still follows the row
 }
 
+void TestSeriesPlayer::outsideShowGoesToThePresentationMonitor_data()
+{
+    QTest::addColumn<int>("fullScreen");
+    QTest::addColumn<bool>("launchFails");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("switch on") << 1 << false << true;
+    QTest::newRow("switch off: the show places itself") << 0 << false << false;
+    QTest::newRow("nothing started") << 1 << true << false;
+}
+
+void TestSeriesPlayer::outsideShowGoesToThePresentationMonitor()
+{
+    QFETCH(int, fullScreen);
+    QFETCH(bool, launchFails);
+    QFETCH(bool, placed);
+    using P = ProcessLauncher::Presentation;
+    m_app.current.VoorstellingenSchermvullend = fullScreen;
+    m_app.current.MonitorID = 1;
+    if (launchFails)
+        m_launcher.failure = ProcessLauncher::Failure::CannotStart;
+    setSeries(0, QStringLiteral("film.mp4"));
+    m_playback->player.StartSeries(0);
+    QCOMPARE(m_launcher.presentations,
+             QList<P>{fullScreen ? P::FullScreen : P::AsTheApplicationChooses});
+    using Placements = QList<std::pair<qint64, int>>;
+    const Placements expected = placed ? Placements{{m_launcher.lastPid(), 1}} : Placements{};
+    QCOMPARE(m_showWindows.placed, expected);
+}
+
 void TestSeriesPlayer::seriesBeyondTheShownRowsAreNotWatched()
 {
     m_app.current.AantalRijen = 5; // rows 0 to 2 are shown
@@ -479,8 +514,8 @@ void TestSeriesPlayer::backLeavesLevels()
     player.StartSeries(0);
     player.StartSeries(0);
     QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("c.vrl")));
-    QCOMPARE(m_app.backStack,
-             (QStringList{path(QStringLiteral("b.vrl")), path(QStringLiteral("a.vrl"))}));
+    QCOMPARE(m_app.backStack, (QList<NestedLevel>{{path(QStringLiteral("b.vrl")), 0},
+                                                  {path(QStringLiteral("a.vrl")), 0}}));
 
     QCOMPARE(player.StartSeries(0), SeriesState::Idle);
     QCOMPARE(m_app.current.ProjectPath, path(landsIn));
@@ -499,6 +534,24 @@ void TestSeriesPlayer::exitEmptiesBackStackAndCloses()
     QVERIFY(m_app.backStack.isEmpty());
     QVERIFY(m_presentation.closed);
     QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+}
+
+// The presenter comes back to where they left the outer menu, whatever row of the nested
+// project they used; the nested menu opens with nothing marked.
+void TestSeriesPlayer::backSelectsTheRowThatOpenedTheLevel()
+{
+    writeProject(QStringLiteral("a.vrl"), "0\tShow\tshow.sh\t\t0\n2\tB\tb.vrl\t\t0\n");
+    writeProject(QStringLiteral("b.vrl"), "0\tIn\tshow.sh\t\t0\n4\tBack\t@back\t\t0\n");
+    useProject(QStringLiteral("a.vrl"));
+    m_app.current.LastStarted = 2;
+    m_playback->player.StartSeries(2);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("b.vrl")));
+    QCOMPARE(m_app.current.LastStarted, -1);
+
+    m_app.current.LastStarted = 4;
+    m_playback->player.StartSeries(4);
+    QCOMPARE(m_app.current.ProjectPath, path(QStringLiteral("a.vrl")));
+    QCOMPARE(m_app.current.LastStarted, 2);
 }
 
 void TestSeriesPlayer::replacingProjectLeavesBackStackAlone()

@@ -24,10 +24,36 @@ private slots:
         project.PresenterEigenToetsen[4] = 9;
         settings.readIntoProject(project);
         QCOMPARE(project.MonitorID, -1);
-        QCOMPARE(project.SerieRemoteToestaan, 0);
+        // The menu's keys work on a computer where the program never ran.
+        QCOMPARE(project.SerieRemoteToestaan, 1);
+        QVERIFY(!settings.remoteValues().machineDecides);
         QCOMPARE(project.PresenterEigenToetsen, OwnKeyCodes{});
         QVERIFY(settings.windowGeometry(MachineSettings::Placement::Editor, VersionStoredText())
                     .isEmpty());
+    }
+
+    // A presenter switched off on this machine stays off; only a stored switch that is on makes
+    // the machine's presenter outrank a project's.
+    void storedPresenterSwitchKeepsItsMeaning_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("machineDecides");
+        QTest::newRow("stored off") << 0 << false;
+        QTest::newRow("stored on") << 1 << true;
+    }
+    void storedPresenterSwitchKeepsItsMeaning()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, machineDecides);
+        QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Tolvane", "schakelaar");
+        raw.clear();
+        raw.setValue("SerieRemoteToestaan", stored);
+        raw.sync();
+        const MachineSettings settings(QStringLiteral("schakelaar"));
+        VorlentDataset project;
+        settings.readIntoProject(project);
+        QCOMPARE(project.SerieRemoteToestaan, stored);
+        QCOMPARE(settings.remoteValues().machineDecides, machineDecides);
     }
 
     void settingsRoundTrip()

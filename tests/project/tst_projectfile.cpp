@@ -134,7 +134,7 @@ private slots:
             "CaptureSoort\t0\nCaptureDelay\t5\nStopNaCapture\t0\nInternAfbeeldingen\t0\n"
             "PresentatieschermVerbergen\t0\nVolumeVeranderenPerSerie\t0\n"
             "VolumeStandaardWaarde\t-6\nInterneVRL\t0\nInterneAudio\t0\n"
-            "VolumeAudioBestanden\t100\n0\tOpening\t@gong\t\t0\n4\t\t\t\t-3\n\n";
+            "VolumeAudioBestanden\t100\nVoorstellingenSchermvullend\t1\n0\tOpening\t@gong\t\t0\n4\t\t\t\t-3\n\n";
         QCOMPARE(QString::fromLatin1(readBytes(path)), expected);
     }
 
@@ -450,6 +450,23 @@ private slots:
         QVERIFY(load(path, /*topLevel*/ true));
         QCOMPARE(m_project.SerieRemoteType, 2); // the machine keeps its own presenter
         QCOMPARE(m_project.InterneVRL, 1);
+    }
+
+    // On a computer where the program never ran, a project that does not mention the presenter
+    // still answers the menu's keys, and one that does decides its own presenter.
+    void freshMachineLetsTheProjectsPresenterWork()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tolvane", "tst").clear();
+        const QString silent = tempPath(QStringLiteral("zonder-presenter.vrl"));
+        writeBytes(silent, "Titel\tAvond\n");
+        m_project.SerieRemoteToestaan = 0;
+        QVERIFY(load(silent, /*topLevel*/ true));
+        QCOMPARE(m_project.SerieRemoteToestaan, 1);
+
+        const QString chosen = tempPath(QStringLiteral("met-presenter.vrl"));
+        writeBytes(chosen, "SerieRemoteToestaan\t1\nSerieRemoteType\t3\n");
+        QVERIFY(load(chosen, /*topLevel*/ true));
+        QCOMPARE(m_project.SerieRemoteType, 3);
     }
 
     void saveWritesMachineSettingsFirst()

@@ -13,10 +13,12 @@
 class FakeLauncher : public ProcessLauncher
 {
 public:
-    Result launch(const QString &path, const QStringList &arguments) override
+    Result launch(const QString &path, const QStringList &arguments,
+                  Presentation presentation) override
     {
         launched.append(path);
         launchedArguments.append(arguments);
+        presentations.append(presentation);
         if (failure != Failure::None)
             return {0, failure, failureDetail};
         return {++m_lastPid, Failure::None, {}};
@@ -53,6 +55,7 @@ public:
     QString failureDetail;
     QStringList launched; // paths, in the order of the launches
     QList<QStringList> launchedArguments;
+    QList<Presentation> presentations;
     QList<qint64> terminated;
     QList<qint64> released;
     QSet<qint64> ended;

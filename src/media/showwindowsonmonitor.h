@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playback/showwindows.h"
+
+class ShowWindowPlacer;
+
+/** Finds the presentation monitor as the presentation window does and has the show placed on it. */
+class ShowWindowsOnMonitor final : public ShowWindows
+{
+public:
+    explicit ShowWindowsOnMonitor(ShowWindowPlacer &placer);
+
+    void placeOnPresentationMonitor(qint64 pid, int monitorId) override;
+
+private:
+    ShowWindowPlacer &m_placer;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QtGlobal>
+
+// True when pid is ancestor itself or a process that ancestor started, directly or through
+// others that still run.
+bool IsWithinProcessTree(qint64 pid, qint64 ancestor);

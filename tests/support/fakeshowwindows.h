@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playback/showwindows.h"
+
+#include <QList>
+#include <utility>
+
+/** Moves no window: records which show was to go to which monitor. */
+class FakeShowWindows : public ShowWindows
+{
+public:
+    void placeOnPresentationMonitor(qint64 pid, int monitorId) override
+    {
+        placed.append({pid, monitorId});
+    }
+
+    QList<std::pair<qint64, int>> placed;
+};
