@@ -210,7 +210,7 @@ private slots:
         QVERIFY(installProgram());
         QVERIFY(shareDisplayWithUser());
         QVERIFY2(m_windowManager.start(m_shared.filePath("openbox")),
-                 "openbox did not take the display");
+                 qPrintable(m_windowManager.failure()));
     }
 
     void init()

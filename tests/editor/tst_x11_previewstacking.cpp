@@ -70,7 +70,7 @@ private slots:
         const QString missing = MissingX11Requirements({"xdotool", "xprop", "openbox"});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY2(m_windowManager.start(m_folder.filePath(QStringLiteral("openbox"))),
-                 "openbox did not take the display");
+                 qPrintable(m_windowManager.failure()));
     }
 
     void cleanupTestCase()

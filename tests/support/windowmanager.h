@@ -33,10 +33,19 @@ public:
         environment.insert("XDG_CACHE_HOME", folder + "/cache");
         m_process.setProcessEnvironment(environment);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         return m_process.waitForStarted() &&
-               QTest::qWaitFor([] { return RunXdotool({"get_num_desktops"}).succeeded; }, 20000);
+               QTest::qWaitFor([] { return RunXdotool({"get_num_desktops"}).succeeded; }, 60000);
+    }
+
+    // Why start() failed: whether openbox still runs and what it said.
+    QString failure()
+    {
+        const QString state = m_process.state() == QProcess::NotRunning
+                                  ? QStringLiteral("openbox ended with %1").arg(m_process.exitCode())
+                                  : QStringLiteral("openbox runs, the display does not answer");
+        return state + QStringLiteral(": ") +
+               QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
     }
 
 private:
