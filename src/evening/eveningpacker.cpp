@@ -118,7 +118,8 @@ bool writeProject(const PackPlan::Project &project, QString *message, qint64 *wr
     }
     const QByteArray bytes = WithStoredPathsReplaced(
         source.readAll(), project.target,
-        [&project](const QString &stored) { return project.storedPaths.value(stored, stored); });
+        [&project](const QString &stored) { return project.storedPaths.value(stored, stored); },
+        project.background);
     QSaveFile target(project.target);
     const bool saved = QDir().mkpath(QFileInfo(project.target).absolutePath()) &&
                        target.open(QIODevice::WriteOnly) &&

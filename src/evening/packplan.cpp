@@ -146,7 +146,7 @@ void Planner::planStored(const QString &stored, const QString &local, const Plac
 void Planner::planProject(const VorlentDataset &project, const QString &target)
 {
     const qsizetype index = plan.projects.size();
-    plan.projects.append({project.ProjectPath, target, {}});
+    plan.projects.append({project.ProjectPath, target, {}, project.Achtergrond});
     // Paths may grow when they are stored anew; twice the size is room enough.
     plan.bytes += 2 * QFileInfo(project.ProjectPath).size();
     const Place place{QFileInfo(project.ProjectPath).absolutePath(),

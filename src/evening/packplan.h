@@ -29,6 +29,7 @@ struct PackPlan
         QString source;
         QString target;
         QHash<QString, QString> storedPaths; // as stored now → as stored in the copy
+        QString background; // as the project reads it, its own or the one it keeps
     };
 
     QList<Copy> files;

@@ -77,15 +77,21 @@ void replaceInLine(QString &line, const QString &ownPath, const StoredPathMap &m
 } // namespace
 
 QByteArray WithStoredPathsReplaced(const QByteArray &file, const QString &ownPath,
-                                   const StoredPathMap &map)
+                                   const StoredPathMap &map, const QString &background)
 {
     QStringList lines = decodeProjectText(file).split(u'\n');
     bool ownPathWritten = false;
+    bool backgroundNamed = false;
     for (QString &line : lines) {
         replaceInLine(line, ownPath, map);
         ownPathWritten = ownPathWritten || line.startsWith(kBestandEigenLocatie + u'\t');
+        backgroundNamed = backgroundNamed || line.startsWith(kAchtergrond + u'\t');
     }
     if (!ownPathWritten)
         lines.prepend(kBestandEigenLocatie + u'\t' + ownPath);
+    if (!backgroundNamed && !background.isEmpty()) {
+        const qsizetype end = lines.last().isEmpty() ? lines.size() - 1 : lines.size();
+        lines.insert(end, kAchtergrond + u'\t' + map(background));
+    }
     return TextEncoding::encodeProjectText(lines.join(u'\n'));
 }

@@ -71,10 +71,14 @@ class TestEveningCheck : public QObject
         // The content types come from the system's database, the applications from ours only.
         QFile::link("/usr/share/mime", data + "/mime");
         QFile::remove(data + "/applications/tekst.desktop");
-        if (textOpener)
+        QFile::remove(m_folder.filePath("config/mimeapps.list"));
+        if (textOpener) {
             write("desktop/data/applications/tekst.desktop",
                   "[Desktop Entry]\nType=Application\nName=Tekst\nExec=true %f\n"
                   "MimeType=text/plain;\n");
+            // A desktop names its default; one that merely could open the file is not asked.
+            write("config/mimeapps.list", "[Default Applications]\ntext/plain=tekst.desktop\n");
+        }
         QProcess process;
         process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
         process.setArguments({"--check", project});

@@ -1,6 +1,7 @@
 #include "evening/eveningpacker.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "project/textencoding.h"
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
 #include "support/recordingmessagesink.h"
@@ -49,6 +50,18 @@ class TestEveningPack : public QObject
         }
         files.sort();
         return files;
+    }
+
+    // As the reader takes it: UTF-8 when it is, else Windows-1252, which the writer prefers.
+    static QString projectText(const QString &file)
+    {
+        QFile project(file);
+        if (!project.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = project.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        return utf8.hasError() ? TextEncoding::decodeWindows1252(bytes) : text;
     }
 
     struct Run
@@ -130,9 +143,7 @@ private slots:
             QVERIFY2(QFileInfo::exists(stick + '/' + name), name);
         QVERIFY(QFileInfo(stick + "/shows/korte show.sh").isExecutable());
 
-        QFile copy(stick + "/avond.vrl");
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(copy.readAll());
+        const QString text = projectText(stick + "/avond.vrl");
         QVERIFY2(!text.contains(path("origineel")), qPrintable(text));
         QVERIFY(text.contains("BestandEigenLocatie\t" + stick + "/avond.vrl\n"));
         QVERIFY(text.contains("Achtergrond\tachtergrond.jpg\n"));
@@ -141,9 +152,7 @@ private slots:
                               "03 Reis naar Noorwegen/fjord.jpg\t\t0\n"));
         QVERIFY(text.contains("3\tKorte show\tshows/korte show.sh\t\t-3\n"));
         QVERIFY(text.contains("OnbekendeSleutel\tblijft\n"));
-        QFile nested(stick + "/genest/nagekomen.vrl");
-        QVERIFY(nested.open(QIODevice::ReadOnly));
-        const QString nestedText = QString::fromUtf8(nested.readAll());
+        const QString nestedText = projectText(stick + "/genest/nagekomen.vrl");
         QVERIFY2(nestedText.contains("0\tHet bos\t01 Het bos/bos.jpg\t\t0\n"),
                  qPrintable(nestedText));
 
