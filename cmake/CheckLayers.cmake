@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a layer above its own.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 # The order, lowest first, is the one docs/architecture.md explains.
-set(LAYERS platform project playback media presentation options editor app)
+set(LAYERS platform project playback media presentation evening options editor app)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(violations "")

@@ -28,21 +28,31 @@
   %1 [PROJECT.vrl]        present the project (without a project: the editor)
   %1 -e PROJECT.vrl       open the project in the editor
   %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
-  %1 --check PROJECT.vrl  check that every file of every series is found
+  %1 --check PROJECT.vrl  check everything the evening will open: the files of
+                          every series and nested project, the background
+                          picture, the own gong and the programs that open them
+  %1 --pack [--force] FOLDER PROJECT.vrl
+                          copy the evening with every file it uses into FOLDER,
+                          then check the copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           save the presentation screen as a picture
   %1 --help | --version
-Exit status of --check: 0 all files found, 1 something is missing, 2 the project cannot be read.
+Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
 </source>
         <translation>Aufruf:
-  %1 [PROJECT.vrl]        das Projekt vorführen (ohne Projekt: der Editor)
+  %1 [PROJECT.vrl]        das Projekt präsentieren (ohne Projekt: der Editor)
   %1 -e PROJECT.vrl       das Projekt im Editor öffnen
-  %1 -x [PROJECT.vrl]     den Editor öffnen und sofort die Vorführung zeigen
-  %1 --check PROJECT.vrl  prüfen, ob jede Datei jeder Schau gefunden wird
+  %1 -x [PROJECT.vrl]     den Editor öffnen und sofort die Präsentation zeigen
+  %1 --check PROJECT.vrl  alles prüfen, was der Abend öffnet: die Dateien jeder
+                          Serie und jedes verschachtelten Projekts, das Hinter-
+                          grundbild, den eigenen Gong und die Programme dazu
+  %1 --pack [--force] ORDNER PROJECT.vrl
+                          den Abend mit jeder Datei, die er nutzt, nach ORDNER
+                          kopieren und die Kopie prüfen (--force ersetzt dort Dateien)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
-                          das Vorführbild als Bild speichern
+                          den Präsentationsbildschirm als Bild speichern
   %1 --help | --version
-Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt kann nicht gelesen werden.
+Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas würde scheitern oder wurde nicht kopiert, 2 das Projekt kann nicht gelesen werden.
 </translation>
     </message>
     <message>
@@ -57,6 +67,14 @@ Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt
         <translation>Keine Anleitung gefunden in %1.
 </translation>
     </message>
+    <message>
+        <source>--pack needs a folder and a project file.</source>
+        <translation>--pack braucht einen Ordner und eine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>--pack needs a project file.</source>
+        <translation>--pack braucht eine Projektdatei.</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>
@@ -64,44 +82,16 @@ Rückgabewert von --check: 0 alle Dateien gefunden, 1 etwas fehlt, 2 das Projekt
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: das Projekt %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The evening is packed in %1. The copy checked:</source>
+        <translation>Der Abend wurde nach %1 mitgenommen. Die Kopie geprüft:</translation>
+    </message>
 </context>
 <context>
-    <name>PreflightCheck</name>
+    <name>ConsoleProgress</name>
     <message>
-        <source>no file</source>
-        <translation>keine Datei</translation>
-    </message>
-    <message>
-        <source>command</source>
-        <translation>Befehl</translation>
-    </message>
-    <message>
-        <source>project</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>external program</source>
-        <translation>externes Programm</translation>
-    </message>
-    <message>
-        <source>(empty name)</source>
-        <translation>(leerer Name)</translation>
-    </message>
-    <message>
-        <source>found</source>
-        <translation>gefunden</translation>
-    </message>
-    <message>
-        <source>missing: %1</source>
-        <translation>fehlt: %1</translation>
+        <source>Copying: %1% (%2 of %3)</source>
+        <translation>Kopieren: %1% (%2 von %3)</translation>
     </message>
 </context>
 </TS>

@@ -28,21 +28,31 @@
   %1 [PROJECT.vrl]        present the project (without a project: the editor)
   %1 -e PROJECT.vrl       open the project in the editor
   %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
-  %1 --check PROJECT.vrl  check that every file of every series is found
+  %1 --check PROJECT.vrl  check everything the evening will open: the files of
+                          every series and nested project, the background
+                          picture, the own gong and the programs that open them
+  %1 --pack [--force] FOLDER PROJECT.vrl
+                          copy the evening with every file it uses into FOLDER,
+                          then check the copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           save the presentation screen as a picture
   %1 --help | --version
-Exit status of --check: 0 all files found, 1 something is missing, 2 the project cannot be read.
+Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
 </source>
         <translation>Gebruik:
   %1 [PROJECT.vrl]        het project presenteren (zonder project: de editor)
   %1 -e PROJECT.vrl       het project in de editor openen
   %1 -x [PROJECT.vrl]     de editor openen en meteen de presentatie tonen
-  %1 --check PROJECT.vrl  controleren of elk bestand van elke serie gevonden wordt
+  %1 --check PROJECT.vrl  alles controleren wat de avond opent: de bestanden van
+                          elke serie en elk genest project, de achtergrond-
+                          afbeelding, de eigen gong en de programma's die ze openen
+  %1 --pack [--force] MAP PROJECT.vrl
+                          de avond met elk bestand dat hij gebruikt naar MAP
+                          kopiëren en de kopie controleren (--force vervangt daar bestanden)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           het presentatiescherm als afbeelding opslaan
   %1 --help | --version
-Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het project kan niet gelezen worden.
+Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislukken of er is niets gekopieerd, 2 het project kan niet gelezen worden.
 </translation>
     </message>
     <message>
@@ -57,6 +67,14 @@ Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het
         <translation>Geen handleiding gevonden in %1.
 </translation>
     </message>
+    <message>
+        <source>--pack needs a folder and a project file.</source>
+        <translation>--pack heeft een map en een projectbestand nodig.</translation>
+    </message>
+    <message>
+        <source>--pack needs a project file.</source>
+        <translation>--pack heeft een projectbestand nodig.</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>
@@ -64,44 +82,16 @@ Afsluitstatus van --check: 0 alle bestanden gevonden, 1 er ontbreekt iets, 2 het
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: het project %1 kan niet gelezen worden.</translation>
     </message>
+    <message>
+        <source>The evening is packed in %1. The copy checked:</source>
+        <translation>De avond is meegenomen naar %1. De kopie gecontroleerd:</translation>
+    </message>
 </context>
 <context>
-    <name>PreflightCheck</name>
+    <name>ConsoleProgress</name>
     <message>
-        <source>no file</source>
-        <translation>geen bestand</translation>
-    </message>
-    <message>
-        <source>command</source>
-        <translation>opdracht</translation>
-    </message>
-    <message>
-        <source>project</source>
-        <translation>project</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>afbeeldingen</translation>
-    </message>
-    <message>
-        <source>audio</source>
-        <translation>audio</translation>
-    </message>
-    <message>
-        <source>external program</source>
-        <translation>extern programma</translation>
-    </message>
-    <message>
-        <source>(empty name)</source>
-        <translation>(lege naam)</translation>
-    </message>
-    <message>
-        <source>found</source>
-        <translation>gevonden</translation>
-    </message>
-    <message>
-        <source>missing: %1</source>
-        <translation>ontbreekt: %1</translation>
+        <source>Copying: %1% (%2 of %3)</source>
+        <translation>Kopiëren: %1% (%2 van %3)</translation>
     </message>
 </context>
 </TS>

@@ -196,12 +196,59 @@ entfernen wollen?</translation>
         <source>A show holds at most %1 files.</source>
         <translation>Eine Schau enthält höchstens %1 Dateien.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check everything the evening will open: files, nested projects, background, gong and the programs that open the shows</source>
+        <translation>Alles prüfen, was der Abend öffnet: Dateien, verschachtelte Projekte, Hintergrund, Gong und die Programme, die die Shows öffnen</translation>
+    </message>
+    <message>
+        <source>Take along to…</source>
+        <translation>Mitnehmen nach…</translation>
+    </message>
+    <message>
+        <source>Copy the saved evening with every file it uses into one folder, for a stick or another computer</source>
+        <translation>Den gespeicherten Abend mit jeder Datei, die er nutzt, in einen Ordner kopieren, für einen Stick oder einen anderen Computer</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>
     <message>
         <source>Monitor %1 (not connected)</source>
         <translation>Monitor %1 (nicht angeschlossen)</translation>
+    </message>
+</context>
+<context>
+    <name>EveningTools</name>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>The evening is taken along as it is saved. Save it now?</source>
+        <translation>Der Abend wird so mitgenommen, wie er gespeichert ist. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Take along to…</source>
+        <translation>Mitnehmen nach…</translation>
+    </message>
+    <message>
+        <source>Copying the evening…</source>
+        <translation>Der Abend wird kopiert…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace the files in the folder?</source>
+        <translation>Die Dateien im Ordner ersetzen?</translation>
+    </message>
+    <message>
+        <source>The evening is packed in %1. The copy checked:</source>
+        <translation>Der Abend wurde nach %1 mitgenommen. Die Kopie geprüft:</translation>
     </message>
 </context>
 </TS>

@@ -196,12 +196,59 @@ wilt verwijderen?</translation>
         <source>A show holds at most %1 files.</source>
         <translation>Een serie bevat hoogstens %1 bestanden.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Check everything the evening will open: files, nested projects, background, gong and the programs that open the shows</source>
+        <translation>Alles controleren wat de avond opent: bestanden, geneste projecten, achtergrond, gong en de programma's die de shows openen</translation>
+    </message>
+    <message>
+        <source>Take along to…</source>
+        <translation>Meenemen naar…</translation>
+    </message>
+    <message>
+        <source>Copy the saved evening with every file it uses into one folder, for a stick or another computer</source>
+        <translation>De opgeslagen avond met elk bestand dat hij gebruikt naar één map kopiëren, voor een stick of een andere computer</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>
     <message>
         <source>Monitor %1 (not connected)</source>
         <translation>Monitor %1 (niet aangesloten)</translation>
+    </message>
+</context>
+<context>
+    <name>EveningTools</name>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>The evening is taken along as it is saved. Save it now?</source>
+        <translation>De avond wordt meegenomen zoals hij opgeslagen is. Nu opslaan?</translation>
+    </message>
+    <message>
+        <source>Take along to…</source>
+        <translation>Meenemen naar…</translation>
+    </message>
+    <message>
+        <source>Copying the evening…</source>
+        <translation>De avond wordt gekopieerd…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Replace the files in the folder?</source>
+        <translation>De bestanden in de map vervangen?</translation>
+    </message>
+    <message>
+        <source>The evening is packed in %1. The copy checked:</source>
+        <translation>De avond is meegenomen naar %1. De kopie gecontroleerd:</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,22 @@ CommandLine parseRenderPng(QStringList rest)
     return line;
 }
 
+// --pack [--force] FOLDER PROJECT.vrl; --force may also come last.
+CommandLine parsePack(QStringList rest)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Pack;
+    line.empty = false;
+    line.force = rest.removeAll(QStringLiteral("--force")) > 0;
+    if (rest.isEmpty())
+        return failure(tr("--pack needs a folder and a project file."));
+    line.outputPath = rest.takeFirst();
+    line.file = fileFrom(rest);
+    if (line.file.isEmpty())
+        return failure(tr("--pack needs a project file."));
+    return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -103,6 +119,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     if (first == QLatin1String("--render-png"))
         return parseRenderPng(rest.mid(1));
+    if (first == QLatin1String("--pack"))
+        return parsePack(rest.mid(1));
     if (first.startsWith(QLatin1String("--")))
         return failure(tr("Unknown option: %1").arg(first));
 
@@ -142,12 +160,17 @@ QString CommandLineUsage(const QString &programName)
               "  %1 [PROJECT.vrl]        present the project (without a project: the editor)\n"
               "  %1 -e PROJECT.vrl       open the project in the editor\n"
               "  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once\n"
-              "  %1 --check PROJECT.vrl  check that every file of every series is found\n"
+              "  %1 --check PROJECT.vrl  check everything the evening will open: the files of\n"
+              "                          every series and nested project, the background\n"
+              "                          picture, the own gong and the programs that open them\n"
+              "  %1 --pack [--force] FOLDER PROJECT.vrl\n"
+              "                          copy the evening with every file it uses into FOLDER,\n"
+              "                          then check the copy (--force replaces files there)\n"
               "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
               "                          save the presentation screen as a picture\n"
               "  %1 --help | --version\n"
-              "Exit status of --check: 0 all files found, 1 something is missing, "
-              "2 the project cannot be read.\n")
+              "Exit status of --check and --pack: 0 the evening is complete, 1 something would "
+              "fail or was not copied, 2 the project cannot be read.\n")
         .arg(programName);
 }
 

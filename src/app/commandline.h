@@ -15,14 +15,15 @@ struct AppPaths;
  */
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Check, RenderPng, Error };
+    enum class Action { Run, Help, Version, Check, RenderPng, Pack, Error };
 
     Action action = Action::Run;
     QString file;
     bool autoPresent = false;  // switch x: the editor opens the presentation at once
     bool openInEditor = false; // switch e
     bool empty = true;         // no arguments at all: the Shift key is not tested
-    QString outputPath;        // --render-png
+    QString outputPath;        // --render-png: the picture; --pack: the folder
+    bool force = false;        // --pack may replace files in the folder
     QSize size = kDefaultExportSize; // --size
     QString error;
 };

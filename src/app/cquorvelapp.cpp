@@ -3,12 +3,15 @@
 #include "app/commandline.h"
 #include "app/consolemessagesink.h"
 #include "app/immediatemnemonics.h"
-#include "app/preflightcheck.h"
+#include "app/consoleprogress.h"
 #include "app/presentationonlyway.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
 #include "editor/editoricons.h"
 #include "editor/editorprompts.h"
+#include "evening/eveningcheck.h"
+#include "evening/eveningcheckreport.h"
+#include "evening/eveningpacker.h"
 #include "media/cmonitors.h"
 #include "media/cpicture.h"
 #include "media/cwndafbeelding.h"
@@ -25,6 +28,7 @@
 #include "project/version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
@@ -32,6 +36,8 @@
 
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +58,7 @@ enum class AppKind
 AppKind appKindFor(int argc, char *argv[])
 {
     const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (first == "--check" || first == "--help" || first == "--version")
+    if (first == "--check" || first == "--pack" || first == "--help" || first == "--version")
         return AppKind::Console;
     if (first == "--render-png")
         return AppKind::Gui;
@@ -137,7 +143,51 @@ int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStr
         err.flush();
         return 2;
     }
-    return PrintSeriesCheck(CheckSeriesFiles(m_state.current), out);
+    return printCheck(m_state.current, out);
+}
+
+int CQuorvelApp::printCheck(const VorlentDataset &project, QTextStream &out)
+{
+    const QList<CheckedSeries> checks = EveningCheck(m_settings).check(project);
+    out << EveningCheckReport(checks);
+    out.flush();
+    return ProblemCount(checks) == 0 ? 0 : 1;
+}
+
+int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream &err)
+{
+    ConsoleMessageSink messages(err);
+    ProjectFileEnvironment files = fileEnvironment(messages, 0);
+    if (!loadProject(line.file, files)) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
+        err.flush();
+        return 2;
+    }
+    PackResult packed;
+    {
+        ConsoleProgress progress(err, isatty(STDERR_FILENO) == 1);
+        PackOptions options;
+        options.force = line.force;
+        options.progress = [&progress](qint64 done, qint64 total) {
+            progress.update(done, total);
+            return true;
+        };
+        packed = EveningPacker(m_settings).pack(m_state.current, line.outputPath, options);
+    }
+    if (packed.outcome != PackResult::Outcome::Packed) {
+        err << "vorlent: " << packed.message << '\n';
+        err.flush();
+        return 1;
+    }
+    out << tr("The evening is packed in %1. The copy checked:")
+               .arg(QDir::toNativeSeparators(QFileInfo(packed.projectPath).absolutePath()))
+        << '\n';
+    if (!loadProject(packed.projectPath, files)) {
+        err << tr("vorlent: the project %1 cannot be read.").arg(packed.projectPath) << '\n';
+        err.flush();
+        return 2;
+    }
+    return printCheck(m_state.current, out);
 }
 
 int CQuorvelApp::main(int argc, char *argv[])
@@ -172,6 +222,10 @@ int CQuorvelApp::main(int argc, char *argv[])
     case CommandLine::Action::Check: {
         CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
         return app.runCheck(line.file, out, err);
+    }
+    case CommandLine::Action::Pack: {
+        CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
+        return app.runPack(line, out, err);
     }
     case CommandLine::Action::RenderPng:
     case CommandLine::Action::Run:

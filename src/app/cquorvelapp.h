@@ -32,11 +32,14 @@ public:
     bool loadProject(const QString &path, ProjectFileEnvironment &files);
 
     int runCheck(const QString &projectPath, QTextStream &out, QTextStream &err);
+    int runPack(const CommandLine &line, QTextStream &out, QTextStream &err);
     int runRenderPng(const CommandLine &line, QTextStream &err);
     // The ways of working with windows: presentation only, or the editor.
     int runInteractive(const CommandLine &line, QTextStream &err);
 
 private:
+    // The report of the evening's check; the exit status: 0 complete, 1 something would fail.
+    int printCheck(const VorlentDataset &project, QTextStream &out);
     int runEditor(const StartupDecision &start, MessageSink &messages,
                   ProjectFileEnvironment &files);
 

@@ -86,6 +86,7 @@ CQuorvelDlg::CQuorvelDlg(const EditorServices &services, Mode mode, const QStrin
       m_screens(new EditorScreens(services, mode == Mode::OverPresentation ? presentation : nullptr,
                                   this)),
       m_files(services, this, [this] { reloadFromProject(); }),
+      m_eveningTools(services, m_files, this),
       m_dialogOptionsPrompts(std::make_unique<DialogOptionsPrompts>()),
       m_optionsPrompts(m_dialogOptionsPrompts.get())
 {
@@ -137,6 +138,13 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->newProject, &QPushButton::clicked, this, &CQuorvelDlg::newProject);
     connect(m_form->open, &QPushButton::clicked, this, &CQuorvelDlg::openProject);
     connect(m_form->saveAs, &QPushButton::clicked, this, &CQuorvelDlg::saveProjectAs);
+    connect(m_form->checkEvening, &QPushButton::clicked, this, [this] {
+        readForm();
+        m_eveningTools.check();
+    });
+    connect(m_form->packEvening, &QPushButton::clicked, this, [this] {
+        applyEdit(EditScope::View, [this](VorlentDataset &) { m_eveningTools.pack(); });
+    });
     connect(m_form->back, &QPushButton::clicked, this, &CQuorvelDlg::goBack);
     connect(m_form->help, &QPushButton::clicked, this, &CQuorvelDlg::openHelp);
     connect(m_form->gong, &QPushButton::clicked, this, &CQuorvelDlg::soundGong);

@@ -2,6 +2,7 @@
 
 #include "editor/editorservices.h"
 #include "editor/fileexistscache.h"
+#include "editor/eveningtools.h"
 #include "editor/projectfiles.h"
 #include "playback/serieshosts.h"
 #include "project/vorlentdataset.h"
@@ -183,6 +184,7 @@ private:
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
     EditorScreens *m_screens = nullptr;
     ProjectFiles m_files;
+    EveningTools m_eveningTools;
     std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came
     std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;
     OptionsPrompts *m_optionsPrompts = nullptr;

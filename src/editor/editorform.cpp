@@ -137,6 +137,13 @@ void EditorForm::buildHeader(QDialog *dialog)
     open = iconButton(dialog, EditorIcon::OpenFolder, label("Open"), TextId::OpenProjectTip);
     saveAs = textButton(dialog, label("Save &as…"));
     saveAs->setToolTip(label("Save the project under another name or in another folder"));
+    checkEvening = textButton(dialog, label("Check"));
+    checkEvening->setToolTip(
+        label("Check everything the evening will open: files, nested projects, background, gong "
+              "and the programs that open the shows"));
+    packEvening = textButton(dialog, label("Take along to…"));
+    packEvening->setToolTip(label("Copy the saved evening with every file it uses into one "
+                                  "folder, for a stick or another computer"));
     back = iconButton(dialog, EditorIcon::Back, label("Back"), TextId::PreviousProjectTip);
     help = textButton(dialog, label("Help"));
     help->setToolTip(Texts::text(TextId::ManualTip));
@@ -147,6 +154,8 @@ void EditorForm::buildHeader(QDialog *dialog)
     header->addWidget(newProject);
     header->addWidget(open);
     header->addWidget(saveAs);
+    header->addWidget(checkEvening);
+    header->addWidget(packEvening);
     header->addWidget(back);
     header->addWidget(help);
     m_main->addLayout(header);

@@ -74,6 +74,8 @@ public:
     QPushButton *newProject = nullptr; // Nieuw
     QPushButton *open = nullptr;
     QPushButton *saveAs = nullptr;
+    QPushButton *checkEvening = nullptr; // Controleren
+    QPushButton *packEvening = nullptr;  // Meenemen naar…
     QPushButton *back = nullptr;
     QPushButton *help = nullptr;
 

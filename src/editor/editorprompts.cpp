@@ -3,9 +3,14 @@
 #include "options/filedialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -22,6 +27,8 @@ EditorPrompts::Answer answerOf(int button)
 }
 
 const QString kCaption = QStringLiteral("Vorlent");
+constexpr int kReportWidth = 860;
+constexpr int kReportHeight = 520;
 
 } // namespace
 
@@ -60,6 +67,24 @@ QStringList DialogPrompts::chooseExistingFiles(QWidget *parent, const QString &i
                                                const QString &filter, const QString &defaultSuffix)
 {
     return ChooseExistingFilesInDialog(parent, initialPath, filter, defaultSuffix);
+}
+
+void DialogPrompts::showReport(QWidget *parent, const QString &title, const QString &text)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *report = new QPlainTextEdit(text, &dialog);
+    report->setReadOnly(true);
+    report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The report lines up its columns with blanks.
+    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(report);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(kReportWidth, kReportHeight);
+    dialog.exec();
 }
 
 QString DialogPrompts::chooseFolder(QWidget *parent, const QString &title,

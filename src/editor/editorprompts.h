@@ -30,6 +30,8 @@ public:
     // Yes, No and Cancel, No being the default.
     virtual Answer askYesNoCancel(QWidget *parent, const QString &text) = 0;
     virtual void showStop(QWidget *parent, const QString &text) = 0;
+    // A report of many lines (the evening's check), readable and selectable, until closed.
+    virtual void showReport(QWidget *parent, const QString &title, const QString &text) = 0;
     // An existing file, or an empty text when the user cancels. filter and defaultSuffix are in
     // Qt's form.
     virtual QString chooseExistingFile(QWidget *parent, const QString &initialPath,
@@ -58,6 +60,7 @@ public:
     Answer askYesNo(QWidget *parent, const QString &text) override;
     Answer askYesNoCancel(QWidget *parent, const QString &text) override;
     void showStop(QWidget *parent, const QString &text) override;
+    void showReport(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseExistingFile(QWidget *parent, const QString &initialPath, const QString &filter,
                                const QString &defaultSuffix) override;
     QStringList chooseExistingFiles(QWidget *parent, const QString &initialPath,

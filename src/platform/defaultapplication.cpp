@@ -108,26 +108,61 @@ DefaultApplicationLaunch launchWithArguments(GDesktopAppInfo *application, GFile
     return {Outcome::Started, spawned.pid, {}};
 }
 
+GFile *fileFor(const QString &path)
+{
+    return g_file_new_for_path(QFile::encodeName(path).constData());
+}
+
+// The content type of the file, or an empty text with the reason in error.
+QString contentTypeOf(GFile *file, QString *error)
+{
+    GError *failure = nullptr;
+    GObjectPtr<GFileInfo> info(g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                                 G_FILE_QUERY_INFO_NONE, nullptr, &failure));
+    if (!info) {
+        *error = takeMessage(failure);
+        return {};
+    }
+    const char *contentType = g_file_info_get_content_type(info.get());
+    return contentType ? QString::fromUtf8(contentType) : QString();
+}
+
+// Only a desktop entry can be started with its process id.
+GObjectPtr<GAppInfo> defaultApplicationFor(const QString &contentType)
+{
+    if (contentType.isEmpty())
+        return nullptr;
+    GObjectPtr<GAppInfo> application(
+        g_app_info_get_default_for_type(contentType.toUtf8().constData(), FALSE));
+    if (!application || !G_IS_DESKTOP_APP_INFO(application.get()))
+        return nullptr;
+    return application;
+}
+
 } // namespace
+
+DefaultApplicationInfo DefaultApplicationFor(const QString &path)
+{
+    GObjectPtr<GFile> file(fileFor(path));
+    QString error;
+    DefaultApplicationInfo result;
+    result.contentType = contentTypeOf(file.get(), &error);
+    if (GObjectPtr<GAppInfo> application = defaultApplicationFor(result.contentType))
+        result.applicationName = QString::fromUtf8(g_app_info_get_name(application.get()));
+    return result;
+}
 
 DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
                                                       const QStringList &arguments, bool fullScreen)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
-    const QByteArray encoded = QFile::encodeName(path);
-    GObjectPtr<GFile> file(g_file_new_for_path(encoded.constData()));
-
-    GError *error = nullptr;
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
-                                                 G_FILE_QUERY_INFO_NONE, nullptr, &error));
-    if (!info)
-        return {Outcome::Failed, 0, takeMessage(error)};
-    const char *contentType = g_file_info_get_content_type(info.get());
-    if (!contentType)
-        return {Outcome::NoApplication, 0, {}};
-
-    GObjectPtr<GAppInfo> application(g_app_info_get_default_for_type(contentType, FALSE));
-    if (!application || !G_IS_DESKTOP_APP_INFO(application.get()))
+    GObjectPtr<GFile> file(fileFor(path));
+    QString failure;
+    const QString contentType = contentTypeOf(file.get(), &failure);
+    if (!failure.isEmpty())
+        return {Outcome::Failed, 0, failure};
+    GObjectPtr<GAppInfo> application = defaultApplicationFor(contentType);
+    if (!application)
         return {Outcome::NoApplication, 0, {}};
 
     GDesktopAppInfo *desktopApplication = G_DESKTOP_APP_INFO(application.get());

@@ -18,6 +18,17 @@ struct DefaultApplicationLaunch
     QString error;
 };
 
+// The application the desktop would open the file with, found as LaunchWithDefaultApplication
+// finds it: by the file's content type. applicationName is empty when there is none.
+struct DefaultApplicationInfo
+{
+    QString contentType;
+    QString applicationName;
+
+    bool found() const { return !applicationName.isEmpty(); }
+};
+DefaultApplicationInfo DefaultApplicationFor(const QString &path);
+
 // Opens an existing file with the desktop's default application for its content type, as the
 // file manager would. The started process is our child, not reaped by anyone else, in a process
 // group of its own. The arguments come before the file in the application's command line; with

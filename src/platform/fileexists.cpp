@@ -2,7 +2,9 @@
 
 #include "platform/readablefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 bool FileExists(const QString &path)
 {
@@ -10,4 +12,11 @@ bool FileExists(const QString &path)
         return false;
     QFile file;
     return OpenForReading(file, path);
+}
+
+QString FileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }

@@ -102,10 +102,9 @@ void PrepareChildProcess(qint64 parentPid)
         _exit(127);
 }
 
-bool IsDirectlyExecutable(const QString &path)
+bool StartsLikeProgram(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable())
+    if (!QFileInfo(path).isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -114,4 +113,9 @@ bool IsDirectlyExecutable(const QString &path)
     return head == QByteArrayLiteral("\x7f"
                                      "ELF") ||
            head.startsWith("#!");
+}
+
+bool IsDirectlyExecutable(const QString &path)
+{
+    return QFileInfo(path).isExecutable() && StartsLikeProgram(path);
 }

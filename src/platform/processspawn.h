@@ -25,3 +25,5 @@ void PrepareChildProcess(qint64 parentPid);
 // with "#!". Files on FAT or NTFS sticks often carry the execute bit whatever they hold, so the
 // bit alone does not tell a program from a document.
 bool IsDirectlyExecutable(const QString &path);
+// The same test without the execute bit: an ELF program or a "#!" script, runnable or not.
+bool StartsLikeProgram(const QString &path);

@@ -15,7 +15,23 @@ bool isWindowsProgram(const QString &path)
     return path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
 }
 
+QString wineOnPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("wine"));
+}
+
 } // namespace
+
+LaunchRoute LaunchRouteFor(const QString &path)
+{
+    if (IsDirectlyExecutable(path))
+        return LaunchRoute::Directly;
+    // The wine of the PATH keeps running as long as the program does; the desktop entry of
+    // wine usually hands the program over and ends at once, which would end the show.
+    if (isWindowsProgram(path) && !wineOnPath().isEmpty())
+        return LaunchRoute::WithWine;
+    return LaunchRoute::WithDefaultApplication;
+}
 
 ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
                                                       const QStringList &arguments,
@@ -23,14 +39,13 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {0, Failure::NotFound, {}};
-    if (IsDirectlyExecutable(path))
+    switch (LaunchRouteFor(path)) {
+    case LaunchRoute::Directly:
         return spawn(path, arguments);
-    // The wine of the PATH keeps running as long as the program does; the desktop entry of
-    // wine usually hands the program over and ends at once, which would end the show.
-    if (isWindowsProgram(path)) {
-        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (!wine.isEmpty())
-            return spawn(wine, QStringList{path} + arguments);
+    case LaunchRoute::WithWine:
+        return spawn(wineOnPath(), QStringList{path} + arguments);
+    case LaunchRoute::WithDefaultApplication:
+        break;
     }
     const DefaultApplicationLaunch launched =
         LaunchWithDefaultApplication(path, arguments, presentation == Presentation::FullScreen);

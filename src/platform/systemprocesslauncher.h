@@ -5,6 +5,15 @@
 
 #include <set>
 
+/** How a show that is started outside is opened; LaunchRoute decides it from the file. */
+enum class LaunchRoute
+{
+    Directly,               // an ELF program or a script with its execute bit
+    WithWine,               // a Windows program, with wine on the PATH
+    WithDefaultApplication, // anything else
+};
+LaunchRoute LaunchRouteFor(const QString &path);
+
 /**
  * Launching on this desktop: programs and scripts run directly, Windows programs run through
  * wine when it is on the PATH, everything else opens with the desktop's default application.

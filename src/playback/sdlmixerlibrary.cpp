@@ -53,6 +53,8 @@ std::optional<SdlMixerLibrary> Resolve()
     resolve(library.currentAudioDriver, "SDL_GetCurrentAudioDriver");
     resolve(library.readFromMemory, "SDL_RWFromConstMem");
     resolve(library.readFromFile, "SDL_RWFromFile");
+    resolve(library.loadWav, "SDL_LoadWAV_RW");
+    resolve(library.freeWav, "SDL_FreeWAV");
     resolve(library.init, "Mix_Init");
     resolve(library.quit, "Mix_Quit");
     resolve(library.openAudio, "Mix_OpenAudio");

@@ -22,6 +22,8 @@ struct SdlMixerLibrary
     decltype(&::SDL_GetCurrentAudioDriver) currentAudioDriver = nullptr;
     decltype(&::SDL_RWFromConstMem) readFromMemory = nullptr;
     decltype(&::SDL_RWFromFile) readFromFile = nullptr;
+    decltype(&::SDL_LoadWAV_RW) loadWav = nullptr;
+    decltype(&::SDL_FreeWAV) freeWav = nullptr;
 
     decltype(&::Mix_Init) init = nullptr;
     decltype(&::Mix_Quit) quit = nullptr;

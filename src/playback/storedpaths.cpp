@@ -13,13 +13,6 @@
 
 namespace {
 
-bool liesIn(const QString &path, const QString &folder)
-{
-    const QString cleanFolder = QDir::cleanPath(folder);
-    const QString prefix = cleanFolder.endsWith(u'/') ? cleanFolder : cleanFolder + u'/';
-    return QDir::cleanPath(path).startsWith(prefix);
-}
-
 /** The paths of one project, as they are resolved now and as they would be from the target. */
 class Rehoming
 {
@@ -40,7 +33,7 @@ public:
         const bool sameFile = QDir::cleanPath(m_there(stored)) == QDir::cleanPath(now);
         const bool wholePathIntoTarget = QDir::isAbsolutePath(stored) &&
                                          !IsWindowsRootedPath(stored) &&
-                                         liesIn(now, m_targetFolder);
+                                         LiesInFolder(now, m_targetFolder);
         if (sameFile && !(m_preferRelative && wholePathIntoTarget))
             return stored;
         return StoredFormOf(now, m_targetPath, false);
@@ -66,13 +59,20 @@ private:
 
 } // namespace
 
+bool LiesInFolder(const QString &path, const QString &folder)
+{
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const QString prefix = cleanFolder.endsWith(u'/') ? cleanFolder : cleanFolder + u'/';
+    return QDir::cleanPath(path).startsWith(prefix);
+}
+
 QString StoredFormOf(const QString &localPath, const QString &projectPath, bool keepRelative)
 {
     const QString path = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath());
     if (projectPath.isEmpty())
         return path;
     const QString folder = QFileInfo(projectPath).absolutePath();
-    if (liesIn(path, folder) || keepRelative)
+    if (LiesInFolder(path, folder) || keepRelative)
         return QDir(folder).relativeFilePath(path);
     return path;
 }

@@ -10,6 +10,9 @@ class VorlentDataset;
  * another disk or another machine, Windows included; a file elsewhere is kept whole.
  */
 
+// True when path lies in folder or below it (both absolute, '/').
+bool LiesInFolder(const QString &path, const QString &folder);
+
 // localPath: a file chosen here. projectPath: where the project is saved; empty for a project
 // without a file, whose paths stay whole until it gets one. keepRelative: the path it replaces
 // was relative, so this one is too, even outside the project's folder ("../music/a.mp3").

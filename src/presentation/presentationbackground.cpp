@@ -17,6 +17,14 @@ QString localPathOf(const VorlentDataset &project, const QString &storedPath)
 
 } // namespace
 
+QString BackgroundLocalPath(const VorlentDataset &project)
+{
+    if (project.Achtergrond.isEmpty())
+        return {};
+    return localPathOf(project, ApplyDriveLetterRule(project.Achtergrond,
+                                                     project.NegeerSchijfletters != 0, QString()));
+}
+
 void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
                                              const QString &driveSource)
 {
@@ -33,11 +41,10 @@ void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
     if (project.Achtergrond == m_loadedBackground)
         return;
     // While painting, a portable path loses its drive letter; only placement knows the drive.
-    const QString storedPath =
-        ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString());
-    if (!m_failedFile.path.isEmpty() && stampOf(localPathOf(project, storedPath)) == m_failedFile)
+    if (!m_failedFile.path.isEmpty() && stampOf(BackgroundLocalPath(project)) == m_failedFile)
         return;
-    load(project, storedPath);
+    load(project,
+         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString()));
 }
 
 void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)

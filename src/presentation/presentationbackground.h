@@ -11,6 +11,10 @@
 
 class VorlentDataset;
 
+// Where a paint looks for the project's background picture: the portable rule for drive letters
+// (the drive unknown), then the project's stored-path resolver. Empty when the project names none.
+QString BackgroundLocalPath(const VorlentDataset &project);
+
 /**
  * The background picture of one presentation window and the frame background made from it:
  * the background colour, the picture fitted by its fill mode and the colour layer over it.

@@ -204,6 +204,17 @@ private slots:
         QCOMPARE(render.size, QSize(800, 600));
         QCOMPARE(render.file, QString("a.vrl"));
         QCOMPARE(ParseCommandLine({"--render-png", "uit.png", "a.vrl"}).size, QSize(1920, 1080));
+
+        for (const QStringList &arguments :
+             {QStringList{"--pack", "/media/stick", "/a/club", "avond.vrl"},
+              QStringList{"--pack", "--force", "/media/stick", "/a/club avond.vrl"},
+              QStringList{"--pack", "/media/stick", "/a/club avond.vrl", "--force"}}) {
+            const CommandLine pack = ParseCommandLine(arguments);
+            QCOMPARE(pack.action, CommandLine::Action::Pack);
+            QCOMPARE(pack.outputPath, QString("/media/stick"));
+            QCOMPARE(pack.file, QString("/a/club avond.vrl"));
+            QCOMPARE(pack.force, arguments.contains("--force"));
+        }
     }
 
     void badOptions_data()
@@ -212,6 +223,8 @@ private slots:
         QTest::newRow("unknown") << QStringList{"--fullscreen"};
         QTest::newRow("check without file") << QStringList{"--check"};
         QTest::newRow("render without file") << QStringList{"--render-png", "uit.png"};
+        QTest::newRow("pack without anything") << QStringList{"--pack", "--force"};
+        QTest::newRow("pack without file") << QStringList{"--pack", "/media/stick"};
         QTest::newRow("bad size") << QStringList{"--render-png", "u.png", "--size", "0x5", "a.vrl"};
         QTest::newRow("size not a size")
             << QStringList{"--render-png", "u.png", "--size", "groot", "a.vrl"};

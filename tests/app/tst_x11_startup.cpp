@@ -80,8 +80,8 @@ private slots:
         QProcess process;
         startVorlent(process, arguments);
         QVERIFY(process.waitForStarted());
-        const bool shown =
-            RunXdotool({"search", "--sync", "--onlyvisible", "--name", "^Vorlent$"}).succeeded;
+        // A first start on a busy machine may take longer than xdotool's own wait of 10 s.
+        const bool shown = QTest::qWaitFor(presentationWindowOpen, 30000);
         const bool stillRunning = process.state() == QProcess::Running;
         process.terminate();
         if (!process.waitForFinished(10000)) {

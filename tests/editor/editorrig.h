@@ -18,6 +18,10 @@ public:
     Answer askYesNo(QWidget *, const QString &text) override { return next(text); }
     Answer askYesNoCancel(QWidget *, const QString &text) override { return next(text); }
     void showStop(QWidget *, const QString &text) override { stops.append(text); }
+    void showReport(QWidget *, const QString &title, const QString &text) override
+    {
+        reports.append(title + u'\n' + text);
+    }
     QString chooseExistingFile(QWidget *, const QString &initialPath, const QString &filter,
                                const QString &) override
     {
@@ -90,6 +94,7 @@ public:
     QStringList saveInitialPaths;
     QStringList questions;
     QStringList stops;
+    QStringList reports; // title, a line feed, the text
     QStringList initialPaths;
     QStringList filters;
 

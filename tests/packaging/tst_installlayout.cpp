@@ -209,7 +209,8 @@ private slots:
         QTemporaryDir evening;
         writeFile(evening.filePath(QStringLiteral("zomer.jpg")), "");
         writeFile(evening.filePath(QStringLiteral("avond.vrl")),
-                  "BestandSoort\tVRL\nTitel\tClubavond\n0\tZomer\tzomer.jpg\t\t0\n");
+                  "BestandSoort\tVRL\nTitel\tClubavond\nInternAfbeeldingen\t1\n"
+                  "0\tZomer\tzomer.jpg\t\t0\n");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("nl"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("nl_NL.UTF-8"));

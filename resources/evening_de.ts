@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>EveningCheck</name>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>external program</source>
+        <translation>externes Programm</translation>
+    </message>
+    <message>
+        <source>(empty name)</source>
+        <translation>(leerer Name)</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>fehlt: %1</translation>
+    </message>
+    <message>
+        <source>background picture missing: %1</source>
+        <translation>Hintergrundbild fehlt: %1</translation>
+    </message>
+    <message>
+        <source>background picture cannot be read as a picture: %1</source>
+        <translation>Hintergrundbild lässt sich nicht als Bild lesen: %1</translation>
+    </message>
+    <message>
+        <source>own gong cannot be played: %1</source>
+        <translation>eigener Gong lässt sich nicht abspielen: %1</translation>
+    </message>
+    <message>
+        <source>nesting loop: %1 is already open further up, so it is not checked again</source>
+        <translation>Verschachtelungsschleife: %1 ist weiter oben schon geöffnet und wird nicht noch einmal geprüft</translation>
+    </message>
+    <message>
+        <source>not a project that can be read: %1</source>
+        <translation>kein lesbares Projekt: %1</translation>
+    </message>
+    <message>
+        <source>not executable: %1</source>
+        <translation>nicht ausführbar: %1</translation>
+    </message>
+    <message>
+        <source>no program on this computer opens %1 (%2)</source>
+        <translation>kein Programm auf diesem Computer öffnet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Everything the evening needs is there.</source>
+        <translation>Alles, was der Abend braucht, ist da.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1. The evening would not run as planned.</source>
+        <translation>Gefundene Probleme: %1. Der Abend würde nicht wie geplant laufen.</translation>
+    </message>
+</context>
+<context>
+    <name>EveningPacker</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied: %2</source>
+        <translation>%1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the evening's own file; choose a folder of its own for the copy.</source>
+        <translation>%1 ist eine Datei des Abends selbst; wählen Sie für die Kopie einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 files are already in the folder and would be replaced (%2). Nothing was copied.</source>
+        <translation>%1 Dateien liegen schon im Ordner und würden ersetzt (%2). Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Not enough free space in %1: the evening needs %2, there is %3. Nothing was copied.</source>
+        <translation>Nicht genug freier Platz in %1: der Abend braucht %2, frei sind %3. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Stopped. The folder holds no project yet.</source>
+        <translation>Abgebrochen. Der Ordner enthält noch kein Projekt.</translation>
+    </message>
+</context>
+</TS>

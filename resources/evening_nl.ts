@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>EveningCheck</name>
+    <message>
+        <source>no file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>opdracht</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>afbeeldingen</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>external program</source>
+        <translation>extern programma</translation>
+    </message>
+    <message>
+        <source>(empty name)</source>
+        <translation>(lege naam)</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gevonden</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>probleem</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>background picture missing: %1</source>
+        <translation>achtergrondafbeelding ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>background picture cannot be read as a picture: %1</source>
+        <translation>achtergrondafbeelding is niet als afbeelding te lezen: %1</translation>
+    </message>
+    <message>
+        <source>own gong cannot be played: %1</source>
+        <translation>eigen gong kan niet afgespeeld worden: %1</translation>
+    </message>
+    <message>
+        <source>nesting loop: %1 is already open further up, so it is not checked again</source>
+        <translation>nestingslus: %1 is hogerop al geopend en wordt niet nog eens gecontroleerd</translation>
+    </message>
+    <message>
+        <source>not a project that can be read: %1</source>
+        <translation>geen project dat gelezen kan worden: %1</translation>
+    </message>
+    <message>
+        <source>not executable: %1</source>
+        <translation>niet uitvoerbaar: %1</translation>
+    </message>
+    <message>
+        <source>no program on this computer opens %1 (%2)</source>
+        <translation>geen programma op deze computer opent %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Everything the evening needs is there.</source>
+        <translation>Alles wat de avond nodig heeft is aanwezig.</translation>
+    </message>
+    <message>
+        <source>Problems found: %1. The evening would not run as planned.</source>
+        <translation>Gevonden problemen: %1. De avond zou niet verlopen zoals gepland.</translation>
+    </message>
+</context>
+<context>
+    <name>EveningPacker</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied: %2</source>
+        <translation>%1 kan niet gekopieerd worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the evening's own file; choose a folder of its own for the copy.</source>
+        <translation>%1 is een bestand van de avond zelf; kies voor de kopie een eigen map.</translation>
+    </message>
+    <message>
+        <source>%1 files are already in the folder and would be replaced (%2). Nothing was copied.</source>
+        <translation>%1 bestanden staan al in de map en zouden vervangen worden (%2). Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Not enough free space in %1: the evening needs %2, there is %3. Nothing was copied.</source>
+        <translation>Niet genoeg vrije ruimte in %1: de avond heeft %2 nodig, er is %3. Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Stopped. The folder holds no project yet.</source>
+        <translation>Gestopt. De map bevat nog geen project.</translation>
+    </message>
+</context>
+</TS>

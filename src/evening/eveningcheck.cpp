@@ -1,0 +1,223 @@
+#include "evening/eveningcheck.h"
+
+#include "evening/collectingmessagesink.h"
+#include "media/cpicture.h"
+#include "platform/fileexists.h"
+#include "platform/processspawn.h"
+#include "platform/systemprocesslauncher.h"
+#include "playback/filekinds.h"
+#include "playback/seriespaths.h"
+#include "playback/soundfileprobe.h"
+#include "presentation/presentationbackground.h"
+#include "project/projectfile.h"
+#include "project/seriescommand.h"
+#include "project/vorlentdataset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EveningCheck", text);
+}
+
+QString shown(const QString &path)
+{
+    return path.isEmpty() ? tr("(empty name)") : QDir::toNativeSeparators(path);
+}
+
+// Only whether it decodes matters: a small size keeps a camera photo quick.
+constexpr int kProbeEdge = 64;
+
+SeriesKind kindOf(const SeriesEntry &entry)
+{
+    if (entry.file.isEmpty())
+        return SeriesKind::NoFile;
+    if (CommandOf(entry.file) != SeriesCommand::None)
+        return SeriesKind::Command;
+    const QString first = ElementAt(entry.file, 0, u';');
+    if (IsProjectFile(first))
+        return SeriesKind::Project;
+    if (IsPictureFile(entry.file))
+        return SeriesKind::Pictures;
+    if (IsAudioFile(first))
+        return SeriesKind::Audio;
+    return SeriesKind::ExternalProgram;
+}
+
+// The stored names a series opens: every element of a list (the viewer and the audio list take
+// them all; an outside program gets the first), the project of "@open".
+QStringList namedFiles(const SeriesEntry &entry, SeriesKind kind)
+{
+    switch (kind) {
+    case SeriesKind::NoFile:
+        return {};
+    case SeriesKind::Command:
+        return CommandOf(entry.file) == SeriesCommand::Open && !entry.arguments.isEmpty()
+                   ? QStringList{entry.arguments}
+                   : QStringList{};
+    case SeriesKind::Pictures:
+    case SeriesKind::Audio:
+        return SplitList(entry.file, u';', Limits::kMaxListFiles);
+    case SeriesKind::Project:
+    case SeriesKind::ExternalProgram:
+        break;
+    }
+    return {ElementAt(entry.file, 0, u';')};
+}
+
+bool readsAsPicture(const QString &path)
+{
+    CPicture picture;
+    return picture.LoadFile(path, [](const QSize &whole) {
+        return whole.scaled(kProbeEdge, kProbeEdge, Qt::KeepAspectRatio);
+    });
+}
+
+} // namespace
+
+struct EveningCheck::Walk
+{
+    QList<CheckedSeries> lines;
+    QStringList chain;   // the projects being checked, outermost first
+    QSet<QString> done;  // projects checked in full, whose rows are shown already
+};
+
+EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicationFor)
+    : m_settings(settings), m_applicationFor(std::move(applicationFor))
+{
+}
+
+QList<CheckedSeries> EveningCheck::check(const VorlentDataset &project) const
+{
+    Walk walk;
+    checkProject(project, 0, walk);
+    return walk.lines;
+}
+
+void EveningCheck::checkProject(const VorlentDataset &project, int depth, Walk &walk) const
+{
+    const QString key = project.ProjectPath.isEmpty() ? QString() : FileIdentity(project.ProjectPath);
+    walk.chain.append(key);
+
+    CheckedSeries own;
+    own.depth = depth;
+    own.title = QFileInfo(project.ProjectPath).fileName();
+    if (!project.Achtergrond.isEmpty()) {
+        const QString background = BackgroundLocalPath(project);
+        if (!FileExists(background))
+            own.problems.append(tr("background picture missing: %1").arg(shown(background)));
+        else if (!readsAsPicture(background))
+            own.problems.append(
+                tr("background picture cannot be read as a picture: %1").arg(shown(background)));
+    }
+    // Without a file of its own the project has no gong of its own either.
+    if (!project.ProjectPath.isEmpty() && QFileInfo::exists(project.GongWavPath) &&
+        !IsPlayableWavFile(project.GongWavPath))
+        own.problems.append(tr("own gong cannot be played: %1").arg(shown(project.GongWavPath)));
+    if (!own.problems.isEmpty())
+        walk.lines.append(own);
+
+    for (int index = 0; index < Limits::kSeriesCount; ++index) {
+        if (project.series[size_t(index)].isUsed())
+            checkSeries(project, index, depth, walk);
+    }
+    walk.chain.removeLast();
+    if (!key.isEmpty())
+        walk.done.insert(key);
+}
+
+void EveningCheck::checkSeries(const VorlentDataset &project, int index, int depth,
+                               Walk &walk) const
+{
+    const SeriesEntry &entry = project.series[size_t(index)];
+    const LocalSeriesPaths local(project);
+    CheckedSeries checked;
+    checked.depth = depth;
+    checked.index = index;
+    checked.title = entry.title;
+    checked.kind = kindOf(entry);
+    for (const QString &name : namedFiles(entry, checked.kind)) {
+        const QString path = local(name);
+        if (!FileExists(path))
+            checked.problems.append(tr("missing: %1").arg(shown(path)));
+    }
+    const qsizetype row = walk.lines.size();
+    walk.lines.append(checked);
+
+    QString opened; // the project this row opens, if any
+    if (checked.kind == SeriesKind::Command) {
+        if (CommandOf(entry.file) == SeriesCommand::Open && !entry.arguments.isEmpty())
+            opened = local(entry.arguments);
+    } else if (checked.kind != SeriesKind::NoFile) {
+        const QString first = local(ElementAt(entry.file, 0, u';'));
+        if (!FileExists(first))
+            return;
+        // Decided as the series start decides it.
+        const bool inside =
+            (project.InternAfbeeldingen && IsPictureFile(first)) ||
+            (project.InterneAudio && IsAudioFile(first)) ||
+            (project.InterneVRL && IsProjectFile(first));
+        if (!inside)
+            checkLaunch(first, walk.lines[row].problems);
+        if (IsProjectFile(first))
+            opened = first;
+    }
+    if (FileExists(opened) && IsProjectFile(opened))
+        checkNested(project, opened, row, walk);
+}
+
+void EveningCheck::checkNested(const VorlentDataset &parent, const QString &path, qsizetype row,
+                               Walk &walk) const
+{
+    const QString key = FileIdentity(path);
+    if (walk.chain.contains(key)) {
+        walk.lines[row].problems.append(
+            tr("nesting loop: %1 is already open further up, so it is not checked again")
+                .arg(shown(path)));
+        return;
+    }
+    if (walk.done.contains(key))
+        return;
+    // As the series start opens it: read over the project in hand, not at the top level.
+    VorlentDataset nested = parent;
+    VorlentDataset saved;
+    // What loading has to say becomes a problem of the row that opens the project.
+    CollectingMessageSink messages;
+    ProjectFileEnvironment files{m_settings, messages, 0, QString()};
+    const bool loaded = LoadProject(path, nested, saved, false, files);
+    walk.lines[row].problems.append(messages.messages());
+    if (!loaded) {
+        if (messages.messages().isEmpty())
+            walk.lines[row].problems.append(
+                tr("not a project that can be read: %1").arg(shown(path)));
+        return;
+    }
+    checkProject(nested, walk.lines[row].depth + 1, walk);
+}
+
+void EveningCheck::checkLaunch(const QString &path, QStringList &problems) const
+{
+    if (LaunchRouteFor(path) != LaunchRoute::WithDefaultApplication)
+        return;
+    if (StartsLikeProgram(path)) {
+        problems.append(tr("not executable: %1").arg(shown(path)));
+        return;
+    }
+    const DefaultApplicationInfo application = m_applicationFor(path);
+    if (!application.found())
+        problems.append(tr("no program on this computer opens %1 (%2)")
+                            .arg(shown(path), application.contentType));
+}
+
+int ProblemCount(const QList<CheckedSeries> &checks)
+{
+    int count = 0;
+    for (const CheckedSeries &check : checks)
+        count += int(check.problems.size());
+    return count;
+}

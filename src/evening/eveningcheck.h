@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/defaultapplication.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MachineSettings;
+class VorlentDataset;
+
+enum class SeriesKind { NoFile, Command, Project, Pictures, Audio, ExternalProgram };
+
+/** One line of the check: a series, or the project's own files, with what would fail. */
+struct CheckedSeries
+{
+    int depth = 0;  // 0 for the project checked, 1 for a project opened from one of its rows, …
+    int index = -1; // the series; -1 for the project itself (background picture, own gong)
+    QString title;  // the series' title; for the project itself its file
+    SeriesKind kind = SeriesKind::NoFile;
+    QStringList problems; // one sentence each, in the user's language
+
+    bool isProjectLine() const { return index < 0; }
+};
+
+/**
+ * The check a presenter runs before the evening: everything the evening will open, found the
+ * way the presentation finds it. The background picture must be found and read as a picture,
+ * a project's own gong must play, every file of a list must be there, a show started outside
+ * must be runnable or have an application, and a project opened from a row is checked in the
+ * same way, its rows under the row that opens it; a project that opens itself again is reported
+ * and not followed.
+ */
+class EveningCheck
+{
+public:
+    using ApplicationLookup = std::function<DefaultApplicationInfo(const QString &path)>;
+
+    // settings: read when a nested project is loaded, as the presentation loads it.
+    explicit EveningCheck(MachineSettings &settings,
+                          ApplicationLookup applicationFor = DefaultApplicationFor);
+
+    QList<CheckedSeries> check(const VorlentDataset &project) const;
+
+private:
+    struct Walk;
+    void checkProject(const VorlentDataset &project, int depth, Walk &walk) const;
+    void checkSeries(const VorlentDataset &project, int index, int depth, Walk &walk) const;
+    // row: the position in the walk's lines of the row that opens the project at path.
+    void checkNested(const VorlentDataset &parent, const QString &path, qsizetype row,
+                     Walk &walk) const;
+    void checkLaunch(const QString &path, QStringList &problems) const;
+
+    MachineSettings &m_settings;
+    ApplicationLookup m_applicationFor;
+};
+
+int ProblemCount(const QList<CheckedSeries> &checks);

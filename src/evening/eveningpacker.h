@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MachineSettings;
+class VorlentDataset;
+
+struct PackOptions
+{
+    bool force = false; // existing files in the folder are replaced
+    // The bytes free on the file system that holds folder (an existing folder).
+    std::function<qint64(const QString &folder)> freeBytes;
+    // While copying: bytes copied so far and in all. False stops the copy.
+    std::function<bool(qint64 done, qint64 total)> progress;
+};
+
+struct PackResult
+{
+    enum class Outcome
+    {
+        Packed,
+        NotEnoughSpace,
+        WouldOverwrite, // files are in the way; force replaces them
+        Failed,
+        Cancelled,
+    };
+
+    Outcome outcome = Outcome::Failed;
+    QString projectPath; // the copy of the project, when packed
+    QString message;     // why not, in the user's language
+    qint64 bytes = 0;    // needed in all
+};
+
+/**
+ * Packs an evening into one folder, so that the folder alone is the evening: the project, the
+ * projects it opens and every file they use, each project's stored paths written anew relative
+ * to where the copy lies (PackPlan decides the places). Nothing is written before the free space
+ * and the files already there are known to allow it; files are copied to a temporary name and
+ * renamed when whole, and the project files come last, the project packed the very last, so a
+ * copy broken off leaves no project that names files that are not there.
+ */
+class EveningPacker
+{
+public:
+    explicit EveningPacker(MachineSettings &settings);
+
+    // project: loaded from its file.
+    PackResult pack(const VorlentDataset &project, const QString &folder,
+                    const PackOptions &options) const;
+
+private:
+    MachineSettings &m_settings;
+};
+
+// What the file system holding path (or its nearest existing folder above) has free.
+qint64 FreeBytesAt(const QString &path);

@@ -1,0 +1,202 @@
+#include "evening/packplan.h"
+
+#include "evening/collectingmessagesink.h"
+#include "platform/fileexists.h"
+#include "playback/filekinds.h"
+#include "playback/seriespaths.h"
+#include "playback/storedpaths.h"
+#include "presentation/presentationbackground.h"
+#include "project/projectfile.h"
+#include "project/seriescommand.h"
+#include "project/vorlentdataset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// Titles are free text; a folder name must do on a FAT stick and on Windows as well.
+constexpr int kLongestFolderTitle = 60;
+
+QString rowFolderName(int index, const QString &title)
+{
+    QString name;
+    for (const QChar c : title.left(kLongestFolderTitle)) {
+        const bool forbidden = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        name += forbidden ? u'_' : c;
+    }
+    name = name.trimmed();
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    return name.isEmpty() ? number : number + u' ' + name;
+}
+
+// "folder/name.ext" becomes "folder/name (2).ext".
+QString numbered(const QString &path, int number)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString name = info.completeBaseName() + QStringLiteral(" (%1)").arg(number) +
+                         (suffix.isEmpty() ? QString() : u'.' + suffix);
+    return QDir(info.path()).filePath(name);
+}
+
+/** Walks the projects of an evening and decides where each of their files goes. */
+class Planner
+{
+public:
+    Planner(const QString &folder, const QString &topSourceFolder, MachineSettings &settings)
+        : m_folder(folder), m_topSourceFolder(topSourceFolder), m_settings(settings)
+    {
+    }
+
+    void take(const QString &source, const QString &target)
+    {
+        m_targets.insert(target);
+        m_assigned.insert(FileIdentity(source), target);
+    }
+
+    void planProject(const VorlentDataset &project, const QString &target);
+
+    PackPlan plan;
+
+private:
+    struct Place
+    {
+        QString sourceFolder;
+        QString targetFolder;
+        const VorlentDataset &project;
+    };
+
+    // The target of a file found at local; fresh tells that it was not planned before.
+    QString targetFor(const QString &local, const Place &place, int row, bool *fresh);
+    void planStored(const QString &stored, const QString &local, const Place &place, int row,
+                    bool mayBeProject, qsizetype projectIndex);
+    void addCopy(const QString &source, const QString &target);
+
+    QString m_folder;
+    QString m_topSourceFolder;
+    MachineSettings &m_settings;
+    QHash<QString, QString> m_assigned; // file identity → target
+    QSet<QString> m_targets;
+};
+
+QString Planner::targetFor(const QString &local, const Place &place, int row, bool *fresh)
+{
+    const QString identity = FileIdentity(local);
+    *fresh = !m_assigned.contains(identity);
+    if (!*fresh)
+        return m_assigned.value(identity);
+    const QString path = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    QString target;
+    if (LiesInFolder(path, m_topSourceFolder)) {
+        target = QDir(m_folder).filePath(QDir(m_topSourceFolder).relativeFilePath(path));
+    } else if (LiesInFolder(path, place.sourceFolder)) {
+        target = QDir(place.targetFolder).filePath(QDir(place.sourceFolder).relativeFilePath(path));
+    } else {
+        QDir folder(place.targetFolder);
+        const QString name = QFileInfo(path).fileName();
+        target = row < 0 ? folder.filePath(name)
+                         : folder.filePath(
+                               rowFolderName(row, place.project.series[size_t(row)].title) +
+                               u'/' + name);
+    }
+    target = QDir::cleanPath(target);
+    const QString wanted = target;
+    for (int number = 2; m_targets.contains(target); ++number)
+        target = numbered(wanted, number);
+    take(local, target);
+    return target;
+}
+
+void Planner::addCopy(const QString &source, const QString &target)
+{
+    const qint64 bytes = QFileInfo(source).size();
+    plan.files.append({source, target, bytes});
+    plan.bytes += bytes;
+}
+
+void Planner::planStored(const QString &stored, const QString &local, const Place &place,
+                         int row, bool mayBeProject, qsizetype projectIndex)
+{
+    if (!FileExists(local))
+        return; // the check of the copy names it
+    bool fresh = false;
+    const QString target = targetFor(local, place, row, &fresh);
+    plan.projects[projectIndex].storedPaths.insert(
+        stored, QDir(place.targetFolder).relativeFilePath(target));
+    if (!fresh)
+        return;
+    if (mayBeProject && IsProjectFile(local)) {
+        // As the series start opens it: read over the project in hand, not at the top level.
+        VorlentDataset nested = place.project;
+        VorlentDataset saved;
+        CollectingMessageSink messages;
+        ProjectFileEnvironment files{m_settings, messages, 0, QString()};
+        if (LoadProject(local, nested, saved, false, files)) {
+            planProject(nested, target);
+            return;
+        }
+    }
+    addCopy(local, target);
+}
+
+void Planner::planProject(const VorlentDataset &project, const QString &target)
+{
+    const qsizetype index = plan.projects.size();
+    plan.projects.append({project.ProjectPath, target, {}, project.Achtergrond});
+    // Paths may grow when they are stored anew; twice the size is room enough.
+    plan.bytes += 2 * QFileInfo(project.ProjectPath).size();
+    const Place place{QFileInfo(project.ProjectPath).absolutePath(),
+                      QFileInfo(target).absolutePath(), project};
+
+    // The own gong keeps its name beside the project, whatever name the copy got.
+    if (FileExists(project.GongWavPath) && !m_assigned.contains(FileIdentity(project.GongWavPath))) {
+        const QString gong = QDir(place.targetFolder)
+                                 .filePath(QFileInfo(target).completeBaseName() +
+                                           QStringLiteral(".wav"));
+        take(project.GongWavPath, gong);
+        addCopy(project.GongWavPath, gong);
+    }
+    if (!project.Achtergrond.isEmpty())
+        planStored(project.Achtergrond, BackgroundLocalPath(project), place, -1, false, index);
+
+    const LocalSeriesPaths local(project);
+    for (int row = 0; row < Limits::kSeriesCount; ++row) {
+        const SeriesEntry &entry = project.series[size_t(row)];
+        switch (CommandOf(entry.file)) {
+        case SeriesCommand::Open:
+            if (!entry.arguments.isEmpty())
+                planStored(entry.arguments, local(entry.arguments), place, row, true, index);
+            break;
+        case SeriesCommand::None: {
+            const QStringList parts = entry.file.split(u';');
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (!parts[i].isEmpty())
+                    planStored(parts[i], local(parts[i]), place, row, i == 0, index);
+            }
+            break;
+        }
+        case SeriesCommand::Back:
+        case SeriesCommand::Exit:
+        case SeriesCommand::Gong:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+PackPlan PackPlan::make(const VorlentDataset &project, const QString &folder,
+                        MachineSettings &settings)
+{
+    const QString target = QDir::cleanPath(QDir(QFileInfo(folder).absoluteFilePath())
+                                               .filePath(QFileInfo(project.ProjectPath).fileName()));
+    Planner planner(QFileInfo(target).absolutePath(),
+                    QFileInfo(project.ProjectPath).absolutePath(), settings);
+    planner.take(project.ProjectPath, target);
+    planner.planProject(project, target);
+    return planner.plan;
+}

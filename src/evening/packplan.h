@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class MachineSettings;
+class VorlentDataset;
+
+/**
+ * Where each file of an evening goes when it is packed into one folder, and what each project
+ * will store instead of its paths. Files under the folder of the project packed keep their
+ * place relative to it; a nested project's files under its own folder keep their place beside
+ * it; anything else goes into a folder per row ("03 Reis naar Noorwegen"), the background
+ * picture beside its project. Every target lies inside the folder; a file that several rows use
+ * is copied once; two different files that would land on one name get " (2)" and so on.
+ * Files that are missing now are left out, their stored paths unchanged.
+ */
+struct PackPlan
+{
+    struct Copy
+    {
+        QString source;
+        QString target;
+        qint64 bytes = 0;
+    };
+    struct Project
+    {
+        QString source;
+        QString target;
+        QHash<QString, QString> storedPaths; // as stored now → as stored in the copy
+        QString background; // as the project reads it, its own or the one it keeps
+    };
+
+    QList<Copy> files;
+    QList<Project> projects; // the project packed first, then the projects it opens
+    qint64 bytes = 0;        // of the files and the project files together
+
+    // project: loaded from its file (ProjectPath). settings: read when nested projects are
+    // loaded, as the presentation loads them.
+    static PackPlan make(const VorlentDataset &project, const QString &folder,
+                         MachineSettings &settings);
+};

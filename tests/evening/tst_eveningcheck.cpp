@@ -1,0 +1,349 @@
+#include "evening/eveningcheck.h"
+#include "evening/eveningcheckreport.h"
+#include "project/machinesettings.h"
+#include "project/projectfile.h"
+#include "project/vorlentdataset.h"
+#include "support/isolatedsettings.h"
+#include "support/recordingmessagesink.h"
+#include "support/shortwav.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The flags that keep pictures, sound and nested projects inside the program.
+const QByteArray kInside = "InternAfbeeldingen\t1\nInterneAudio\t1\nInterneVRL\t1\n";
+
+// A desktop that opens everything but files ending in .xyz.
+DefaultApplicationInfo fakeDesktop(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".xyz")))
+        return {QStringLiteral("application/x-unknown"), QString()};
+    return {QStringLiteral("application/x-known"), QStringLiteral("Viewer")};
+}
+
+} // namespace
+
+class TestEveningCheck : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    void write(const QString &name, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(m_folder.filePath(name)).absolutePath());
+        QFile file(m_folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    void touch(const QString &name) { write(name, QByteArray()); }
+    void writePicture(const QString &name)
+    {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(m_folder.filePath(name)));
+    }
+
+    QList<CheckedSeries> checkFile(const QString &name)
+    {
+        MachineSettings settings(QStringLiteral("tst_eveningcheck"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        if (!LoadProject(m_folder.filePath(name), project, saved, true, files))
+            return {};
+        return EveningCheck(settings, fakeDesktop).check(project);
+    }
+
+    // Runs the real program, as a presenter would before the evening. The desktop it sees
+    // knows plain text only when textOpener is set.
+    int runCheck(const QString &project, QString *output, const QString &locale = "C.UTF-8",
+                 bool textOpener = false)
+    {
+        const QString data = m_folder.filePath("desktop/data");
+        QDir().mkpath(data + "/applications");
+        // The content types come from the system's database, the applications from ours only.
+        QFile::link("/usr/share/mime", data + "/mime");
+        QFile::remove(data + "/applications/tekst.desktop");
+        QFile::remove(m_folder.filePath("config/mimeapps.list"));
+        if (textOpener) {
+            write("desktop/data/applications/tekst.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Tekst\nExec=true %f\n"
+                  "MimeType=text/plain;\n");
+            // A desktop names its default; one that merely could open the file is not asked.
+            write("config/mimeapps.list", "[Default Applications]\ntext/plain=tekst.desktop\n");
+        }
+        QProcess process;
+        process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
+        process.setArguments({"--check", project});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", locale);
+        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
+        environment.insert("XDG_DATA_HOME", data);
+        environment.insert("XDG_DATA_DIRS", data);
+        process.setProcessEnvironment(environment);
+        process.start();
+        if (!process.waitForFinished(10000))
+            return -1;
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitCode();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        touch("foto/a.jpg");
+        touch("foto/b.jpg");
+        touch("muziek/lied.mp3");
+        touch("show.sh");
+        touch("ander.vrl");
+    }
+
+    void everyKindIsCheckedWithItsFiles()
+    {
+        const IsolatedSettings isolation;
+        MachineSettings settings(QStringLiteral("tst_eveningcheck"));
+        VorlentDataset project;
+        project.ProjectPath = m_folder.filePath("avond.vrl");
+        project.InternAfbeeldingen = 1;
+        project.InterneAudio = 1;
+        const auto set = [&project](int i, const char *title, const char *file,
+                                    const char *args = "") {
+            project.series[i].title = title;
+            project.series[i].file = file;
+            project.series[i].arguments = args;
+        };
+        set(0, "Foto's", "foto\\a.jpg;foto\\b.jpg");
+        set(1, "Half", "foto\\a.jpg;foto\\weg.jpg");
+        set(2, "Lied", "muziek\\lied.mp3");
+        set(3, "Gong", "@gong");
+        set(4, "Open", "@open", "weg.vrl");
+        set(5, "Show", "show.sh", "--snel");
+        set(6, "Genest", "ander.vrl");
+        set(8, "Kop", "");
+        project.series[9].volume = -3;
+
+        const QList<CheckedSeries> checks = EveningCheck(settings, fakeDesktop).check(project);
+        QCOMPARE(checks.size(), 9);
+        const QList<SeriesKind> kinds{
+            SeriesKind::Pictures, SeriesKind::Pictures, SeriesKind::Audio,
+            SeriesKind::Command,  SeriesKind::Command,  SeriesKind::ExternalProgram,
+            SeriesKind::Project,  SeriesKind::NoFile,   SeriesKind::NoFile};
+        const QList<int> problems{0, 1, 0, 0, 1, 0, 0, 0, 0};
+        for (int i = 0; i < checks.size(); ++i) {
+            QCOMPARE(checks[i].kind, kinds[i]);
+            QCOMPARE(checks[i].problems.size(), problems[i]);
+        }
+        QVERIFY(checks[1].problems.first().endsWith("foto/weg.jpg"));
+
+        const QString text = EveningCheckReport(checks);
+        // A line per series, one per problem, and the sum.
+        QCOMPARE(text.count(u'\n'), 9 + 2 + 1);
+        QVERIFY(text.contains("missing: "));
+        QVERIFY(text.contains("Problems found: 2."));
+    }
+
+    // Each case is a complete evening with one thing broken; depth is where its problem shows.
+    void aBrokenEveningIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("depth");
+
+        QTest::newRow("complete") << QByteArray("0\tFoto\tfoto/a.jpg;foto/b.jpg\t\t0\n")
+                                  << QString() << 0;
+        QTest::newRow("background missing")
+            << QByteArray("Achtergrond\tweg.jpg\n0\tFoto\tfoto/a.jpg\t\t0\n")
+            << "background picture missing: " << 0;
+        QTest::newRow("background no picture")
+            << QByteArray("Achtergrond\tfoto/a.jpg\n0\tFoto\tfoto/a.jpg\t\t0\n")
+            << "background picture cannot be read as a picture: " << 0;
+        QTest::newRow("picture of a list missing")
+            << QByteArray("0\tFoto\tfoto/a.jpg;foto/weg.jpg\t\t0\n") << "missing: " << 0;
+        QTest::newRow("sound of a list missing")
+            << QByteArray("0\tLied\tmuziek/lied.mp3;muziek/weg.mp3\t\t0\n") << "missing: " << 0;
+        QTest::newRow("nested project's file missing")
+            << QByteArray("0\tGenest\tgenest/kapot.vrl\t\t0\n") << "missing: " << 1;
+        QTest::newRow("nested project's background no picture")
+            << QByteArray("0\tGenest\tgenest/lelijk.vrl\t\t0\n")
+            << "background picture cannot be read" << 1;
+        QTest::newRow("nesting loop") << QByteArray("0\tRond\tgenest/rond.vrl\t\t0\n")
+                                      << "nesting loop: " << 1;
+        QTest::newRow("no program opens it")
+            << QByteArray("0\tFilm\tfilm.xyz\t\t0\n") << "no program on this computer opens "
+            << 0;
+        QTest::newRow("program without execute bit")
+            << QByteArray("0\tShow\tstil.sh\t\t0\n") << "not executable: " << 0;
+        QTest::newRow("own gong unplayable")
+            << QByteArray("0\tFoto\tfoto/a.jpg\t\t0\n") << "own gong cannot be played: " << 0;
+    }
+
+    void aBrokenEveningIsReported()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QString, expected);
+        QFETCH(int, depth);
+        const IsolatedSettings isolation;
+        writePicture("foto/echt.jpg");
+        write("film.xyz", "not a film");
+        write("stil.sh", "#!/bin/sh\nexit 0\n");
+        write("genest/kapot.vrl", "0\tWeg\tnergens.jpg\t\t0\n");
+        write("genest/lelijk.vrl", "Achtergrond\t../foto/a.jpg\n0\tFoto\t../foto/echt.jpg\t\t0\n");
+        write("genest/rond.vrl", "0\tTerug\t../rond/avond.vrl\t\t0\n");
+        write("rond/avond.vrl", kInside + "0\tRond\t../genest/rond.vrl\t\t0\n");
+        const QString folder = QTest::currentDataTag() == QLatin1String("own gong unplayable")
+                                   ? QStringLiteral("gong")
+                                   : QStringLiteral("case");
+        write(folder + "/avond.vrl", kInside + project.replace("genest/", "../genest/")
+                                                   .replace("foto/", "../foto/")
+                                                   .replace("muziek/", "../muziek/")
+                                                   .replace("film.xyz", "../film.xyz")
+                                                   .replace("stil.sh", "../stil.sh"));
+        write("gong/avond.wav", "RIFF, but no sound");
+        write("case/avond.wav", ShortWav()); // a gong that plays is no problem
+
+        const QString name = QTest::currentDataTag() == QLatin1String("nesting loop")
+                                 ? QStringLiteral("rond/avond.vrl")
+                                 : folder + "/avond.vrl";
+        const QList<CheckedSeries> checks = checkFile(name);
+        QVERIFY(!checks.isEmpty());
+        const QString report = EveningCheckReport(checks);
+        if (expected.isEmpty()) {
+            QVERIFY2(ProblemCount(checks) == 0, qPrintable(report));
+            return;
+        }
+        QVERIFY2(ProblemCount(checks) == 1, qPrintable(report));
+        for (const CheckedSeries &check : checks) {
+            if (check.problems.isEmpty())
+                continue;
+            QVERIFY2(check.problems.first().startsWith(expected), qPrintable(report));
+            QCOMPARE(check.depth, depth);
+        }
+        // The problem's line lies under its row, indented by its depth.
+        const QString indent(depth * 4 + 4, u' ');
+        QVERIFY2(report.contains(u'\n' + indent + "- " + expected) ||
+                     report.startsWith(indent + "- " + expected),
+                 qPrintable(report));
+    }
+
+    // The evening was made on a stick at /media/jan/STICK and is checked where the stick
+    // mounts on another machine.
+    void anEveningOnAStickMountedElsewhereIsComplete()
+    {
+        const QString there = QStringLiteral("/media/jan/STICK/club/");
+        touch("piet/USB/club/foto/a.jpg");
+        write("piet/USB/club/muziek/lied.mp3", "ID3");
+        write("piet/USB/club/ander.vrl", "0\tFoto\tfoto/a.jpg\t\t0\n");
+        write("piet/USB/club/avond.vrl", kInside + ("BestandEigenLocatie\t" + there +
+                                                    "avond.vrl\n"
+                                                    "0\tFoto\t" +
+                                                    there +
+                                                    "foto/a.jpg\t\t0\n"
+                                                    "1\tLied\t" +
+                                                    there +
+                                                    "muziek/lied.mp3\t\t0\n"
+                                                    "2\tGenest\t" +
+                                                    there +
+                                                    "ander.vrl\t\t0\n"
+                                                    "3\tOpen\t@open\t" +
+                                                    there + "ander.vrl\t0\n")
+                                                       .toUtf8());
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("piet/USB/club/avond.vrl"), &output), 0);
+        // Four rows, the nested project's row once under the row that opens it, the sum.
+        QCOMPARE(output.count(u'\n'), 4 + 1 + 1);
+        QVERIFY2(output.contains("\n     1  Foto"), qPrintable(output));
+        QVERIFY2(!output.contains("missing"), qPrintable(output));
+    }
+
+    void aWindowsProjectFindsItsFilesAfterASaveHere()
+    {
+        // Made on drive E: and copied deep into a Linux disk with its folders.
+        const IsolatedSettings isolation;
+        touch("kopie/E/shows/zomer.exe");
+        touch("kopie/E/avond/foto/a.jpg");
+        write("kopie/E/avond/club.vrl", "BestandEigenLocatie\tE:\\avond\\club.vrl\n"
+                                        "InternAfbeeldingen\t1\n"
+                                        "0\tZomer\tE:\\shows\\zomer.exe\t\t0\n"
+                                        "1\tFoto\t\\avond\\foto\\a.jpg\t\t0\n");
+        MachineSettings settings(QStringLiteral("tst_eveningcheck"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 1920, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        project.ProjectPath = m_folder.filePath("kopie/E/avond/club.vrl");
+
+        for (const char *when : {"as copied", "after a save here"}) {
+            QVERIFY2(LoadProject(project.ProjectPath, project, saved, true, files), when);
+            const QList<CheckedSeries> checks = EveningCheck(settings, fakeDesktop).check(project);
+            QCOMPARE(checks.size(), 2);
+            QVERIFY2(ProblemCount(checks) == 0, qPrintable(EveningCheckReport(checks)));
+            QVERIFY(SaveProject(project, files));
+        }
+        QCOMPARE(project.BestandEigenLocatie, project.ProjectPath);
+        QCOMPARE(project.series[0].file, QStringLiteral("E:\\shows\\zomer.exe"));
+    }
+
+    void theDemoEveningIsComplete()
+    {
+        for (const char *name : {"avond.vrl", "nagekomen.vrl"}) {
+            QString output;
+            QCOMPARE(
+                runCheck(QStringLiteral(VORLENT_FIXTURES "/../../examples/demo/") + name, &output),
+                0);
+            QVERIFY(output.count(u'\n') >= 3);
+        }
+    }
+
+    // The desktop decides: a file that no application of its own opens fails the check, and
+    // passes once one does.
+    void theDesktopsApplicationsDecide()
+    {
+        write("lees/avond.vrl", "0\tTekst\tlees.txt\t\t0\n");
+        write("lees/lees.txt", "Welkom\n");
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("lees/avond.vrl"), &output), 1);
+        QVERIFY2(output.contains("no program on this computer opens") &&
+                     output.contains("text/plain"),
+                 qPrintable(output));
+        QCOMPARE(runCheck(m_folder.filePath("lees/avond.vrl"), &output, "C.UTF-8", true), 0);
+    }
+
+    void exitStatusOfTheProgram()
+    {
+        write("goed.vrl",
+              kInside + "Titel\tGoed\n0\tFoto\tfoto\\a.jpg\t\t0\n3\tGong\t@gong\t\t0\n");
+        write("fout.vrl", kInside + "0\tFoto\tfoto\\a.jpg\t\t0\n1\tWeg\tC:\\weg\\weg.exe\t\t0\n");
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("goed.vrl"), &output), 0);
+        QCOMPARE(output.count(u'\n'), 3);
+        QVERIFY(output.startsWith(" 1  Foto"));
+        QVERIFY(output.contains("pictures"));
+        QCOMPARE(runCheck(m_folder.filePath("fout.vrl"), &output), 1);
+        QVERIFY(output.contains("external program"));
+        QCOMPARE(runCheck(m_folder.filePath("fout.vrl"), &output, "nl_NL.UTF-8"), 1);
+        QVERIFY(output.contains("afbeeldingen"));
+        QVERIFY(output.contains("ontbreekt: "));
+        QCOMPARE(runCheck(m_folder.filePath("fout.vrl"), &output, "de_DE.UTF-8"), 1);
+        QVERIFY2(output.contains("fehlt: "), qPrintable(output));
+        QCOMPARE(runCheck(m_folder.filePath("bestaat-niet.vrl"), &output), 2);
+        QCOMPARE(runCheck(QStringLiteral(VORLENT_FIXTURES "/project/binary.vrl"), &output), 2);
+        QVERIFY(output.isEmpty());
+        QFile film(m_folder.filePath("film.mp4"));
+        QVERIFY(film.open(QIODevice::WriteOnly));
+        QVERIFY(film.resize(qint64(4) * 1024 * 1024 * 1024)); // sparse: no disk space taken
+        film.close();
+        QCOMPARE(runCheck(film.fileName(), &output), 2);
+        film.remove();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEveningCheck)
+#include "tst_eveningcheck.moc"
