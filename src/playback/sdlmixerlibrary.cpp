@@ -1,8 +1,6 @@
 #include "playback/sdlmixerlibrary.h"
 
-#include "platform/logging.h"
-
-#include <QLibrary>
+#include "platform/libraryresolver.h"
 
 #include <optional>
 
@@ -12,28 +10,6 @@ namespace {
 // through the mixer's handle is found in either.
 const char *const kMixerLibrary = "SDL2_mixer-2.0";
 constexpr int kMixerMajorVersion = 0;
-
-class Resolver
-{
-public:
-    explicit Resolver(QLibrary &library) : m_library(library) {}
-
-    template <typename Function>
-    void operator()(Function &entry, const char *symbol)
-    {
-        entry = reinterpret_cast<Function>(m_library.resolve(symbol));
-        if (!entry) {
-            qCWarning(lcAudio) << "the audio library has no" << symbol;
-            m_complete = false;
-        }
-    }
-
-    bool complete() const { return m_complete; }
-
-private:
-    QLibrary &m_library;
-    bool m_complete = true;
-};
 
 std::optional<SdlMixerLibrary> Resolve()
 {
@@ -45,7 +21,7 @@ std::optional<SdlMixerLibrary> Resolve()
     }
     // The library stays loaded for the rest of the run: QLibrary only unloads when asked.
     SdlMixerLibrary library;
-    Resolver resolve(mixer);
+    LibraryResolver resolve(mixer);
     resolve(library.setHint, "SDL_SetHint");
     resolve(library.initSubSystem, "SDL_InitSubSystem");
     resolve(library.quitSubSystem, "SDL_QuitSubSystem");
