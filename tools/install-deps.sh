@@ -9,12 +9,13 @@ PACKAGES="
 build-essential cmake pkg-config file lld
 qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 qt6-svg-dev
-libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev
+libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev libavformat-dev
 libbenchmark-dev
 xvfb xauth xdotool x11-xkb-utils xkb-data openbox
 desktop-file-utils appstream shared-mime-info libglib2.0-bin poppler-utils
 fonts-dejavu-core
 python3 python3-tk
+ffmpeg
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"

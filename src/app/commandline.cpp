@@ -74,6 +74,20 @@ CommandLine parseRenderPng(QStringList rest)
     return line;
 }
 
+CommandLine parseReport(QStringList rest)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Report;
+    line.empty = false;
+    line.csv = !rest.isEmpty() && rest.first() == QLatin1String("--csv");
+    if (line.csv)
+        rest.removeFirst();
+    line.file = fileFrom(rest);
+    if (line.file.isEmpty())
+        return failure(tr("--report needs a project file."));
+    return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -103,6 +117,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     if (first == QLatin1String("--render-png"))
         return parseRenderPng(rest.mid(1));
+    if (first == QLatin1String("--report"))
+        return parseReport(rest.mid(1));
     if (first.startsWith(QLatin1String("--")))
         return failure(tr("Unknown option: %1").arg(first));
 
@@ -145,6 +161,8 @@ QString CommandLineUsage(const QString &programName)
               "  %1 --check PROJECT.vrl  check that every file of every series is found\n"
               "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
               "                          save the presentation screen as a picture\n"
+              "  %1 --report [--csv] PROJECT.vrl\n"
+              "                          the running order of the last evening, planned and real\n"
               "  %1 --help | --version\n"
               "Exit status of --check: 0 all files found, 1 something is missing, "
               "2 the project cannot be read.\n")

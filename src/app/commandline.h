@@ -15,7 +15,7 @@ struct AppPaths;
  */
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Check, RenderPng, Error };
+    enum class Action { Run, Help, Version, Check, RenderPng, Report, Error };
 
     Action action = Action::Run;
     QString file;
@@ -24,6 +24,7 @@ struct CommandLine
     bool empty = true;         // no arguments at all: the Shift key is not tested
     QString outputPath;        // --render-png
     QSize size = kDefaultExportSize; // --size
+    bool csv = false;                // --report --csv
     QString error;
 };
 

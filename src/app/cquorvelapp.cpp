@@ -5,6 +5,7 @@
 #include "app/immediatemnemonics.h"
 #include "app/preflightcheck.h"
 #include "app/presentationonlyway.h"
+#include "app/runningorderreport.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
 #include "editor/editoricons.h"
@@ -52,7 +53,7 @@ enum class AppKind
 AppKind appKindFor(int argc, char *argv[])
 {
     const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (first == "--check" || first == "--help" || first == "--version")
+    if (first == "--check" || first == "--report" || first == "--help" || first == "--version")
         return AppKind::Console;
     if (first == "--render-png")
         return AppKind::Gui;
@@ -173,6 +174,9 @@ int CQuorvelApp::main(int argc, char *argv[])
         CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
         return app.runCheck(line.file, out, err);
     }
+    case CommandLine::Action::Report:
+        return PrintRunningOrder(QFileInfo(line.file).absoluteFilePath(), line.csv,
+                                 RunningOrderFolder(), out, err);
     case CommandLine::Action::RenderPng:
     case CommandLine::Action::Run:
         break;

@@ -3,6 +3,7 @@
 RuntimeServices::RuntimeServices(MessageSink &messages, PictureViewer *viewer)
     : m_music(m_audioDevice),
       m_sounds(m_audioDevice),
-      m_services{m_clock, m_processes, m_music, m_sounds, m_keyboard, messages, viewer}
+      m_services{m_clock,    m_processes, m_music, m_sounds, m_keyboard,
+                 messages,   viewer,      RunningOrderFolder()}
 {
 }

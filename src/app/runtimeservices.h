@@ -3,6 +3,7 @@
 #include "platform/keyboardstate.h"
 #include "platform/systemprocesslauncher.h"
 #include "playback/playbackservices.h"
+#include "playback/runningorderfile.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/sdlsoundeffects.h"

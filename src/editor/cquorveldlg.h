@@ -18,6 +18,7 @@ class CWndPresentatie;
 class CWndToetsTester;
 class EditorForm;
 class EditorScreens;
+class EveningTiming;
 class OptionsPrompts;
 class QTreeWidgetItem;
 struct SeriesRowWidgets;
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
     EditorScreens *m_screens = nullptr;
+    EveningTiming *m_timing = nullptr; // the main editor's line of planned time
     ProjectFiles m_files;
     std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came
     std::unique_ptr<OptionsPrompts> m_dialogOptionsPrompts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AudioEngine;
 class Clock;
 class KeyboardState;
@@ -18,4 +20,5 @@ struct PlaybackServices
     const KeyboardState &keyboard;
     MessageSink &messages;
     PictureViewer *viewer = nullptr; // none where no image viewer was made
+    QString runningOrderFolder;      // where the evenings are kept; empty: not kept
 };

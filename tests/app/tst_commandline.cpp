@@ -204,6 +204,15 @@ private slots:
         QCOMPARE(render.size, QSize(800, 600));
         QCOMPARE(render.file, QString("a.vrl"));
         QCOMPARE(ParseCommandLine({"--render-png", "uit.png", "a.vrl"}).size, QSize(1920, 1080));
+
+        const CommandLine report = ParseCommandLine({"--report", "/a/club", "avond.vrl"});
+        QCOMPARE(report.action, CommandLine::Action::Report);
+        QCOMPARE(report.file, QString("/a/club avond.vrl"));
+        QVERIFY(!report.csv);
+        const CommandLine csv = ParseCommandLine({"--report", "--csv", "a.vrl"});
+        QCOMPARE(csv.action, CommandLine::Action::Report);
+        QCOMPARE(csv.file, QString("a.vrl"));
+        QVERIFY(csv.csv);
     }
 
     void badOptions_data()
@@ -211,6 +220,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("unknown") << QStringList{"--fullscreen"};
         QTest::newRow("check without file") << QStringList{"--check"};
+        QTest::newRow("report without file") << QStringList{"--report", "--csv"};
         QTest::newRow("render without file") << QStringList{"--render-png", "uit.png"};
         QTest::newRow("bad size") << QStringList{"--render-png", "u.png", "--size", "0x5", "a.vrl"};
         QTest::newRow("size not a size")
