@@ -139,7 +139,7 @@ QString ShortDuration(qint64 ms)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-RunningOrderReport MakeRunningOrderReport(const Evening &evening, const LengthLookup &lengthOf)
+RunningOrderReport MakeRunningOrderReport(const RunningOrderEvening &evening, const LengthLookup &lengthOf)
 {
     RunningOrderReport report;
     report.projectPath = evening.projectPath;
@@ -211,7 +211,7 @@ QString RunningOrderCsv(const RunningOrderReport &report)
 int PrintRunningOrder(const QString &projectPath, bool csv, const QString &folder,
                       QTextStream &out, QTextStream &err)
 {
-    const std::optional<Evening> evening = RunningOrderFile(folder, projectPath).lastEvening();
+    const std::optional<RunningOrderEvening> evening = RunningOrderFile(folder, projectPath).lastEvening();
     if (!evening) {
         err << tr("vorlent: no running order of %1 has been kept yet; it is kept while the "
                   "project is presented.")

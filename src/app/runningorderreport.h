@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-struct Evening;
+struct RunningOrderEvening;
 class QTextStream;
 
 /** The running order of an evening as the organiser reads it afterwards: plan against reality. */
@@ -30,7 +30,7 @@ struct RunningOrderReport
     qint64 differenceMs = 0; // the rows with both
 };
 
-RunningOrderReport MakeRunningOrderReport(const Evening &evening, const LengthLookup &lengthOf);
+RunningOrderReport MakeRunningOrderReport(const RunningOrderEvening &evening, const LengthLookup &lengthOf);
 
 // A table for the terminal: row, title, planned, real, difference, start, how it ended; total.
 QString RunningOrderTable(const RunningOrderReport &report);

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-std::optional<QDateTime> ExpectedEveningEnd(const Evening &evening, int runningEntry,
+std::optional<QDateTime> ExpectedEveningEnd(const RunningOrderEvening &evening, int runningEntry,
                                             const VorlentDataset &project,
                                             const LengthLookup &lengthOf, const QDateTime &now)
 {

@@ -32,7 +32,7 @@ public:
 
     bool eveningOpen() const { return m_open; }
     // The evening so far; empty when none was opened.
-    const Evening &evening() const { return m_evening; }
+    const RunningOrderEvening &evening() const { return m_evening; }
     // The entry of the show that runs now, or -1.
     int runningEntry() const { return m_running; }
 
@@ -49,7 +49,7 @@ private:
     AppState &m_app;
     const PlaybackServices &m_services;
     std::unique_ptr<RunningOrderFile> m_file;
-    Evening m_evening;
+    RunningOrderEvening m_evening;
     bool m_open = false;
     int m_running = -1;
     int m_runningRow = -1;

@@ -64,7 +64,7 @@ QByteArray lineOf(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void addStart(Evening &evening, const QJsonObject &line)
+void addStart(RunningOrderEvening &evening, const QJsonObject &line)
 {
     RunningOrderEntry entry;
     entry.row = line.value(QLatin1String("row")).toInt();
@@ -78,7 +78,7 @@ void addStart(Evening &evening, const QJsonObject &line)
     evening.entries.append(entry);
 }
 
-void addEnd(Evening &evening, const QJsonObject &line)
+void addEnd(RunningOrderEvening &evening, const QJsonObject &line)
 {
     const int number = line.value(QLatin1String("n")).toInt(-1);
     const std::optional<ShowEnd> how = endNamed(line.value(QLatin1String("how")).toString());
@@ -157,9 +157,9 @@ bool RunningOrderFile::append(const QByteArray &line)
     return written;
 }
 
-QList<Evening> RunningOrderFile::readEvenings() const
+QList<RunningOrderEvening> RunningOrderFile::readEvenings() const
 {
-    QList<Evening> evenings;
+    QList<RunningOrderEvening> evenings;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return evenings;
@@ -172,7 +172,7 @@ QList<Evening> RunningOrderFile::readEvenings() const
         const QJsonObject line = document.object();
         const QString event = line.value(QLatin1String("event")).toString();
         if (event == QLatin1String("evening")) {
-            Evening evening;
+            RunningOrderEvening evening;
             evening.opened = QDateTime::fromString(line.value(QLatin1String("at")).toString(),
                                                    Qt::ISODateWithMs);
             evening.projectPath = line.value(QLatin1String("project")).toString();
@@ -190,9 +190,9 @@ QList<Evening> RunningOrderFile::readEvenings() const
     return evenings;
 }
 
-std::optional<Evening> RunningOrderFile::lastEvening() const
+std::optional<RunningOrderEvening> RunningOrderFile::lastEvening() const
 {
-    const QList<Evening> evenings = readEvenings();
+    const QList<RunningOrderEvening> evenings = readEvenings();
     for (auto it = evenings.crbegin(); it != evenings.crend(); ++it) {
         if (!it->entries.isEmpty())
             return *it;

@@ -30,7 +30,7 @@ struct RunningOrderEntry
 };
 
 /** One presentation of a project, from opening the presentation screen to closing it. */
-struct Evening
+struct RunningOrderEvening
 {
     QDateTime opened;
     QString projectPath;
@@ -56,10 +56,10 @@ public:
     bool appendStart(int number, const RunningOrderEntry &entry);
     bool appendEnd(int number, const QDateTime &at, qint64 realMs, ShowEnd how);
 
-    QList<Evening> readEvenings() const;
+    QList<RunningOrderEvening> readEvenings() const;
     // The last evening in which a show was started: opening the screen by mistake afterwards
     // does not hide the evening that was held.
-    std::optional<Evening> lastEvening() const;
+    std::optional<RunningOrderEvening> lastEvening() const;
 
 private:
     bool append(const QByteArray &line);

@@ -26,9 +26,9 @@ RunningOrderEntry Entry(int row, const QString &title, const QString &file, int 
 
 // Opening film of 5:00 that ran 5:12; a slide show of four pictures, stopped; a film of a
 // planned 1:30 cut short by the next row; a nested project's sound still running at a crash.
-Evening SmallEvening()
+RunningOrderEvening SmallEvening()
 {
-    Evening evening;
+    RunningOrderEvening evening;
     evening.opened = kEightPm;
     evening.projectPath = QStringLiteral("/club/avond.vrl");
     evening.entries = {
@@ -115,7 +115,7 @@ private slots:
         QTemporaryDir data;
         const QString project = data.filePath(QStringLiteral("avond.vrl"));
         RunningOrderFile file(data.path(), project);
-        const Evening evening = SmallEvening();
+        const RunningOrderEvening evening = SmallEvening();
         QVERIFY(file.appendEvening(kEightPm, project));
         QVERIFY(file.appendStart(0, evening.entries[2]));
         QVERIFY(file.appendEnd(0, kEightPm.addSecs(501), 1'200, ShowEnd::ByItself));

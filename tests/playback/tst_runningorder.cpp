@@ -85,10 +85,10 @@ private slots:
         }
         playback.runningOrder.endEvening();
 
-        const QList<Evening> evenings = RunningOrderFile(m_data.path(), m_data.filePath(name))
+        const QList<RunningOrderEvening> evenings = RunningOrderFile(m_data.path(), m_data.filePath(name))
                                             .readEvenings();
         QCOMPARE(evenings.size(), 1);
-        const Evening &evening = evenings.first();
+        const RunningOrderEvening &evening = evenings.first();
         QCOMPARE(evening.projectPath, m_data.filePath(name));
         QCOMPARE(evening.opened, kEightPm);
         QVERIFY(!evening.entries.isEmpty());
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(written.resize(text.size() - 20));
         written.close();
 
-        std::optional<Evening> evening = cut.lastEvening();
+        std::optional<RunningOrderEvening> evening = cut.lastEvening();
         QVERIFY(evening);
         QCOMPARE(evening->entries.size(), 2);
         QCOMPARE(evening->entries[0].realMs, std::optional<qint64>(60'000));
@@ -151,7 +151,7 @@ private slots:
         RunningOrderFile next(m_data.path(), project);
         QVERIFY(next.appendEvening(kEightPm.addDays(7), project));
         QVERIFY(next.appendStart(0, first));
-        const QList<Evening> evenings = next.readEvenings();
+        const QList<RunningOrderEvening> evenings = next.readEvenings();
         QCOMPARE(evenings.size(), 2);
         QCOMPARE(evenings.last().opened, kEightPm.addDays(7));
         QCOMPARE(evenings.last().entries.size(), 1);
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(file.appendStart(0, show));
         // Opened once more to check the screen, and closed without a show.
         QVERIFY(file.appendEvening(kEightPm.addSecs(7200), project));
-        const std::optional<Evening> last = file.lastEvening();
+        const std::optional<RunningOrderEvening> last = file.lastEvening();
         QVERIFY(last);
         QCOMPARE(last->opened, kEightPm);
         QVERIFY(!RunningOrderFile(m_data.path(), m_data.filePath("never.vrl")).lastEvening());
