@@ -80,7 +80,7 @@ struct Evening
             app.current.series[size_t(i)].file = QStringLiteral("show %1.pps").arg(i);
         playback = std::make_unique<Playback>(
             app, files,
-            PlaybackServices{clock, launcher, audio, sounds, keyboard, messages, nullptr});
+            PlaybackServices{clock, launcher, audio, sounds, keyboard, messages, nullptr, {}, {}});
     }
 
     QTemporaryDir folder;

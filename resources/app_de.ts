@@ -36,6 +36,8 @@
                           then check the copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           save the presentation screen as a picture
+  %1 --report [--csv] PROJECT.vrl
+                          the running order of the last evening, planned and real
   %1 --help | --version
 Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
 </source>
@@ -51,6 +53,8 @@ Exit status of --check and --pack: 0 the evening is complete, 1 something would 
                           kopieren und die Kopie prüfen (--force ersetzt dort Dateien)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           den Präsentationsbildschirm als Bild speichern
+  %1 --report [--csv] PROJECT.vrl
+                          der Ablauf des letzten Abends, geplant und tatsächlich
   %1 --help | --version
 Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas würde scheitern oder wurde nicht kopiert, 2 das Projekt kann nicht gelesen werden.
 </translation>
@@ -75,6 +79,10 @@ Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas wür
         <source>--pack needs a project file.</source>
         <translation>--pack braucht eine Projektdatei.</translation>
     </message>
+    <message>
+        <source>--report needs a project file.</source>
+        <translation>--report braucht eine Projektdatei.</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>
@@ -92,6 +100,77 @@ Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas wür
     <message>
         <source>Copying: %1% (%2 of %3)</source>
         <translation>Kopieren: %1% (%2 von %3)</translation>
+    </message>
+</context>
+<context>
+    <name>RunningOrderReport</name>
+    <message>
+        <source>by itself</source>
+        <translation>von selbst</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>next row</source>
+        <translation>nächste Zeile</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>not timed</source>
+        <translation>ohne Zeit</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Tatsächlich</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>not ended</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>Running order of %1, %2</source>
+        <translation>Ablauf von %1, %2</translation>
+    </message>
+    <message>
+        <source>vorlent: no running order of %1 has been kept yet; it is kept while the project is presented.</source>
+        <translation>vorlent: für %1 wurde noch kein Ablauf festgehalten; das geschieht während der Vorführung.</translation>
     </message>
 </context>
 </TS>

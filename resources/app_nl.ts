@@ -36,6 +36,8 @@
                           then check the copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           save the presentation screen as a picture
+  %1 --report [--csv] PROJECT.vrl
+                          the running order of the last evening, planned and real
   %1 --help | --version
 Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
 </source>
@@ -51,6 +53,8 @@ Exit status of --check and --pack: 0 the evening is complete, 1 something would 
                           kopiëren en de kopie controleren (--force vervangt daar bestanden)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
                           het presentatiescherm als afbeelding opslaan
+  %1 --report [--csv] PROJECT.vrl
+                          het draaiboek van de laatste avond, gepland en werkelijk
   %1 --help | --version
 Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislukken of er is niets gekopieerd, 2 het project kan niet gelezen worden.
 </translation>
@@ -75,6 +79,10 @@ Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislu
         <source>--pack needs a project file.</source>
         <translation>--pack heeft een projectbestand nodig.</translation>
     </message>
+    <message>
+        <source>--report needs a project file.</source>
+        <translation>Bij --report hoort een projectbestand.</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvelApp</name>
@@ -92,6 +100,77 @@ Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislu
     <message>
         <source>Copying: %1% (%2 of %3)</source>
         <translation>Kopiëren: %1% (%2 van %3)</translation>
+    </message>
+</context>
+<context>
+    <name>RunningOrderReport</name>
+    <message>
+        <source>by itself</source>
+        <translation>vanzelf</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>next row</source>
+        <translation>volgende rij</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 afbeeldingen</translation>
+    </message>
+    <message>
+        <source>not timed</source>
+        <translation>zonder tijd</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rij</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Gepland</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Werkelijk</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Verschil</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>not ended</source>
+        <translation>niet beëindigd</translation>
+    </message>
+    <message>
+        <source>Running order of %1, %2</source>
+        <translation>Draaiboek van %1, %2</translation>
+    </message>
+    <message>
+        <source>vorlent: no running order of %1 has been kept yet; it is kept while the project is presented.</source>
+        <translation>vorlent: van %1 is nog geen draaiboek bijgehouden; dat gebeurt tijdens het presenteren.</translation>
     </message>
 </context>
 </TS>

@@ -251,4 +251,23 @@ entfernen wollen?</translation>
         <translation>Der Abend wurde nach %1 mitgenommen. Die Kopie geprüft:</translation>
     </message>
 </context>
+<context>
+    <name>EveningTiming</name>
+    <message>
+        <source>Planned: reading the lengths of the films and sounds…</source>
+        <translation>Geplant: die Längen der Filme und Klänge werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>Planned: %1 and %2 rows without a time</source>
+        <translation>Geplant: %1 und %2 Zeilen ohne Zeit</translation>
+    </message>
+    <message>
+        <source>; at this pace the evening ends at %1</source>
+        <translation>; in diesem Tempo endet der Abend um %1</translation>
+    </message>
+</context>
 </TS>

@@ -251,4 +251,23 @@ wilt verwijderen?</translation>
         <translation>De avond is meegenomen naar %1. De kopie gecontroleerd:</translation>
     </message>
 </context>
+<context>
+    <name>EveningTiming</name>
+    <message>
+        <source>Planned: reading the lengths of the films and sounds…</source>
+        <translation>Gepland: de lengte van films en geluiden wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Gepland: %1</translation>
+    </message>
+    <message>
+        <source>Planned: %1 and %2 rows without a time</source>
+        <translation>Gepland: %1 en %2 rijen zonder tijd</translation>
+    </message>
+    <message>
+        <source>; at this pace the evening ends at %1</source>
+        <translation>; in dit tempo eindigt de avond om %1</translation>
+    </message>
+</context>
 </TS>

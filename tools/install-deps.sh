@@ -9,13 +9,15 @@ PACKAGES="
 build-essential cmake pkg-config file lld
 qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 qt6-svg-dev
-libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev libxcb1-dev libxcb-ewmh-dev libxcb-randr0-dev
+libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev libavformat-dev
+libxcb1-dev libxcb-ewmh-dev libxcb-randr0-dev
 libbenchmark-dev
 xvfb xauth xdotool x11-xkb-utils x11-utils xkb-data openbox
 x11-xserver-utils feh mupdf mpv ffmpeg
 desktop-file-utils appstream shared-mime-info libglib2.0-bin poppler-utils
 fonts-dejavu-core
 python3 python3-tk
+ffmpeg
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"

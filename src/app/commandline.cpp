@@ -90,6 +90,20 @@ CommandLine parsePack(QStringList rest)
     return line;
 }
 
+CommandLine parseReport(QStringList rest)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Report;
+    line.empty = false;
+    line.csv = !rest.isEmpty() && rest.first() == QLatin1String("--csv");
+    if (line.csv)
+        rest.removeFirst();
+    line.file = fileFrom(rest);
+    if (line.file.isEmpty())
+        return failure(tr("--report needs a project file."));
+    return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -121,6 +135,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return parseRenderPng(rest.mid(1));
     if (first == QLatin1String("--pack"))
         return parsePack(rest.mid(1));
+    if (first == QLatin1String("--report"))
+        return parseReport(rest.mid(1));
     if (first.startsWith(QLatin1String("--")))
         return failure(tr("Unknown option: %1").arg(first));
 
@@ -168,6 +184,8 @@ QString CommandLineUsage(const QString &programName)
               "                          then check the copy (--force replaces files there)\n"
               "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
               "                          save the presentation screen as a picture\n"
+              "  %1 --report [--csv] PROJECT.vrl\n"
+              "                          the running order of the last evening, planned and real\n"
               "  %1 --help | --version\n"
               "Exit status of --check and --pack: 0 the evening is complete, 1 something would "
               "fail or was not copied, 2 the project cannot be read.\n")

@@ -15,7 +15,7 @@ struct AppPaths;
  */
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Check, RenderPng, Pack, Error };
+    enum class Action { Run, Help, Version, Check, RenderPng, Pack, Report, Error };
 
     Action action = Action::Run;
     QString file;
@@ -25,6 +25,7 @@ struct CommandLine
     QString outputPath;        // --render-png: the picture; --pack: the folder
     bool force = false;        // --pack may replace files in the folder
     QSize size = kDefaultExportSize; // --size
+    bool csv = false;                // --report --csv
     QString error;
 };
 

@@ -5,6 +5,7 @@
 #include "app/immediatemnemonics.h"
 #include "app/consoleprogress.h"
 #include "app/presentationonlyway.h"
+#include "app/runningorderreport.h"
 #include "app/runtimeservices.h"
 #include "editor/cquorveldlg.h"
 #include "editor/editoricons.h"
@@ -58,7 +59,8 @@ enum class AppKind
 AppKind appKindFor(int argc, char *argv[])
 {
     const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (first == "--check" || first == "--pack" || first == "--help" || first == "--version")
+    if (first == "--check" || first == "--pack" || first == "--report" || first == "--help" ||
+        first == "--version")
         return AppKind::Console;
     if (first == "--render-png")
         return AppKind::Gui;
@@ -227,6 +229,9 @@ int CQuorvelApp::main(int argc, char *argv[])
         CQuorvelApp app(QCoreApplication::applicationFilePath(), {});
         return app.runPack(line, out, err);
     }
+    case CommandLine::Action::Report:
+        return PrintRunningOrder(QFileInfo(line.file).absoluteFilePath(), line.csv,
+                                 RunningOrderFolder(), out, err);
     case CommandLine::Action::RenderPng:
     case CommandLine::Action::Run:
         break;

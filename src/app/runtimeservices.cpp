@@ -1,9 +1,8 @@
 #include "app/runtimeservices.h"
 
 RuntimeServices::RuntimeServices(MessageSink &messages, PictureViewer *viewer)
-    : m_music(m_audioDevice), m_sounds(m_audioDevice),
-      m_showWindows(m_showWindowPlacer), m_services{m_clock,  m_processes,   m_music,
-                                                    m_sounds, m_keyboard,    messages,
-                                                    viewer,   &m_showWindows}
+    : m_music(m_audioDevice), m_sounds(m_audioDevice), m_showWindows(m_showWindowPlacer),
+      m_services{m_clock,    m_processes, m_music,         m_sounds,           m_keyboard,
+                 messages,   viewer,      &m_showWindows,  RunningOrderFolder()}
 {
 }

@@ -5,6 +5,7 @@
 #include "platform/systemprocesslauncher.h"
 #include "platform/x11showwindowplacer.h"
 #include "playback/playbackservices.h"
+#include "playback/runningorderfile.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/sdlsoundeffects.h"

@@ -5,6 +5,7 @@
 #include "editor/editoricons.h"
 #include "editor/editorprompts.h"
 #include "editor/editorscreens.h"
+#include "editor/eveningtiming.h"
 #include "editor/gongicon.h"
 #include "editor/seriesfilemenu.h"
 #include "editor/seriestable.h"
@@ -118,6 +119,11 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     }
 
     m_form = std::make_unique<EditorForm>(this);
+    if (m_mode == Mode::Main) {
+        m_timing = new EveningTiming(m_state, m_services.playback.runningOrder,
+                                     m_services.playback.services.clock, m_form->plannedTime,
+                                     this);
+    }
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
     for (int r = 0; r < kGridRows; ++r)
         connectRow(m_form->grid[size_t(r)], r);
@@ -277,6 +283,8 @@ void CQuorvelDlg::RefreshControls()
     situation.selectedLine = selectedLine();
     m_form->apply(ComputeEditorControlState(project, situation));
     m_form->applyColours(project, m_currentRow);
+    if (m_timing)
+        m_timing->refresh();
     m_screens->repaintVisible();
 }
 
@@ -623,7 +631,7 @@ void CQuorvelDlg::saveProjectAs()
 void CQuorvelDlg::stopAllSeries()
 {
     m_services.playback.watch.stopWatching();
-    m_services.playback.watch.stopAll();
+    m_services.playback.watch.stopAll(ShowEnd::Closed);
 }
 
 void CQuorvelDlg::storeWindowPlacement()

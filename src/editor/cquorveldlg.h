@@ -19,6 +19,7 @@ class CWndPresentatie;
 class CWndToetsTester;
 class EditorForm;
 class EditorScreens;
+class EveningTiming;
 class OptionsPrompts;
 class QTreeWidgetItem;
 struct SeriesRowWidgets;
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<EditorForm> m_form; // pointers to the controls, which the dialog owns
     FileExistsCache m_seriesFiles;      // FileFound at every refresh
     EditorScreens *m_screens = nullptr;
+    EveningTiming *m_timing = nullptr; // the main editor's line of planned time
     ProjectFiles m_files;
     EveningTools m_eveningTools;
     std::optional<VorlentDataset> m_openedWith; // the nested editor's project as it came

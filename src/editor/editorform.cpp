@@ -269,9 +269,14 @@ void EditorForm::buildSeriesArea(QDialog *dialog)
 
 void EditorForm::buildLower(QDialog *dialog)
 {
+    auto *legendRow = new QHBoxLayout;
+    plannedTime = new QLabel(dialog);
+    plannedTime->setObjectName(QStringLiteral("plannedTime"));
     legend = new QLabel(label("* = last showing finished or stopped after this time"), dialog);
     legend->setAlignment(Qt::AlignRight);
-    m_main->addWidget(legend);
+    legendRow->addWidget(plannedTime, 1);
+    legendRow->addWidget(legend);
+    m_main->addLayout(legendRow);
 
     auto *settingsRow = new QGridLayout;
     portableLabel = new QLabel(label("Portable"), dialog);

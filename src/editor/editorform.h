@@ -88,6 +88,7 @@ public:
     QPushButton *remove = nullptr; // the list's Wis: the whole series
 
     QLabel *legend = nullptr;
+    QLabel *plannedTime = nullptr; // the planned total and the expected end
     QLabel *portableLabel = nullptr;
     QCheckBox *portable = nullptr;
     QLabel *monitorLabel = nullptr;

@@ -6,6 +6,7 @@ Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackS
     : services(given), volume(app.current, services.processes),
       gong(app.current, services.sounds, services.keyboard),
       launcher(services.processes, services.messages), watch(app, services, volume),
+      runningOrder(app, services, watch),
       player(app, files, services, hosts, watch, volume, gong, launcher),
       audioControls(services.audio, app.audio)
 {

@@ -3,6 +3,7 @@
 #include "playback/audiocontrols.h"
 #include "playback/externallauncher.h"
 #include "playback/gong.h"
+#include "playback/runningorder.h"
 #include "playback/playbackservices.h"
 #include "playback/serieshosts.h"
 #include "playback/seriesplayer.h"
@@ -30,6 +31,7 @@ struct Playback
     Gong gong;
     ExternalLauncher launcher; // LaunchExternal
     SeriesWatch watch;
+    RunningOrder runningOrder; // follows the watch
     SeriesPlayer player;
     AudioControls audioControls;
 };

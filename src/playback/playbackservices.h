@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AudioEngine;
 class Clock;
 class KeyboardState;
@@ -20,4 +22,5 @@ struct PlaybackServices
     MessageSink &messages;
     PictureViewer *viewer = nullptr;    // none where no image viewer was made
     ShowWindows *showWindows = nullptr; // none where shows open where they like
+    QString runningOrderFolder;         // where the evenings are kept; empty: not kept
 };

@@ -9,6 +9,7 @@
 #include "playback/gong.h"
 #include "playback/pictureviewer.h"
 #include "playback/playbackservices.h"
+#include "playback/plannedlength.h"
 #include "playback/serieshosts.h"
 #include "playback/seriespaths.h"
 #include "playback/serieswatch.h"
@@ -48,7 +49,8 @@ SeriesPlayer::SeriesPlayer(AppState &app, ProjectFileEnvironment &files,
 SeriesState SeriesPlayer::StartSeries(int index)
 {
     const WaitCursor waitCursor;
-    m_watch.stopAll();
+    // The gong key stops the show; a row, even an empty one, is the next one chosen.
+    m_watch.stopAll(index < 0 ? ShowEnd::Stopped : ShowEnd::NextRow);
     if (index < 0) {
         m_gong.play(false);
         return SeriesState::Idle;
@@ -186,7 +188,7 @@ SeriesState SeriesPlayer::playAudio(int index, const QString &path)
     if (audio.hasSound() && !audio.isFinished())
         audio.stop();
     m_app.audio.clear();
-    const bool looped = startsWithLetter(entry.arguments, u'l');
+    const bool looped = LoopsAudio(entry.arguments);
     if (!audio.play(path, looped, true))
         return SeriesState::Idle;
     m_app.audio.listLength = CountElements(entry.file, u';');
@@ -237,6 +239,8 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         entry.DurationText = DurationText(0);
     }
     m_watch.startWatching();
+    if (state != SeriesState::Idle)
+        m_watch.seriesRunning(index);
     if (EditorHost *editor = m_hosts.editor)
         editor->selectStartedSeries(index);
     // A presentation the user has hidden (to work in the preview, say) takes no part in the

@@ -34,7 +34,7 @@ qint64 SeriesWatch::elapsedSeconds(const SeriesEntry &entry) const
     return m_services.clock.now().toSecsSinceEpoch() - entry.StartTime;
 }
 
-bool SeriesWatch::StopSeries(int index)
+bool SeriesWatch::StopSeries(int index, ShowEnd how)
 {
     if (index < 0 || index >= Limits::kSeriesCount)
         return false;
@@ -59,15 +59,16 @@ bool SeriesWatch::StopSeries(int index)
     qCDebug(lcPlayback) << "series" << index + 1 << "stopped after" << entry.DurationText;
     entry.state = SeriesState::Idle;
     entry.processId = 0;
+    emit seriesEnded(index, how);
     // Whoever stopped it (the close text, a capture), the windows show the final duration.
     emit runStateChanged();
     return true;
 }
 
-void SeriesWatch::stopAll()
+void SeriesWatch::stopAll(ShowEnd how)
 {
     for (int i = 0; i < Limits::kSeriesCount; ++i)
-        StopSeries(i);
+        StopSeries(i, how);
 }
 
 bool SeriesWatch::UpdateRunningDurations()
@@ -137,6 +138,7 @@ bool SeriesWatch::PollSeries()
         qCDebug(lcPlayback) << "series" << i + 1 << "ended by itself after" << entry.DurationText;
         entry.state = SeriesState::Idle;
         entry.processId = 0;
+        emit seriesEnded(i, ShowEnd::ByItself);
     }
     return anyRuns;
 }
@@ -162,6 +164,11 @@ bool SeriesWatch::AnyRunning()
 void SeriesWatch::startWatching()
 {
     m_watchTimer->start();
+}
+
+void SeriesWatch::seriesRunning(int index)
+{
+    emit seriesStarted(index);
 }
 
 void SeriesWatch::stopWatching()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/runningorderfile.h"
+
 #include <QObject>
 #include <QtGlobal>
 
@@ -26,9 +28,9 @@ public:
     SeriesWatch(AppState &app, const PlaybackServices &services, SystemVolume &volume);
 
     // Ends series index (any of the 20) if it runs and fixes its duration with " *", telling
-    // runStateChanged. True when it ran.
-    bool StopSeries(int index);
-    void stopAll();
+    // runStateChanged and seriesEnded with how. True when it ran.
+    bool StopSeries(int index, ShowEnd how = ShowEnd::Stopped);
+    void stopAll(ShowEnd how = ShowEnd::Stopped);
     // Refreshes the duration texts of the running series; true when any text changed.
     bool UpdateRunningDurations();
     // Notices the series that have ended and moves audio lists on; true while any still runs.
@@ -38,6 +40,8 @@ public:
 
     // A series was started: tick until nothing watched runs any more.
     void startWatching();
+    // Series index was started and runs: the running order takes it down.
+    void seriesRunning(int index);
     // Ticks no more; what runs goes on running, unwatched.
     void stopWatching();
 
@@ -51,6 +55,9 @@ signals:
     // Nothing watched runs any more, also after a start that started nothing. Emitted after the
     // timer stopped, so that a listener may start the next series.
     void showsEnded();
+    void seriesStarted(int index);
+    // Series index ended by itself (in a tick) or was stopped; its DurationText is final.
+    void seriesEnded(int index, ShowEnd how);
 
 private slots:
     void onWatchTick();

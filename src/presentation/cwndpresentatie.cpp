@@ -53,6 +53,7 @@ void CWndPresentatie::PlaceOnMonitor()
     // A window closed once may be presented again; from then on it shows and closes as new.
     m_closing = false;
     m_playback.hosts.presentation = &m_controller;
+    m_playback.runningOrder.beginEvening();
     moveToChosenMonitor();
     m_renderer.setDpi(ScreenDpi(*this));
     m_layout = m_renderer.place(m_project, ClientPixelSize(*this));
@@ -170,6 +171,7 @@ void CWndPresentatie::closePresentation()
         return;
     m_closing = true;
     hide();
+    m_playback.runningOrder.endEvening();
     emit presentationClosed();
 }
 

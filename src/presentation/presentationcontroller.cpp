@@ -156,7 +156,7 @@ void PresentationController::LeaveLevel(int count)
 bool PresentationController::closeTextClicked()
 {
     m_pointer.reveal();
-    m_playback.watch.stopAll();
+    m_playback.watch.stopAll(ShowEnd::Closed);
     endModes();
     return leaveLevelsOrClose(1);
 }

@@ -215,6 +215,14 @@ private slots:
             QCOMPARE(pack.file, QString("/a/club avond.vrl"));
             QCOMPARE(pack.force, arguments.contains("--force"));
         }
+        const CommandLine report = ParseCommandLine({"--report", "/a/club", "avond.vrl"});
+        QCOMPARE(report.action, CommandLine::Action::Report);
+        QCOMPARE(report.file, QString("/a/club avond.vrl"));
+        QVERIFY(!report.csv);
+        const CommandLine csv = ParseCommandLine({"--report", "--csv", "a.vrl"});
+        QCOMPARE(csv.action, CommandLine::Action::Report);
+        QCOMPARE(csv.file, QString("a.vrl"));
+        QVERIFY(csv.csv);
     }
 
     void badOptions_data()
@@ -222,6 +230,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("unknown") << QStringList{"--fullscreen"};
         QTest::newRow("check without file") << QStringList{"--check"};
+        QTest::newRow("report without file") << QStringList{"--report", "--csv"};
         QTest::newRow("render without file") << QStringList{"--render-png", "uit.png"};
         QTest::newRow("pack without anything") << QStringList{"--pack", "--force"};
         QTest::newRow("pack without file") << QStringList{"--pack", "/media/stick"};

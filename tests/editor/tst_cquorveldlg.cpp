@@ -1048,7 +1048,8 @@ private slots:
         qputenv("VORLENT_TEST_RECORD", QFile::encodeName(record));
         SystemProcessLauncher processes;
         const PlaybackServices real{rig.clock,    processes,    rig.audio, rig.effects,
-                                    rig.keyboard, rig.messages, nullptr};
+                                    rig.keyboard, rig.messages, nullptr,   {},
+                                    {}};
         Playback playback{rig.app, rig.files, real};
         const EditorServices services{rig.app,     playback,   rig.files,   rig.settings,
                                       rig.prompts, rig.opener, rig.messages};

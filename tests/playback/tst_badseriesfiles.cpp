@@ -171,7 +171,7 @@ struct BadFileRig
     ProjectFileEnvironment files{settings, messages, 1920, QString()};
     AppState app;
     CWndAfbeelding viewer{app.current};
-    PlaybackServices services{clock, launcher, music, effects, keyboard, messages, &viewer};
+    PlaybackServices services{clock, launcher, music, effects, keyboard, messages, &viewer, {}, {}};
     Playback playback{app, files, services};
 };
 

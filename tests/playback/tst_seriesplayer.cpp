@@ -159,7 +159,8 @@ void TestSeriesPlayer::cleanup()
 void TestSeriesPlayer::makePlayback(ProcessLauncher &processes, AudioEngine &audio)
 {
     const PlaybackServices services{m_clock,    processes,  audio,     m_effects,
-                                    m_keyboard, m_messages, &m_viewer, &m_showWindows};
+                                    m_keyboard, m_messages, &m_viewer, &m_showWindows,
+                                    {}};
     m_playback = std::make_unique<Playback>(m_app, *m_files, services);
     m_presentation.player = &m_playback->player;
     m_playback->hosts.editor = &m_editor;

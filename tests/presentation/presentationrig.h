@@ -37,7 +37,8 @@ template <typename Launcher> struct PlaybackRigWith
     MachineSettings settings{QStringLiteral("tst_presentation")};
     ProjectFileEnvironment files{settings, messages, 1920, QString()};
     AppState app;
-    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, &viewer};
+    // Running orders are kept only where a test gives them a folder.
+    PlaybackServices services{clock, launcher, audio, effects, keyboard, messages, &viewer, {}, {}};
     Playback playback{app, files, services};
 };
 

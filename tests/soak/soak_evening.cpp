@@ -298,7 +298,7 @@ private:
     AppState m_app;
     CWndAfbeelding m_viewer{m_app.current};
     PlaybackServices m_services{m_clock,    m_launcher, m_music,  m_effects,
-                                m_keyboard, m_messages, &m_viewer};
+                                m_keyboard, m_messages, &m_viewer, {},       {}};
     Playback m_playback{m_app, m_files, m_services};
     PaintCounter m_paints;
     CWndPresentatie m_window{m_app.current, m_playback, &m_messages};

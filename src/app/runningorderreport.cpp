@@ -1,0 +1,229 @@
+#include "app/runningorderreport.h"
+
+#include "playback/medialength.h"
+#include "playback/runningorderfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdlib>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RunningOrderReport", text);
+}
+
+constexpr qint64 kMsPerSecond = 1000;
+
+qint64 roundedSeconds(qint64 ms)
+{
+    return (std::llabs(ms) + kMsPerSecond / 2) / kMsPerSecond;
+}
+
+QString hoursMinutesSeconds(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+QString withSign(qint64 ms, const QString &magnitude)
+{
+    if (roundedSeconds(ms) == 0)
+        return magnitude;
+    return (ms < 0 ? QStringLiteral("-") : QStringLiteral("+")) + magnitude;
+}
+
+QString endText(ShowEnd end)
+{
+    switch (end) {
+    case ShowEnd::ByItself:
+        return tr("by itself");
+    case ShowEnd::Stopped:
+        return tr("stopped");
+    case ShowEnd::NextRow:
+        return tr("next row");
+    case ShowEnd::Closed:
+        return tr("closed");
+    }
+    return {};
+}
+
+QString plannedText(const PlannedLength &planned, bool forSpreadsheet)
+{
+    switch (planned.kind) {
+    case PlannedLength::Kind::Timed:
+        return forSpreadsheet ? hoursMinutesSeconds(roundedSeconds(planned.ms))
+                              : ShortDuration(planned.ms);
+    case PlannedLength::Kind::Pictures:
+        return tr("%1 pictures").arg(planned.pictures);
+    case PlannedLength::Kind::Nothing:
+    case PlannedLength::Kind::Pending:
+        return {};
+    case PlannedLength::Kind::NotTimed:
+        break;
+    }
+    return tr("not timed");
+}
+
+struct Cells
+{
+    QStringList header;
+    QList<QStringList> rows;
+    QStringList total;
+};
+
+// The report's cells, with durations written for a person or for a spreadsheet.
+Cells cellsOf(const RunningOrderReport &report, bool forSpreadsheet)
+{
+    const auto duration = [forSpreadsheet](qint64 ms) {
+        return forSpreadsheet ? hoursMinutesSeconds(roundedSeconds(ms)) : ShortDuration(ms);
+    };
+    const auto difference = [&duration](qint64 ms) { return withSign(ms, duration(ms)); };
+    const QString timeFormat =
+        forSpreadsheet ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("HH:mm:ss");
+
+    Cells cells;
+    cells.header = {tr("Row"),        tr("Title"), tr("Planned"), tr("Real"),
+                    tr("Difference"), tr("Start"), tr("Ended")};
+    for (const RunningOrderReport::Line &line : report.lines) {
+        const bool both = line.planned.isTimed() && line.realMs;
+        cells.rows.append({line.row, line.title, plannedText(line.planned, forSpreadsheet),
+                           line.realMs ? duration(*line.realMs) : QString(),
+                           both ? difference(*line.realMs - line.planned.ms) : QString(),
+                           line.started.toString(timeFormat), line.ended});
+    }
+    cells.total = {tr("Total"),
+                   QString(),
+                   duration(report.plannedMs),
+                   duration(report.realMs),
+                   difference(report.differenceMs),
+                   QString(),
+                   QString()};
+    return cells;
+}
+
+QString csvField(const QString &text)
+{
+    static const QString kNeedsQuotes = QStringLiteral(",\"\r\n");
+    bool quote = false;
+    for (const QChar c : text)
+        quote = quote || kNeedsQuotes.contains(c);
+    if (!quote)
+        return text;
+    QString doubled = text;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+QString csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(csvField(field));
+    return quoted.join(u',') + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QString ShortDuration(qint64 ms)
+{
+    const qint64 seconds = roundedSeconds(ms);
+    if (seconds >= 3600)
+        return hoursMinutesSeconds(seconds);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+RunningOrderReport MakeRunningOrderReport(const RunningOrderEvening &evening, const LengthLookup &lengthOf)
+{
+    RunningOrderReport report;
+    report.projectPath = evening.projectPath;
+    report.opened = evening.opened;
+    for (const RunningOrderEntry &entry : evening.entries) {
+        RunningOrderReport::Line line;
+        const QString number = QString::number(entry.row + 1);
+        line.row = entry.project.isEmpty() ? number : entry.project + u' ' + number;
+        line.title = entry.title;
+        line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
+        line.realMs = entry.realMs;
+        line.started = entry.started;
+        line.ended = entry.realMs ? endText(entry.end) : tr("not ended");
+        if (line.planned.isTimed())
+            report.plannedMs += line.planned.ms;
+        if (line.realMs)
+            report.realMs += *line.realMs;
+        if (line.planned.isTimed() && line.realMs)
+            report.differenceMs += *line.realMs - line.planned.ms;
+        report.lines.append(line);
+    }
+    return report;
+}
+
+QString RunningOrderTable(const RunningOrderReport &report)
+{
+    const Cells cells = cellsOf(report, false);
+    QList<qsizetype> widths;
+    for (const QString &title : cells.header)
+        widths.append(title.size());
+    for (const QStringList &row : cells.rows + QList<QStringList>{cells.total}) {
+        for (qsizetype i = 0; i < row.size(); ++i)
+            widths[i] = qMax(widths[i], row[i].size());
+    }
+    // Times line up on the right, words on the left.
+    const auto lineOf = [&widths](const QStringList &row) {
+        QStringList padded;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const bool words = i <= 1 || i == 6;
+            padded.append(words ? row[i].leftJustified(widths[i])
+                                : row[i].rightJustified(widths[i]));
+        }
+        QString line = padded.join(QStringLiteral("  "));
+        while (line.endsWith(u' '))
+            line.chop(1);
+        return line + u'\n';
+    };
+    QString text = tr("Running order of %1, %2")
+                       .arg(QFileInfo(report.projectPath).fileName(),
+                            report.opened.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) +
+                   QStringLiteral("\n\n");
+    text += lineOf(cells.header);
+    for (const QStringList &row : cells.rows)
+        text += lineOf(row);
+    text += lineOf(cells.total);
+    return text;
+}
+
+QString RunningOrderCsv(const RunningOrderReport &report)
+{
+    const Cells cells = cellsOf(report, true);
+    QString text = csvLine(cells.header);
+    for (const QStringList &row : cells.rows)
+        text += csvLine(row);
+    text += csvLine(cells.total);
+    return text;
+}
+
+int PrintRunningOrder(const QString &projectPath, bool csv, const QString &folder,
+                      QTextStream &out, QTextStream &err)
+{
+    const std::optional<RunningOrderEvening> evening = RunningOrderFile(folder, projectPath).lastEvening();
+    if (!evening) {
+        err << tr("vorlent: no running order of %1 has been kept yet; it is kept while the "
+                  "project is presented.")
+                   .arg(projectPath)
+            << '\n';
+        return 1;
+    }
+    // Here there is no window to keep waiting: the lengths are read at once.
+    const LengthLookup readNow = [](const QString &path, bool *) {
+        return ReadMediaLengthMs(path);
+    };
+    const RunningOrderReport report = MakeRunningOrderReport(*evening, readNow);
+    out << (csv ? RunningOrderCsv(report) : RunningOrderTable(report));
+    return 0;
+}

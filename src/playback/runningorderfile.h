@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+/** How a started show came to its end. */
+enum class ShowEnd {
+    ByItself, // the program, the sound or the pictures ended
+    Stopped,  // a stop button, the stop after a capture, the gong key
+    NextRow,  // another row was started
+    Closed,   // the presentation or the editor closed
+};
+
+/** One start of a row during an evening. */
+struct RunningOrderEntry
+{
+    int row = 0;       // index in its project, from 0
+    QString project;   // file name of the nested project the row belongs to; empty: the evening's
+    QString title;
+    QStringList files; // the local paths the row started
+    bool looped = false;
+    QDateTime started;
+    std::optional<qint64> realMs; // none: the program ended during the show
+    ShowEnd end = ShowEnd::Closed;
+};
+
+/** One presentation of a project, from opening the presentation screen to closing it. */
+struct RunningOrderEvening
+{
+    QDateTime opened;
+    QString projectPath;
+    QList<RunningOrderEntry> entries;
+};
+
+/**
+ * The running orders of one project, kept in a folder of the user's data. Every event is one
+ * line of JSON appended and flushed at once, so a crash loses at most the show that was
+ * running; a line cut short by a crash is passed over when reading.
+ */
+class RunningOrderFile
+{
+public:
+    RunningOrderFile(const QString &folder, const QString &projectPath);
+
+    // The file's name is a hash of the project's path: whatever the path holds, the file stays
+    // in the folder.
+    QString path() const { return m_path; }
+
+    bool appendEvening(const QDateTime &opened, const QString &projectPath);
+    // number: the entry's place in its evening, from 0.
+    bool appendStart(int number, const RunningOrderEntry &entry);
+    bool appendEnd(int number, const QDateTime &at, qint64 realMs, ShowEnd how);
+
+    QList<RunningOrderEvening> readEvenings() const;
+    // The last evening in which a show was started: opening the screen by mistake afterwards
+    // does not hide the evening that was held.
+    std::optional<RunningOrderEvening> lastEvening() const;
+
+private:
+    bool append(const QByteArray &line);
+
+    QString m_path;
+    bool m_checkedEnd = false;
+};
+
+// The folder of the running orders in the user's data folder.
+QString RunningOrderFolder();
