@@ -91,8 +91,13 @@ Cells cellsOf(const RunningOrderReport &report, bool forSpreadsheet)
     Cells cells;
     cells.header = {tr("Row"),        tr("Title"), tr("Planned"), tr("Real"),
                     tr("Difference"), tr("Start"), tr("Ended")};
+    // A total of nothing timed would read as a plan of 0:00 that was kept to the second.
+    bool anyPlanned = false;
+    bool anyCompared = false;
     for (const RunningOrderReport::Line &line : report.lines) {
         const bool both = line.planned.isTimed() && line.realMs;
+        anyPlanned = anyPlanned || line.planned.isTimed();
+        anyCompared = anyCompared || both;
         cells.rows.append({line.row, line.title, plannedText(line.planned, forSpreadsheet),
                            line.realMs ? duration(*line.realMs) : QString(),
                            both ? difference(*line.realMs - line.planned.ms) : QString(),
@@ -100,9 +105,9 @@ Cells cellsOf(const RunningOrderReport &report, bool forSpreadsheet)
     }
     cells.total = {tr("Total"),
                    QString(),
-                   duration(report.plannedMs),
+                   anyPlanned ? duration(report.plannedMs) : QString(),
                    duration(report.realMs),
-                   difference(report.differenceMs),
+                   anyCompared ? difference(report.differenceMs) : QString(),
                    QString(),
                    QString()};
     return cells;

@@ -93,6 +93,16 @@ private slots:
         QCOMPARE(lines[6], QString());
     }
 
+    // Only slide-show programs: no plan to compare with, so the total claims none.
+    void anEveningWithNothingTimedHasNoPlannedTotal()
+    {
+        RunningOrderEvening evening = SmallEvening();
+        evening.entries = {Entry(3, "Diashow", "/club/show.py", 60, 6'000, ShowEnd::ByItself)};
+        const QStringList csv =
+            RunningOrderCsv(MakeRunningOrderReport(evening, kLengths)).split(QStringLiteral("\r\n"));
+        QCOMPARE(csv[2], QStringLiteral("Total,,,0:00:06,,,"));
+    }
+
     void shortDurations_data()
     {
         QTest::addColumn<qint64>("ms");
