@@ -5,8 +5,8 @@
 #include <QVariant>
 
 /**
- * Where MachineSettings keeps its values: the user's settings on this machine, or, for a fuzz
- * target that loads and saves many thousand projects a second, memory.
+ * Where MachineSettings keeps its values: the user's settings on this machine, or memory, for
+ * a fuzz target that loads and saves a project for every input and must not touch the disk.
  */
 class SettingsStore
 {
