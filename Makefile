@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 DEMO ?= examples/demo/avond.vrl
 PREFIX ?= /usr/local
 
-.PHONY: deps deps-bench configure build run test bench soak-shows install deb clean test-sanitize fuzz soak
+.PHONY: deps deps-bench configure build run test bench soak-shows install deb clean test-sanitize fuzz soak \
+	fuzz-ci fuzz-build
 
 deps:
 	./tools/install-deps.sh
@@ -47,18 +48,26 @@ test-sanitize: deps
 soak: build
 	SDL_AUDIODRIVER=dummy $(BUILD_DIR)/tests/soak/soak_evening
 
-# The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS, and an input
-# that takes longer than FUZZ_TIMEOUT seconds fails it.
+# The fuzz targets, built with clang in their own folder; each runs FUZZ_SECONDS over its stored
+# corpus and what it learnt before, and an input that takes longer than FUZZ_TIMEOUT seconds
+# fails it.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TIMEOUT ?= 1
-fuzz:
+fuzz: fuzz-build
+	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# CI's pass after the tests: every target for 30 s, starting from its stored corpus, so an input
+# that once found a fault fails CI at once. The timeout allows for a machine busy with builds.
+fuzz-ci: fuzz-build
+	FUZZ_TIMEOUT=10 ./tools/run-fuzz.sh $(FUZZ_DIR) 30
+
+fuzz-build:
 	./tools/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_BUILD_FUZZ=ON \
 		-DVORLENT_BUILD_TESTS=OFF -DVORLENT_BUILD_BENCH=OFF \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
-	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The benchmarks inside the process, then the whole program measured from outside beside feh,
 # djpeg and a minimal Qt program (bench/outside).

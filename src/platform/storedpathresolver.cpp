@@ -9,14 +9,30 @@
 
 namespace {
 
-// "E:\a\b" and "E:a\b" give "a/b"; "\a\b" gives "a/b".
-QString afterWindowsRoot(const QString &path)
+// An absolute path without "." or "..": ".." at the root stays there, as the system takes it
+// (QDir::cleanPath keeps a leading "/..").
+QString cleanAbsolute(const QString &absolute)
+{
+    QString path = QDir::cleanPath(absolute);
+    while (path.startsWith(u"/..") && (path.size() == 3 || path[3] == u'/'))
+        path.remove(0, 3);
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+// QDir::filePath is not used to join: it takes a name that begins with ':' for one of Qt's
+// resources, and the result would no longer lie under the folder.
+QString underFolder(const QString &folder, const QString &relative)
+{
+    return cleanAbsolute(folder + u'/' + relative);
+}
+
+// "E:\a\b", "E:a\b" and "\a\b" give "a/b". ".." stops at the drive's root, as on Windows, so
+// the result never leaves the folder it is looked for under.
+QString belowWindowsRoot(const QString &path)
 {
     QString rest = HasDriveLetter(path) ? path.mid(2) : path;
     rest.replace(u'\\', u'/');
-    while (rest.startsWith(u'/'))
-        rest.remove(0, 1);
-    return rest;
+    return cleanAbsolute(u'/' + rest).mid(1);
 }
 
 QString existingVariant(const QString &path)
@@ -32,11 +48,11 @@ QString findIgnoringCase(const QString &path)
         return path;
     const QString cleaned = QDir::cleanPath(path);
     const QStringList parts = cleaned.split(u'/', Qt::SkipEmptyParts);
-    QString current = cleaned.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
+    QString current = cleaned.startsWith(u'/') ? QString() : QStringLiteral(".");
     for (const QString &part : parts) {
-        const QDir folder(current);
+        const QDir folder(current.isEmpty() ? QStringLiteral("/") : current);
         QString found;
-        if (folder.exists(part)) {
+        if (QFileInfo::exists(current + u'/' + part)) {
             found = part;
         } else {
             const QStringList entries =
@@ -50,9 +66,9 @@ QString findIgnoringCase(const QString &path)
         }
         if (found.isEmpty())
             return {};
-        current = folder.filePath(found);
+        current += u'/' + found;
     }
-    return current;
+    return current.isEmpty() ? QStringLiteral("/") : current;
 }
 
 StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
@@ -69,7 +85,7 @@ StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString
     QString saved = savedLocation;
     saved.replace(u'\\', u'/');
     const qsizetype lastSeparator = saved.lastIndexOf(u'/');
-    if (lastSeparator > 0 && (m_savedOnWindows || QDir::isAbsolutePath(saved))) {
+    if (lastSeparator > 0 && (m_savedOnWindows || saved.startsWith(u'/'))) {
         saved.truncate(lastSeparator);
         if (m_savedOnWindows || QDir::cleanPath(saved) != m_projectFolder)
             m_savedFolder = m_savedOnWindows ? saved : QDir::cleanPath(saved);
@@ -81,7 +97,7 @@ QString StoredPathResolver::toLocalPath(const QString &stored) const
     if (stored.isEmpty())
         return {};
     if (IsWindowsRootedPath(stored)) {
-        const QString local = fromWindowsRoot(afterWindowsRoot(stored));
+        const QString local = fromWindowsRoot(belowWindowsRoot(stored));
         if (FileExists(local))
             return local;
         const QString moved = movedWithTheProject(stored);
@@ -90,10 +106,8 @@ QString StoredPathResolver::toLocalPath(const QString &stored) const
 
     QString path = stored;
     path.replace(u'\\', u'/');
-    const bool absolute = QDir::isAbsolutePath(path);
-    if (!absolute)
-        path = QDir(m_projectFolder).filePath(path);
-    path = QDir::cleanPath(path);
+    const bool absolute = path.startsWith(u'/');
+    path = absolute ? cleanAbsolute(path) : underFolder(m_projectFolder, path);
     const QString found = existingVariant(path);
     if (!found.isEmpty())
         return found;
@@ -107,6 +121,7 @@ QString StoredPathResolver::movedWithTheProject(const QString &stored) const
         return {};
     QString path = stored;
     path.replace(u'\\', u'/');
+    path = QDir::cleanPath(path);
     QString folder = m_savedFolder;
     // A root-relative path left by the drive-letter rule has lost the drive the folder kept.
     if (m_savedOnWindows && HasDriveLetter(folder) && !HasDriveLetter(path))
@@ -116,7 +131,7 @@ QString StoredPathResolver::movedWithTheProject(const QString &stored) const
     if (!path.startsWith(folder + u'/', sensitivity))
         return {};
     const QString rest = path.mid(folder.size() + 1);
-    return existingVariant(QDir::cleanPath(QDir(m_projectFolder).filePath(rest)));
+    return existingVariant(underFolder(m_projectFolder, rest));
 }
 
 bool StoredPathResolver::exists(const QString &stored) const
@@ -128,12 +143,12 @@ bool StoredPathResolver::exists(const QString &stored) const
 // Then the folders from the project's upwards, for a copy that lies deeper.
 QString StoredPathResolver::fromWindowsRoot(const QString &rest) const
 {
-    const QString onMount = QDir::cleanPath(QDir(m_mountPoint).filePath(rest));
+    const QString onMount = underFolder(m_mountPoint, rest);
     QString found = existingVariant(onMount);
     if (!found.isEmpty())
         return found;
     for (QDir folder(m_projectFolder);;) {
-        found = existingVariant(QDir::cleanPath(folder.filePath(rest)));
+        found = existingVariant(underFolder(folder.absolutePath(), rest));
         if (!found.isEmpty())
             return found;
         if (!folder.cdUp())

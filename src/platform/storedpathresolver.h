@@ -16,7 +16,9 @@
  *   same place under the project's present folder: an evening on a stick that mounts at
  *   /media/jan/STICK on one machine and at /media/piet/USB on another;
  * - letter case is matched loosely when the exact name is missing, as Windows would.
- * A plain Linux path stays as it is.
+ * A plain Linux path stays as it is. Whatever is stored, a non-empty path gives an absolute path
+ * without "." or ".."; ".." stops at the root (of the drive, for a Windows path), and what
+ * follows a drive-like prefix that is no drive ("E::", ":\") is taken as names.
  */
 class StoredPathResolver
 {

@@ -4,6 +4,8 @@
 #include "project/version.h"
 #include "project/vorlentdataset.h"
 
+#include <array>
+
 namespace Key {
 const QString MonitorID = QStringLiteral("MonitorID");
 const QString Portable = QStringLiteral("Portable");
@@ -13,22 +15,32 @@ const QString SerieRemoteAutoNext = QStringLiteral("SerieRemoteAutoNext");
 const QString Versie = QStringLiteral("Versie");
 const QString VensterPositieAlgemeen = QStringLiteral("VensterPositieAlgemeen");
 const QString VensterPositiePreview = QStringLiteral("VensterPositiePreview");
-QString ownKey(int slot)
+// Made once: every load and save asks for all of them.
+const QString &ownKey(int slot)
 {
-    return QStringLiteral("ToetsCodeVoorOpdracht%1").arg(slot);
+    static const auto keys = [] {
+        std::array<QString, Limits::kKeySlotCount> made;
+        for (int i = 0; i < Limits::kKeySlotCount; ++i)
+            made[i] = QStringLiteral("ToetsCodeVoorOpdracht%1").arg(i);
+        return made;
+    }();
+    return keys[slot];
 }
 } // namespace Key
 
 MachineSettings::MachineSettings(const QString &applicationName)
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tolvane"),
-                 applicationName)
+    : MachineSettings(std::make_unique<UserSettingsStore>(applicationName))
+{
+}
+
+MachineSettings::MachineSettings(std::unique_ptr<SettingsStore> store) : m_store(std::move(store))
 {
 }
 
 int MachineSettings::intValue(const QString &key, int defaultValue) const
 {
     bool ok = false;
-    const int value = m_settings.value(key, defaultValue).toInt(&ok);
+    const int value = m_store->value(key).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
@@ -46,7 +58,7 @@ MachineSettings::RemoteValues MachineSettings::remoteValues() const
 {
     const int projectDefault = FindSetting(Key::SerieRemoteToestaan)->newProject.number;
     const int allowed = intValue(Key::SerieRemoteToestaan, projectDefault);
-    const bool stored = m_settings.contains(Key::SerieRemoteToestaan);
+    const bool stored = m_store->value(Key::SerieRemoteToestaan).isValid();
     return {allowed, intValue(Key::SerieRemoteType, 0), intValue(Key::SerieRemoteAutoNext, 0),
             stored && allowed != 0};
 }
@@ -76,18 +88,18 @@ void MachineSettings::readMachineValuesInto(VorlentDataset &project) const
 void MachineSettings::writeFromProject(const VorlentDataset &project)
 {
     writeVersion();
-    m_settings.setValue(Key::MonitorID, project.MonitorID);
-    m_settings.setValue(Key::Portable, project.NegeerSchijfletters);
+    m_store->setValue(Key::MonitorID, project.MonitorID);
+    m_store->setValue(Key::Portable, project.NegeerSchijfletters);
     for (int slot = 0; slot < Limits::kKeySlotCount; ++slot)
-        m_settings.setValue(Key::ownKey(slot), project.PresenterEigenToetsen[slot]);
-    m_settings.setValue(Key::SerieRemoteToestaan, project.SerieRemoteToestaan);
-    m_settings.setValue(Key::SerieRemoteType, project.SerieRemoteType);
-    m_settings.setValue(Key::SerieRemoteAutoNext, project.SerieRemoteAutoNext);
+        m_store->setValue(Key::ownKey(slot), project.PresenterEigenToetsen[slot]);
+    m_store->setValue(Key::SerieRemoteToestaan, project.SerieRemoteToestaan);
+    m_store->setValue(Key::SerieRemoteType, project.SerieRemoteType);
+    m_store->setValue(Key::SerieRemoteAutoNext, project.SerieRemoteAutoNext);
 }
 
 void MachineSettings::writeVersion()
 {
-    m_settings.setValue(Key::Versie, VersionStoredText());
+    m_store->setValue(Key::Versie, VersionStoredText());
 }
 
 namespace {
@@ -102,15 +114,15 @@ QByteArray MachineSettings::windowGeometry(Placement which, const QString &proje
 {
     if (projectFileVersion != VersionStoredText())
         return {};
-    return m_settings.value(placementKey(which)).toByteArray();
+    return m_store->value(placementKey(which)).toByteArray();
 }
 
 void MachineSettings::setWindowGeometry(Placement which, const QByteArray &geometry)
 {
-    m_settings.setValue(placementKey(which), geometry);
+    m_store->setValue(placementKey(which), geometry);
 }
 
 void MachineSettings::sync()
 {
-    m_settings.sync();
+    m_store->sync();
 }

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "project/settingsstore.h"
+
 #include <QByteArray>
-#include <QSettings>
+
+#include <memory>
 
 class VorlentDataset;
 
 /**
  * The per-user machine settings, kept under the organisation "Tolvane" and the executable's
- * base name, with every key and default in one place. The project file decides the own keys
- * once a project is loaded; these values are the machine defaults that the last saved project
- * left behind.
+ * base name (or in the store it is given), with every key and default in one place. The project
+ * file decides the own keys once a project is loaded; these values are the machine defaults that
+ * the last saved project left behind.
  */
 class MachineSettings
 {
 public:
     explicit MachineSettings(const QString &applicationName);
+    explicit MachineSettings(std::unique_ptr<SettingsStore> store);
 
     struct RemoteValues
     {
@@ -58,5 +62,5 @@ public:
 private:
     int intValue(const QString &key, int defaultValue) const;
 
-    QSettings m_settings;
+    std::unique_ptr<SettingsStore> m_store;
 };

@@ -87,41 +87,47 @@ struct FileScan
 FileScan scanFile(QIODevice &file)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
+    QByteArray buffer(kChunkBytes, Qt::Uninitialized);
     bool first = true;
     for (;;) {
-        const QByteArray chunk = file.read(kChunkBytes);
-        if (chunk.isEmpty())
+        const qint64 length = file.read(buffer.data(), kChunkBytes);
+        if (length <= 0)
             break;
+        const QByteArrayView chunk(buffer.constData(), length);
         if (chunk.contains('\0') || (first && !headLooksLikeProject(chunk)))
             return {false, false};
         first = false;
         // Decoding is lazy: only turning the result into text runs it.
-        if (!utf8.hasError())
-            QString(utf8.decode(chunk));
+        if (!utf8.hasError()) {
+            [[maybe_unused]] const QString decoded = utf8.decode(chunk);
+        }
     }
     // A sequence cut off at the end of the file shows up once another byte follows.
-    QString(utf8.decode(QByteArrayView("\n")));
+    [[maybe_unused]] const QString decoded = utf8.decode(QByteArrayView("\n"));
     return {true, !utf8.hasError()};
 }
 
-// One line without its line feed; false at the end of the file.
-bool readLine(QIODevice &file, QByteArray &line)
+// One line without its line feed, valid until the next call; false at the end of the file.
+// Lines are read through one buffer of the longest size: asking the device for a new line of
+// that size allocated it anew for every line.
+bool readLine(QIODevice &file, QByteArray &buffer, QByteArrayView &line)
 {
-    line = file.readLine(kLongestLine);
-    if (line.isEmpty())
+    buffer.resize(kLongestLine);
+    const qint64 length = file.readLine(buffer.data(), kLongestLine);
+    if (length <= 0)
         return false;
-    if (line.endsWith('\n')) {
-        line.chop(1);
-        return true;
-    }
-    for (QByteArray rest = line; !rest.isEmpty() && !rest.endsWith('\n');)
-        rest = file.readLine(kLongestLine);
+    const bool whole = buffer[length - 1] == '\n';
+    line = QByteArrayView(buffer.constData(), whole ? length - 1 : length);
+    // The rest of a longer line is skipped, past the buffer that holds this one.
+    for (bool lineEnded = whole; !lineEnded && !file.atEnd();)
+        lineEnded = file.readLine(kLongestLine).endsWith('\n');
     return true;
 }
 
-bool readFailed(const QFile &file)
+bool readFailed(const QIODevice &device)
 {
-    return file.error() != QFileDevice::NoError;
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file && file->error() != QFileDevice::NoError;
 }
 
 class ProjectFileReader
@@ -139,18 +145,17 @@ public:
         // A carriage return inside a line breaks nothing, here or on Windows; it reads as the
         // writer writes it, a blank, so a file reads the same before and after a save.
         line.replace(u'\r', u' ');
-        QStringList fields = SplitList(line, u'\t', Limits::kMaxLineFields);
-        while (fields.size() < Limits::kMaxLineFields)
-            fields.append(QString());
-        const QString &key = fields[0];
+        // A field the line lacks reads as empty (QList::value).
+        const QStringList fields = SplitList(line, u'\t', Limits::kMaxLineFields);
+        const QString key = fields.value(0);
         if (key.isEmpty() || key == kBestandSoort)
             return;
         if (key == kBestandVersie) {
-            m_project.BestandVersie = fields[1];
+            m_project.BestandVersie = fields.value(1);
             return;
         }
         if (key == kBestandEigenLocatie) {
-            m_project.BestandEigenLocatie = fields[1];
+            m_project.BestandEigenLocatie = fields.value(1);
             return;
         }
         if (const SettingDescriptor *setting = FindSetting(key))
@@ -167,27 +172,27 @@ private:
         if (setting.has(SettingUse::OnlyTopLevel) && !m_topLevel)
             return;
         if (const auto *field = std::get_if<IntSetting>(&setting.field)) {
-            m_project.*(*field) = LeadingNumber(fields[1]);
+            m_project.*(*field) = LeadingNumber(fields.value(1));
         } else if (const auto *field = std::get_if<TextSetting>(&setting.field)) {
-            m_project.*(*field) = fields[1];
+            m_project.*(*field) = fields.value(1);
         } else {
-            const int slot = LeadingNumber(fields[1]);
+            const int slot = LeadingNumber(fields.value(1));
             if (slot >= 0 && slot < Limits::kKeySlotCount)
                 (m_project.*std::get<KeyCodesSetting>(setting.field))[slot] =
-                    LeadingNumber(fields[2]);
+                    LeadingNumber(fields.value(2));
         }
     }
 
     void readSeriesLine(const QStringList &fields)
     {
-        const int index = LeadingNumber(fields[0]);
+        const int index = LeadingNumber(fields.value(0));
         if (index < 0 || index >= Limits::kSeriesCount)
             return;
         SeriesEntry &entry = m_project.series[index];
-        entry.title = fields[1];
-        entry.file = fields[2];
-        entry.arguments = fields[3];
-        entry.volume = LeadingNumber(fields[4]);
+        entry.title = fields.value(1);
+        entry.file = fields.value(2);
+        entry.arguments = fields.value(3);
+        entry.volume = LeadingNumber(fields.value(4));
         if (index > m_project.AantalRijen - 3)
             m_project.AantalRijen = index + 3;
     }
@@ -216,27 +221,33 @@ QString gongPathBeside(const QString &projectPath)
     return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".wav"));
 }
 
-// A tab or line break inside a value would split the line when it is read back.
-QString lineSafe(QString value)
+// A tab or line break inside a value would split the line when it is read back: it is
+// written as a blank.
+void appendLineSafe(QString &text, const QString &value)
 {
-    for (QChar &c : value) {
+    const qsizetype start = text.size();
+    text += value;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
+            text[i] = u' ';
     }
-    return value;
 }
 
 QString projectText(const VorlentDataset &project, const QString &ownPath)
 {
     QString text;
-    const auto setting = [&text](const QString &key, const QString &value) {
-        text += key + u'\t' + lineSafe(value) + u'\n';
+    const auto setting = [&text](const auto &key, const QString &value) {
+        text += key;
+        text += u'\t';
+        appendLineSafe(text, value);
+        text += u'\n';
     };
     setting(kBestandSoort, QStringLiteral("VRL"));
     setting(kBestandVersie, VersionStoredText());
     setting(kBestandEigenLocatie, ownPath);
     for (const SettingDescriptor &row : ProjectSettingTable()) {
-        const QString key = QLatin1String(row.key);
+        const QLatin1String key(row.key);
         if (const auto *field = std::get_if<IntSetting>(&row.field)) {
             setting(key, QString::number(project.*(*field)));
         } else if (const auto *field = std::get_if<TextSetting>(&row.field)) {
@@ -253,9 +264,12 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
         const SeriesEntry &entry = project.series[index];
         if (!entry.isUsed())
             continue;
-        text += QString::number(index) + u'\t' + lineSafe(entry.title) + u'\t' +
-                lineSafe(entry.file) + u'\t' + lineSafe(entry.arguments) + u'\t' +
-                QString::number(entry.volume) + u'\n';
+        text += QString::number(index);
+        for (const QString *field : {&entry.title, &entry.file, &entry.arguments}) {
+            text += u'\t';
+            appendLineSafe(text, *field);
+        }
+        text += u'\t' + QString::number(entry.volume) + u'\n';
     }
     text += u'\n';
     return text;
@@ -286,6 +300,13 @@ bool writeReplacing(const QString &path, const QByteArray &bytes)
     return complete && inPlace.error() == QFileDevice::NoError;
 }
 
+bool readError(ProjectFileEnvironment &environment, const QString &path)
+{
+    environment.messages.showMessage(MessageSink::Kind::Error,
+                                     Texts::fill(Texts::text(TextId::ProjectCannotBeRead), {path}));
+    return false;
+}
+
 } // namespace
 
 bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &savedCopy,
@@ -296,27 +317,25 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
     QFile file;
     if (!OpenForReading(file, path))
         return false;
-    const auto readError = [&environment, &path] {
-        environment.messages.showMessage(
-            MessageSink::Kind::Error,
-            Texts::fill(Texts::text(TextId::ProjectCannotBeRead), {path}));
-        return false;
-    };
 
+    if (!file.isSequential())
+        return ReadProject(file, path, project, savedCopy, topLevel, environment);
     QBuffer piped;
-    QIODevice *source = &file;
-    if (file.isSequential()) {
-        piped.setData(file.read(kLongestPipedFile + 1));
-        if (readFailed(file))
-            return readError();
-        if (piped.size() > kLongestPipedFile)
-            return false;
-        piped.open(QIODevice::ReadOnly);
-        source = &piped;
-    }
-    const FileScan scan = scanFile(*source);
+    piped.setData(file.read(kLongestPipedFile + 1));
     if (readFailed(file))
-        return readError();
+        return readError(environment, path);
+    if (piped.size() > kLongestPipedFile)
+        return false;
+    piped.open(QIODevice::ReadOnly);
+    return ReadProject(piped, path, project, savedCopy, topLevel, environment);
+}
+
+bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project,
+                 VorlentDataset &savedCopy, bool topLevel, ProjectFileEnvironment &environment)
+{
+    const FileScan scan = scanFile(source);
+    if (readFailed(source))
+        return readError(environment, path);
     if (!scan.project)
         return false;
 
@@ -333,11 +352,12 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
     environment.settings.readMachineValuesInto(loaded);
     loaded.PresenterEigenToetsen.fill(0);
 
-    if (!source->seek(0))
-        return readError();
+    if (!source.seek(0))
+        return readError(environment, path);
     ProjectFileReader reader(loaded, topLevel, environment.settings.remoteValues().machineDecides);
-    QByteArray bytes;
-    for (bool firstLine = true; readLine(*source, bytes); firstLine = false) {
+    QByteArray buffer;
+    QByteArrayView bytes;
+    for (bool firstLine = true; readLine(source, buffer, bytes); firstLine = false) {
         QString line =
             scan.utf8 ? QString::fromUtf8(bytes) : TextEncoding::decodeWindows1252(bytes);
         // A byte-order mark would stick to the first key.
@@ -345,8 +365,8 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
             line.remove(0, 1);
         reader.readLine(line);
     }
-    if (readFailed(file))
-        return readError();
+    if (readFailed(source))
+        return readError(environment, path);
     ClampLoadedSettings(loaded);
 
     loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
@@ -367,10 +387,12 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
 
 bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environment)
 {
-    environment.settings.writeFromProject(project);
-
     const QString path =
         project.ProjectPath.isEmpty() ? environment.defaultProjectPath : project.ProjectPath;
+    // The machine settings follow the project even when its file cannot be written.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteProject(project, path, bytes, environment);
     if (path.isEmpty()) {
         environment.messages.showMessage(MessageSink::Kind::Error,
                                          QStringLiteral("FOUT: GEEN BESTANDSNAAM!!!"));
@@ -380,8 +402,7 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
     // The home of evenings without a folder of their own is made by the first save.
     if (path == environment.defaultProjectPath)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray bytes = TextEncoding::encodeProjectText(projectText(project, path));
-    if (!writeReplacing(path, bytes)) {
+    if (!writeReplacing(path, bytes.data())) {
         qCDebug(lcProject) << "saving" << path << "failed";
         environment.messages.showMessage(
             MessageSink::Kind::Error,
@@ -390,4 +411,12 @@ bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environm
     }
     qCDebug(lcProject) << "saved" << path;
     return true;
+}
+
+bool WriteProject(const VorlentDataset &project, const QString &ownPath, QIODevice &target,
+                  ProjectFileEnvironment &environment)
+{
+    environment.settings.writeFromProject(project);
+    const QByteArray bytes = TextEncoding::encodeProjectText(projectText(project, ownPath));
+    return target.write(bytes) == bytes.size();
 }

@@ -4,6 +4,7 @@
 
 class MachineSettings;
 class MessageSink;
+class QIODevice;
 class VorlentDataset;
 
 /** What reading and writing a project file needs from around it. */
@@ -22,8 +23,16 @@ struct ProjectFileEnvironment
 // save never writes the project in hand over a file it did not come from.
 bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &savedCopy,
                  bool topLevel, ProjectFileEnvironment &environment);
+// LoadProject once the file is open: reads source (open for reading, not sequential) as the
+// file at path.
+bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project,
+                 VorlentDataset &savedCopy, bool topLevel, ProjectFileEnvironment &environment);
 
 // Writes the machine settings, then the project file. The file is written beside the old one
 // and renamed over it, so a failed save leaves the old file as it was; where the folder or the
 // file system does not allow that, the file is written in place.
 bool SaveProject(const VorlentDataset &project, ProjectFileEnvironment &environment);
+// What SaveProject writes, onto target (open for writing): the machine settings, then the
+// project file as it reads when it lies at ownPath. False when target takes less than all.
+bool WriteProject(const VorlentDataset &project, const QString &ownPath, QIODevice &target,
+                  ProjectFileEnvironment &environment);

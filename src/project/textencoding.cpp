@@ -31,7 +31,7 @@ bool byteForCharacter(char16_t character, char &byte)
 
 namespace TextEncoding {
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -45,8 +45,9 @@ QString decodeWindows1252(const QByteArray &bytes)
 bool encodeWindows1252(const QString &text, QByteArray &out)
 {
     out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!byteForCharacter(text[i].unicode(), out[i]))
+    char *byte = out.data();
+    for (const QChar character : text) {
+        if (!byteForCharacter(character.unicode(), *byte++))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 /**
@@ -12,7 +13,7 @@
 namespace TextEncoding {
 QByteArray encodeProjectText(const QString &text);
 
-QString decodeWindows1252(const QByteArray &bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 // False when a character of the text has no Windows-1252 byte.
 bool encodeWindows1252(const QString &text, QByteArray &out);
 } // namespace TextEncoding

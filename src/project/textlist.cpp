@@ -4,7 +4,10 @@
 
 QStringList SplitList(const QString &text, QChar separator, int maxCount)
 {
+    // At most one more than the separators: the list is allocated once, not grown element by
+    // element (the project reader splits every line of a file).
     QStringList elements;
+    elements.reserve(qMin<qsizetype>(maxCount, text.count(separator) + 1));
     qsizetype position = 0;
     while (position < text.size() && elements.size() < maxCount) {
         qsizetype end = position;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ struct Tree
 {
     QTemporaryDir root;
     QString project;
+    std::unique_ptr<StoredPathResolver> resolver;
 
     Tree()
     {
@@ -42,6 +44,8 @@ struct Tree
         const QByteArray link = top.filePath(QStringLiteral("Stick/Avond/weg")).toLocal8Bit();
         FUZZ_CHECK(::symlink("nergens", link.constData()) == 0);
         project = top.filePath(QStringLiteral("Stick/Avond/avond.vrl"));
+        // Made once: it looks up the mount point, and its answers depend on nothing else.
+        resolver = std::make_unique<StoredPathResolver>(project);
     }
 };
 
@@ -72,14 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (stored.contains(QChar(0)))
         return 0;
 
-    const StoredPathResolver resolver(tree->project);
+    const StoredPathResolver &resolver = *tree->resolver;
     const QString local = resolver.toLocalPath(stored);
     if (stored.isEmpty()) {
         FUZZ_CHECK(local.isEmpty());
         return 0;
     }
-    FUZZ_CHECK(QDir::isAbsolutePath(local));
+    // Absolute on the disk (QDir::isAbsolutePath also takes ":x", one of Qt's resources) and
+    // clean, with no ".." left above the root.
+    FUZZ_CHECK(local.startsWith(u'/'));
     FUZZ_CHECK(local == QDir::cleanPath(local));
+    FUZZ_CHECK(!local.split(u'/').contains(QStringLiteral("..")));
     FUZZ_CHECK(resolver.exists(stored) == FileExists(local));
     FUZZ_CHECK(resolver.toLocalPath(stored) == local);
 

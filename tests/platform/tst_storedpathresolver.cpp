@@ -147,6 +147,60 @@ private slots:
         QVERIFY(resolver.toLocalPath(QString()).isEmpty());
     }
 
+    // Prefixes that look like a drive but are none, and ".." above a root: never a path relative
+    // to the current folder, never one that climbs out of the folder it is looked for under.
+    void driveLikePrefixesGiveCleanAbsolutePaths_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected"); // relative to the disk; empty: missing
+        QTest::newRow("doubled colon, up to a missing file") << "E::\\..\\Muzjiek\\L3"
+                                                             << "";
+        QTest::newRow("doubled colon, up to a file") << "E::\\..\\shows\\film.exe"
+                                                     << "shows/film.exe";
+        QTest::newRow("colon for a drive") << "::\\shows\\film.exe"
+                                           << "shows/film.exe";
+        QTest::newRow("two drives") << "E:E:\\..\\..\\shows\\film.exe"
+                                    << "shows/film.exe";
+        QTest::newRow("two drives, missing") << "E:E:\\Muzjiek\\L3"
+                                             << "";
+        QTest::newRow("colon and backslash") << ":\\..\\Muzjiek\\L3"
+                                             << "";
+        QTest::newRow("colon and backslash, up out of the project folder")
+            << ":\\..\\..\\shows\\film.exe"
+            << "shows/film.exe";
+        QTest::newRow("leading colon, relative") << ":foto\\Zomer.JPG"
+                                                 << "";
+        QTest::newRow("drive without root, above it")
+            << "E:..\\..\\..\\..\\..\\..\\..\\..\\Muzjiek\\L3"
+            << "";
+        QTest::newRow("drive without root, above it, to a file")
+            << "E:..\\..\\..\\..\\..\\..\\..\\..\\shows\\film.exe"
+            << "shows/film.exe";
+        QTest::newRow("drive root, above it") << "E:\\..\\..\\avond\\foto\\Zomer.JPG"
+                                              << "avond/foto/Zomer.JPG";
+        QTest::newRow("relative, above the file system's root")
+            << "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\Muzjiek"
+            << "";
+        QTest::newRow("only a drive") << "E:"
+                                      << "";
+    }
+    void driveLikePrefixesGiveCleanAbsolutePaths()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const StoredPathResolver resolver(m_project);
+        const QString local = resolver.toLocalPath(stored);
+        QVERIFY2(local.startsWith(u'/') && local == QDir::cleanPath(local) &&
+                     !local.split(u'/').contains(QStringLiteral("..")),
+                 qPrintable(local));
+        if (expected.isEmpty()) {
+            QVERIFY(!resolver.exists(stored));
+            return;
+        }
+        QCOMPARE(QFileInfo(local).canonicalFilePath(),
+                 QFileInfo(m_disk.filePath(expected)).canonicalFilePath());
+    }
+
     void aMissingFileGivesItsMountPath()
     {
         const StoredPathResolver resolver(m_project);

@@ -4,8 +4,10 @@
 #include "project/version.h"
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
+#include "support/memorysettingsstore.h"
 #include "support/recordingmessagesink.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -560,6 +562,43 @@ private slots:
         QCOMPARE(m_project.series[1].title, QStringLiteral("a b"));
         QCOMPARE(m_project.series[1].file, QStringLiteral("x.exe"));
         QCOMPARE(m_project.series[1].arguments, QStringLiteral("c d"));
+    }
+
+    // The reader and writer on a device, as the fuzz target uses them, do what a load and a
+    // save of a file do, machine settings included.
+    void devicesReadAndWriteWhatFilesDo()
+    {
+        m_project.Titel = QStringLiteral("Clubavond");
+        m_project.MonitorID = 2;
+        m_project.series[3] =
+            entry(QStringLiteral("Pauze"), QStringLiteral("E:\\muziek\\pauze.mp3"), {}, 40);
+        const QString path = tempPath(QStringLiteral("apparaat.vrl"));
+        QVERIFY(save(path));
+
+        MachineSettings memory(std::make_unique<MemorySettingsStore>());
+        ProjectFileEnvironment inMemory{memory, m_messages, 1920, QString()};
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        QVERIFY(WriteProject(m_project, path, written, inMemory));
+        QCOMPARE(written.data(), readBytes(path));
+        QCOMPARE(memory.monitorId(), 2);
+
+        VorlentDataset fresh;
+        fresh.ResetDefaults({});
+        VorlentDataset fromFile = fresh;
+        VorlentDataset fromFileSaved = fresh;
+        auto env = environment();
+        QVERIFY(LoadProject(path, fromFile, fromFileSaved, true, env));
+        VorlentDataset fromDevice = fresh;
+        VorlentDataset fromDeviceSaved = fresh;
+        QBuffer read(&written.buffer());
+        read.open(QIODevice::ReadOnly);
+        QVERIFY(ReadProject(read, path, fromDevice, fromDeviceSaved, true, inMemory));
+        QVERIFY(fromDevice.IsUnchanged(fromFile));
+        QVERIFY(fromDevice.IsUnchanged(m_project));
+        QCOMPARE(fromDevice.ProjectPath, path);
+        QCOMPARE(fromDevice.MonitorID, 2);
+        QVERIFY(m_messages.messages.isEmpty());
     }
 
     void loadSetsTheGongBesideTheProject()
