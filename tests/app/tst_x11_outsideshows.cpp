@@ -36,7 +36,6 @@ class TestX11OutsideShows : public QObject
 
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime;
-    QProcess m_xvfb;
     QProcess m_openbox;
     QProcess m_vorlent;
     QString m_display;
@@ -129,7 +128,7 @@ void TestX11OutsideShows::initTestCase()
 {
     QStringList missing;
     for (const char *tool :
-         {"Xvfb", "xrandr", "openbox", "xdotool", "feh", "mupdf", "mpv", "ffmpeg"})
+         {"xrandr", "openbox", "xdotool", "feh", "mupdf", "mpv", "ffmpeg"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             missing << QLatin1String(tool);
     if (!missing.isEmpty())
@@ -148,14 +147,13 @@ void TestX11OutsideShows::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, 20000);
 }
 
-// Xvfb of our own: the display of the test has one monitor and no window manager.
+// The display ctest starts for the test (wide, kept from resets) gets its two monitors and a
+// window manager. A second X server of our own would pick its number beside the servers of
+// the tests running alongside, which is not safe.
 void TestX11OutsideShows::startDisplay()
 {
-    m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolisten", "tcp",
-                                          "-screen", "0", "3200x1080x24"});
-    QVERIFY(m_xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
-    m_display = u':' + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    m_display = qEnvironmentVariable("DISPLAY");
+    QVERIFY2(!m_display.isEmpty(), "no X display: run the test through ctest");
     bool ok = false;
     run("xrandr", {"--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen"}, &ok);
     QVERIFY(ok);
@@ -208,13 +206,11 @@ void TestX11OutsideShows::cleanupTestCase()
         m_vorlent.terminate();
         m_vorlent.waitForFinished(10000);
     }
-    for (QProcess *process : {&m_openbox, &m_xvfb}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(10000))
-            process->kill();
-        process->waitForFinished();
+    if (m_openbox.state() != QProcess::NotRunning) {
+        m_openbox.terminate();
+        if (!m_openbox.waitForFinished(10000))
+            m_openbox.kill();
+        m_openbox.waitForFinished();
     }
 }
 
