@@ -5,6 +5,7 @@
 #include "playback/sdlmusicengine.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "support/audiolog.h"
 #include "support/fakeaudio.h"
 #include "support/fakehosts.h"
 #include "support/fakekeyboard.h"
@@ -39,28 +40,6 @@ bool processGone(qint64 pid)
 const QString kMusicOutside =
     QStringLiteral("No sound device: music plays through the desktop's player.");
 const QString kGongSilent = QStringLiteral("No sound device: the gong is silent.");
-
-/** Keeps the lines of the audio log while it lives. */
-class AudioLog
-{
-public:
-    AudioLog() : m_previous(qInstallMessageHandler(&AudioLog::keep)) { s_lines.clear(); }
-    ~AudioLog() { qInstallMessageHandler(m_previous); }
-    AudioLog(const AudioLog &) = delete;
-    AudioLog &operator=(const AudioLog &) = delete;
-
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext &context, const QString &text)
-    {
-        if (qstrcmp(context.category, "vorlent.audio") == 0)
-            s_lines.append(text);
-    }
-
-    inline static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 
