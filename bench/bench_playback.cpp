@@ -42,6 +42,7 @@ public:
 class Silence : public SoundEffects
 {
 public:
+    bool isAvailable() const override { return true; }
     bool playFile(const QString &) override { return true; }
     void playBell() override {}
     void beep() override {}

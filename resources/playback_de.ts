@@ -20,4 +20,15 @@ Wählen Sie in den Einstellungen der Arbeitsumgebung eine Standardanwendung für
 %2</translation>
     </message>
 </context>
+<context>
+    <name>SoundNotices</name>
+    <message>
+        <source>No sound device: music plays through the desktop's player.</source>
+        <translation>Kein Audiogerät: Musik läuft über den Player der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>No sound device: the gong is silent.</source>
+        <translation>Kein Audiogerät: Der Gong bleibt stumm.</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@ Kies in de instellingen van het bureaublad een standaardtoepassing voor dit soor
 %2</translation>
     </message>
 </context>
+<context>
+    <name>SoundNotices</name>
+    <message>
+        <source>No sound device: music plays through the desktop's player.</source>
+        <translation>Geen geluidsapparaat: muziek speelt af via de speler van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>No sound device: the gong is silent.</source>
+        <translation>Geen geluidsapparaat: de gong zwijgt.</translation>
+    </message>
+</context>
 </TS>

@@ -813,3 +813,8 @@ void CQuorvelDlg::selectStartedSeries(int index)
     // Filling the list selects the started row in it.
     applyEdit(EditScope::Project, [this, index](VorlentDataset &) { m_currentRow = index; });
 }
+
+void CQuorvelDlg::showNotice(const QString &text)
+{
+    m_form->status->setText(text);
+}

@@ -123,6 +123,7 @@ public:
     // EditorHost
     void reloadFromProject() override;
     void selectStartedSeries(int index) override;
+    void showNotice(const QString &text) override;
 
 public slots:
     // Esc and the dialog's cancel do nothing: the editor is left only by its close buttons.

@@ -272,9 +272,14 @@ void EditorForm::buildLower(QDialog *dialog)
     auto *legendRow = new QHBoxLayout;
     plannedTime = new QLabel(dialog);
     plannedTime->setObjectName(QStringLiteral("plannedTime"));
+    status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("status"));
+    status->setTextFormat(Qt::PlainText);
+    status->setIndent(2 * status->fontMetrics().averageCharWidth()); // apart from the plan
     legend = new QLabel(label("* = last showing finished or stopped after this time"), dialog);
     legend->setAlignment(Qt::AlignRight);
-    legendRow->addWidget(plannedTime, 1);
+    legendRow->addWidget(plannedTime);
+    legendRow->addWidget(status, 1);
     legendRow->addWidget(legend);
     m_main->addLayout(legendRow);
 

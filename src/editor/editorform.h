@@ -89,6 +89,7 @@ public:
 
     QLabel *legend = nullptr;
     QLabel *plannedTime = nullptr; // the planned total and the expected end
+    QLabel *status = nullptr;      // playback's notices, such as a missing sound device
     QLabel *portableLabel = nullptr;
     QCheckBox *portable = nullptr;
     QLabel *monitorLabel = nullptr;

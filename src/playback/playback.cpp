@@ -3,11 +3,11 @@
 #include "playback/appstate.h"
 
 Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &given)
-    : services(given), volume(app.current, services.processes),
-      gong(app.current, services.sounds, services.keyboard),
+    : services(given), notices(hosts), volume(app.current, services.processes),
+      gong(app.current, services.sounds, services.keyboard, notices),
       launcher(services.processes, services.messages), watch(app, services, volume),
       runningOrder(app, services, watch),
-      player(app, files, services, hosts, watch, volume, gong, launcher),
+      player(app, files, services, hosts, notices, watch, volume, gong, launcher),
       audioControls(services.audio, app.audio)
 {
 }

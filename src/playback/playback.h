@@ -8,6 +8,7 @@
 #include "playback/serieshosts.h"
 #include "playback/seriesplayer.h"
 #include "playback/serieswatch.h"
+#include "playback/soundnotices.h"
 #include "playback/systemvolume.h"
 
 struct AppState;
@@ -17,7 +18,8 @@ struct ProjectFileEnvironment;
  * Everything that plays series, wired together once for the run: the application makes one
  * over its state and hands its parts to the windows. The watch ticks by itself and the windows
  * follow its signals; the presentation's LeaveLevel calls player.leaveLevels(); the Gong
- * buttons call volume.set(0) and gong.play(); the audio keys use audioControls.
+ * buttons call volume.set(0) and gong.play(), the presenter's keys gong.beep(); the audio keys
+ * use audioControls.
  */
 struct Playback
 {
@@ -26,8 +28,9 @@ struct Playback
     Playback &operator=(const Playback &) = delete;
 
     PlaybackServices services;
-    SeriesHosts hosts;   // the windows register themselves here
-    SystemVolume volume; // SetSystemVolume
+    SeriesHosts hosts;    // the windows register themselves here
+    SoundNotices notices; // what a missing sound device changed, told to the editor
+    SystemVolume volume;  // SetSystemVolume
     Gong gong;
     ExternalLauncher launcher; // LaunchExternal
     SeriesWatch watch;

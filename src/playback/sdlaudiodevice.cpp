@@ -24,7 +24,8 @@ bool SdlAudioDevice::open()
     mixer.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_sdlStarted = mixer.initSubSystem(SDL_INIT_AUDIO) == 0;
     if (!m_sdlStarted) {
-        qCDebug(lcAudio) << "no audio: SDL cannot start its audio:" << mixer.getError();
+        qCWarning(lcAudio) << "no sound of our own: SDL cannot start its audio:"
+                           << mixer.getError();
         return false;
     }
     mixer.init(kDecoders); // a missing decoder only leaves its format unplayable
@@ -33,7 +34,8 @@ bool SdlAudioDevice::open()
         mixer.allocateChannels(kMixChannels);
         qCDebug(lcAudio) << "audio device opened through" << mixer.currentAudioDriver();
     } else {
-        qCDebug(lcAudio) << "no audio device:" << mixer.getError();
+        qCWarning(lcAudio) << "no sound of our own: no audio device can be opened:"
+                           << mixer.getError();
     }
     return m_open;
 }

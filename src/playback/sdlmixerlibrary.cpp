@@ -50,8 +50,11 @@ std::optional<SdlMixerLibrary> Resolve()
     resolve(library.resumeMusic, "Mix_ResumeMusic");
     resolve(library.musicVolume, "Mix_VolumeMusic");
     resolve(library.musicPosition, "Mix_GetMusicPosition");
-    if (!resolve.complete())
+    if (!resolve.complete()) {
+        qCWarning(lcAudio) << "no sound of our own: the audio library" << mixer.fileName()
+                           << "lacks functions we use";
         return std::nullopt;
+    }
     return library;
 }
 

@@ -51,6 +51,11 @@ void SdlSoundEffects::playChunk(Mix_Chunk *chunk)
                                      kNoTimeLimit);
 }
 
+bool SdlSoundEffects::isAvailable() const
+{
+    return m_device.open();
+}
+
 bool SdlSoundEffects::playFile(const QString &path)
 {
     // The decoder would wait on a named pipe for ever.

@@ -14,6 +14,7 @@ public:
     SdlSoundEffects(const SdlSoundEffects &) = delete;
     SdlSoundEffects &operator=(const SdlSoundEffects &) = delete;
 
+    bool isAvailable() const override;
     bool playFile(const QString &path) override;
     void playBell() override;
     void beep() override;

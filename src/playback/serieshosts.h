@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 /**
  * What the series player asks of the editor dialog, from the user-interface thread. What the
  * watch finds out it tells through the signals of SeriesWatch.
@@ -14,6 +16,9 @@ public:
     virtual void reloadFromProject() = 0;
     // A series was started: make it the selected row and select it in the list form.
     virtual void selectStartedSeries(int index) = 0;
+    // A short line in the editor's status, such as what a missing sound device changed; it
+    // stays until the next one.
+    virtual void showNotice(const QString &text) = 0;
 };
 
 /**

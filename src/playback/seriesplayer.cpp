@@ -14,7 +14,7 @@
 #include "playback/seriespaths.h"
 #include "playback/serieswatch.h"
 #include "playback/showwindows.h"
-#include "playback/soundeffects.h"
+#include "playback/soundnotices.h"
 #include "playback/systemvolume.h"
 #include "playback/waitcursor.h"
 #include "project/clock.h"
@@ -39,10 +39,10 @@ bool startsWithLetter(const QString &text, QChar letter)
 
 SeriesPlayer::SeriesPlayer(AppState &app, ProjectFileEnvironment &files,
                            const PlaybackServices &services, const SeriesHosts &hosts,
-                           SeriesWatch &watch, SystemVolume &volume, Gong &gong,
-                           ExternalLauncher &launcher)
-    : m_app(app), m_files(files), m_services(services), m_hosts(hosts), m_watch(watch),
-      m_volume(volume), m_gong(gong), m_launcher(launcher)
+                           SoundNotices &notices, SeriesWatch &watch, SystemVolume &volume,
+                           Gong &gong, ExternalLauncher &launcher)
+    : m_app(app), m_files(files), m_services(services), m_hosts(hosts), m_notices(notices),
+      m_watch(watch), m_volume(volume), m_gong(gong), m_launcher(launcher)
 {
 }
 
@@ -104,9 +104,12 @@ SeriesState SeriesPlayer::startByKind(int index)
     qCDebug(lcPlayback) << "series" << index + 1 << "names" << entry.file << "found as" << path;
     if (goesToViewer(path))
         return showPictures(index, path);
-    if (m_services.audio.isAvailable() && project.InterneAudio && IsAudioFile(path) &&
-        FileExists(path))
-        return playAudio(index, path);
+    // The device is opened only for a sound to play: a film or a slide show never waits for it.
+    if (project.InterneAudio && IsAudioFile(path) && FileExists(path)) {
+        if (m_services.audio.isAvailable())
+            return playAudio(index, path);
+        m_notices.musicThroughDesktop();
+    }
     if (project.InterneVRL && IsProjectFile(path)) {
         openProject(index, path, entry.arguments);
         return SeriesState::Idle;
@@ -301,7 +304,7 @@ int SeriesPlayer::NextPlayable()
         if (!file.isEmpty() && !file.startsWith(u'@'))
             return i;
         if (!project.RowModeSkip) {
-            m_services.sounds.beep();
+            m_gong.beep();
             return -1;
         }
     }

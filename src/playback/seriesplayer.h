@@ -11,6 +11,7 @@ struct PlaybackServices;
 struct SeriesHosts;
 struct ProjectFileEnvironment;
 class SeriesWatch;
+class SoundNotices;
 class SystemVolume;
 
 /**
@@ -23,8 +24,8 @@ class SeriesPlayer
 {
 public:
     SeriesPlayer(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services,
-                 const SeriesHosts &hosts, SeriesWatch &watch, SystemVolume &volume, Gong &gong,
-                 ExternalLauncher &launcher);
+                 const SeriesHosts &hosts, SoundNotices &notices, SeriesWatch &watch,
+                 SystemVolume &volume, Gong &gong, ExternalLauncher &launcher);
 
     // index -1 sounds the gong. Returns the series' state afterwards: Idle when nothing keeps
     // running (a command, a project opened inside the program, an empty or failed series).
@@ -67,6 +68,7 @@ private:
     ProjectFileEnvironment &m_files;
     const PlaybackServices &m_services;
     const SeriesHosts &m_hosts;
+    SoundNotices &m_notices;
     SeriesWatch &m_watch;
     SystemVolume &m_volume;
     Gong &m_gong;

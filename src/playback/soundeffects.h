@@ -11,6 +11,8 @@ class SoundEffects
 public:
     virtual ~SoundEffects() = default;
 
+    // False when no audio device could be opened; then nothing sounds.
+    virtual bool isAvailable() const = 0;
     // False when the file cannot be played; then nothing sounds.
     virtual bool playFile(const QString &path) = 0;
     virtual void playBell() = 0;

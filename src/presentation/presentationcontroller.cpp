@@ -1,7 +1,6 @@
 #include "presentation/presentationcontroller.h"
 
 #include "playback/playback.h"
-#include "playback/soundeffects.h"
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
 #include "presentation/presentationmodes.h"
@@ -80,7 +79,7 @@ void PresentationController::execute(const PresentationAction &action)
         m_playback.gong.play(action.command == PresentationCommand::GongBuiltIn);
         break;
     case PresentationCommand::PauseAudio:
-        m_playback.services.sounds.beep();
+        m_playback.gong.beep();
         m_playback.audioControls.togglePause();
         break;
     case PresentationCommand::LoopAudio:

@@ -7,6 +7,7 @@
 #include "playback/appstate.h"
 #include "presentation/cwndpresentatie.h"
 #include "project/texts.h"
+#include "project/uitranslation.h"
 #include "project/version.h"
 #include "support/actingasnobody.h"
 
@@ -30,6 +31,7 @@
 
 Q_DECLARE_METATYPE(EditorIcon)
 Q_DECLARE_METATYPE(EditorPrompts::Answer)
+Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
 
@@ -739,6 +741,46 @@ private slots:
         editor.closeWithoutSaving();
         QCOMPARE(rig.launcher.terminated.size(), 1);
         QVERIFY(!rig.app.current.series[0].isRunning());
+    }
+
+    void noSoundDeviceIsToldInTheStatus_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("music");
+        QTest::addColumn<QString>("gong");
+        QTest::newRow("en") << UiLanguage::English
+                            << "No sound device: music plays through the desktop's player."
+                            << "No sound device: the gong is silent.";
+        QTest::newRow("nl") << UiLanguage::Dutch
+                            << "Geen geluidsapparaat: muziek speelt af via de speler van het "
+                               "bureaublad."
+                            << "Geen geluidsapparaat: de gong zwijgt.";
+        QTest::newRow("de") << UiLanguage::German
+                            << "Kein Audiogerät: Musik läuft über den Player der "
+                               "Arbeitsumgebung."
+                            << "Kein Audiogerät: Der Gong bleibt stumm.";
+    }
+
+    void noSoundDeviceIsToldInTheStatus()
+    {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, music);
+        QFETCH(QString, gong);
+        const UiTranslation translation(language);
+        EditorRig rig;
+        rig.audio.available = false;
+        rig.effects.available = false;
+        const QString song = rig.touch(QStringLiteral("song.mp3"));
+        CQuorvelDlg &editor = rig.open(rig.writeProject(QStringLiteral("a.vrl"), 1, {song}));
+        rig.app.current.InterneAudio = 1;
+        const QLabel *status = editor.form().status;
+        QVERIFY(status->text().isEmpty());
+
+        editor.TestSeries(0);
+        QCOMPARE(status->text(), music);
+        QCOMPARE(rig.launcher.launched, QStringList{song});
+        editor.soundGong();
+        QCOMPARE(status->text(), gong);
     }
 
     void presentationClosedWithAutoPresentClosesTheEditor_data()

@@ -49,6 +49,7 @@ private slots:
         rig.app.current.AdvancedOptions = 1;
         rig.app.current.VolumeVeranderenPerSerie = 1;
         editor.reloadFromProject();
+        rig.playback.notices.musicThroughDesktop(); // the longest notice of the status
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
 

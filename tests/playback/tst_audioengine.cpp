@@ -1,6 +1,7 @@
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/sdlsoundeffects.h"
+#include "support/audiolog.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void newSoundReplacesCurrent();
     void unplayableFileGivesNoSound();
     void effectsPlayFilesAndSynthesisedSounds();
+    void withoutADeviceTheLogSaysWhyOnce();
 
 private:
     void openDevice(const QByteArray &driver);
@@ -251,6 +253,25 @@ void TestAudioEngine::effectsPlayFilesAndSynthesisedSounds()
     QVERIFY(m_engine->play(fixture(QStringLiteral("half.wav")), false, false));
     effects.playBell();
     QVERIFY(!m_engine->isFinished());
+}
+
+void TestAudioEngine::withoutADeviceTheLogSaysWhyOnce()
+{
+    closeDevice();
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    {
+        const AudioLog log;
+        SdlAudioDevice device;
+        const SdlMusicEngine engine(device);
+        const SdlSoundEffects effects(device);
+        QVERIFY(!engine.isAvailable());
+        QVERIFY(!effects.isAvailable());
+        QVERIFY(!device.open());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().constFirst().startsWith(u"no sound of our own: "),
+                 qPrintable(log.lines().constFirst()));
+    }
+    openDevice("disk");
 }
 
 QTEST_GUILESS_MAIN(TestAudioEngine)

@@ -1,6 +1,8 @@
 #include "playback/bellsynth.h"
 #include "playback/gong.h"
+#include "playback/soundnotices.h"
 #include "project/vorlentdataset.h"
+#include "support/fakehosts.h"
 #include "support/fakekeyboard.h"
 #include "support/recordingeffects.h"
 
@@ -52,6 +54,8 @@ class TestGong : public QObject
 private Q_SLOTS:
     void choosesSound_data();
     void choosesSound();
+    void withoutADeviceTheEditorIsToldOnce_data();
+    void withoutADeviceTheEditorIsToldOnce();
     void bellIsTenAndAHalfSecondsOfDecayingInharmonicSound();
     void beepIsOneTenthOfASecondAt1000Hz();
     void wavHeaderDescribesThePcm();
@@ -88,8 +92,58 @@ void TestGong::choosesSound()
     RecordingEffects effects;
     FakeKeyboard keyboard;
     keyboard.shift = shift;
-    Gong(project, effects, keyboard).play(force);
+    SeriesHosts hosts;
+    SoundNotices notices(hosts);
+    Gong(project, effects, keyboard, notices).play(force);
     QCOMPARE(effects.played, QStringList{expectOwn ? project.GongWavPath : QStringLiteral("bell")});
+}
+
+void TestGong::withoutADeviceTheEditorIsToldOnce_data()
+{
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QStringList>("notices");
+
+    const QStringList silent{QStringLiteral("No sound device: the gong is silent.")};
+    QTest::newRow("project's own sound") << "own" << false << silent;
+    QTest::newRow("built-in bell") << "bell" << false << silent;
+    QTest::newRow("beep") << "beep" << false << silent;
+    QTest::newRow("gong, bell and beep") << "own bell beep" << false << silent;
+    QTest::newRow("with a device") << "own bell beep" << true << QStringList();
+}
+
+// Each sound is asked for twice: the first silence is told, the rest is not.
+void TestGong::withoutADeviceTheEditorIsToldOnce()
+{
+    QFETCH(QString, sound);
+    QFETCH(bool, device);
+    QFETCH(QStringList, notices);
+
+    QTemporaryDir folder;
+    VorlentDataset project;
+    project.GongWavPath = folder.filePath(QStringLiteral("club.wav"));
+    QFile file(project.GongWavPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    RecordingEffects effects;
+    effects.available = device;
+    FakeKeyboard keyboard;
+    FakeEditor editor;
+    SeriesHosts hosts;
+    hosts.editor = &editor;
+    SoundNotices told(hosts);
+    Gong gong(project, effects, keyboard, told);
+    const QStringList asked = sound.split(u' ');
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &each : asked) {
+            if (each == u"beep")
+                gong.beep();
+            else
+                gong.play(each == u"bell");
+        }
+    }
+    QCOMPARE(editor.notices, notices);
+    QCOMPARE(effects.played.size(), device ? 2 * asked.size() : 0);
 }
 
 void TestGong::bellIsTenAndAHalfSecondsOfDecayingInharmonicSound()

@@ -5,6 +5,7 @@
 #include "playback/sdlmusicengine.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
+#include "support/audiolog.h"
 #include "support/fakeaudio.h"
 #include "support/fakehosts.h"
 #include "support/fakekeyboard.h"
@@ -35,6 +36,10 @@ bool processGone(qint64 pid)
 {
     return kill(pid_t(pid), 0) != 0;
 }
+
+const QString kMusicOutside =
+    QStringLiteral("No sound device: music plays through the desktop's player.");
+const QString kGongSilent = QStringLiteral("No sound device: the gong is silent.");
 
 } // namespace
 
@@ -72,6 +77,9 @@ private Q_SLOTS:
     void unreadableOuterProjectKeepsTheProjectInHand();
     void nextPlayable_data();
     void nextPlayable();
+    void withoutASoundDeviceTheEditorIsToldOnce_data();
+    void withoutASoundDeviceTheEditorIsToldOnce();
+    void withoutAnEditorTheLogTells();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -158,9 +166,8 @@ void TestSeriesPlayer::cleanup()
 
 void TestSeriesPlayer::makePlayback(ProcessLauncher &processes, AudioEngine &audio)
 {
-    const PlaybackServices services{m_clock,    processes,  audio,     m_effects,
-                                    m_keyboard, m_messages, &m_viewer, &m_showWindows,
-                                    {}};
+    const PlaybackServices services{m_clock,    processes, audio,          m_effects, m_keyboard,
+                                    m_messages, &m_viewer, &m_showWindows, {}};
     m_playback = std::make_unique<Playback>(m_app, *m_files, services);
     m_presentation.player = &m_playback->player;
     m_playback->hosts.editor = &m_editor;
@@ -629,6 +636,79 @@ void TestSeriesPlayer::nextPlayable()
     m_app.current.RowModeSkip = skip;
     QCOMPARE(m_playback->player.NextPlayable(), expected);
     QCOMPARE(m_effects.played.count(QStringLiteral("beep")), beeps);
+}
+
+void TestSeriesPlayer::withoutASoundDeviceTheEditorIsToldOnce_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("internalAudio");
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<int>("playedInside");
+
+    const QStringList music{QStringLiteral("half.wav")};
+    QTest::newRow("music to the desktop's player")
+        << music << 1 << false << QStringList{kMusicOutside} << 0;
+    QTest::newRow("music inside") << music << 1 << true << QStringList() << 2;
+    QTest::newRow("music outside by choice") << music << 0 << false << QStringList() << 0;
+    QTest::newRow("a slide show") << QStringList{QStringLiteral("show.sh")} << 1 << false
+                                  << QStringList() << 0;
+    QTest::newRow("gong row") << QStringList{QStringLiteral("@gong")} << 1 << false
+                              << QStringList{kGongSilent} << 0;
+    QTest::newRow("each kind once")
+        << QStringList{QStringLiteral("half.wav"), QStringLiteral("@gong")} << 1 << false
+        << QStringList{kMusicOutside, kGongSilent} << 0;
+}
+
+// Every row is started twice.
+void TestSeriesPlayer::withoutASoundDeviceTheEditorIsToldOnce()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, internalAudio);
+    QFETCH(bool, device);
+    QFETCH(QStringList, notices);
+    QFETCH(int, playedInside);
+
+    m_audio.available = device;
+    m_effects.available = device;
+    m_app.current.InterneAudio = internalAudio;
+    for (int i = 0; i < files.size(); ++i)
+        setSeries(i, files[i]);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < files.size(); ++i)
+            m_playback->player.StartSeries(i);
+    }
+    QCOMPARE(m_editor.notices, notices);
+    QCOMPARE(m_audio.played.size(), playedInside);
+    // Music goes on through the desktop's player: the evening does not stop for want of a device.
+    const int outside = int(files.count(QStringLiteral("half.wav"))) * 2 - playedInside;
+    QCOMPARE(m_launcher.launched.count(path(QStringLiteral("half.wav"))), outside);
+}
+
+// The presentation-only way has no editor: the log alone tells, once. An editor that comes
+// later is still told, since nobody has seen it yet.
+void TestSeriesPlayer::withoutAnEditorTheLogTells()
+{
+    m_playback->hosts.editor = nullptr;
+    m_audio.available = false;
+    m_effects.available = false;
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.wav"));
+    setSeries(1, QStringLiteral("@gong"));
+    const AudioLog log;
+    for (int round = 0; round < 2; ++round) {
+        for (int row : {0, 1})
+            m_playback->player.StartSeries(row);
+    }
+    m_playback->player.StartSeries(-1);
+    QCOMPARE(log.lines(), (QStringList{kMusicOutside, kGongSilent}));
+    QCOMPARE(m_launcher.launched.count(path(QStringLiteral("half.wav"))), 2);
+
+    m_playback->hosts.editor = &m_editor;
+    m_playback->player.StartSeries(0);
+    m_playback->player.StartSeries(0);
+    QCOMPARE(m_editor.notices, QStringList{kMusicOutside});
+    QCOMPARE(log.lines().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSeriesPlayer)

@@ -4,6 +4,7 @@
 #include "playback/seriesplayer.h"
 
 #include <QList>
+#include <QStringList>
 
 /** An editor that counts what playback asked of it. */
 class FakeEditor : public EditorHost
@@ -11,9 +12,11 @@ class FakeEditor : public EditorHost
 public:
     void reloadFromProject() override { ++reloads; }
     void selectStartedSeries(int index) override { selected.append(index); }
+    void showNotice(const QString &text) override { notices.append(text); }
 
     int reloads = 0;
     QList<int> selected;
+    QStringList notices;
 };
 
 /**
