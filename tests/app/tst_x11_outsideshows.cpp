@@ -2,6 +2,7 @@
 // it: every outside show (a script that runs a picture viewer, a PDF and a film through the
 // desktop's default applications) covers the projector, the menu comes back when the show ends,
 // and nothing is left running. The display is our own: one wide screen split into two monitors.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -92,12 +93,13 @@ class TestX11OutsideShows : public QObject
         };
         return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     }
-    // The processes on our display other than the window manager and Vorlent itself.
+    // The processes on our display other than this test, the window manager and Vorlent itself.
     QStringList leftOnOurDisplay() const
     {
         QStringList left;
         const QByteArray mark = "DISPLAY=" + m_display.toLatin1();
-        const QStringList exempt{QString::number(m_openbox.processId()),
+        const QStringList exempt{QString::number(QCoreApplication::applicationPid()),
+                                 QString::number(m_openbox.processId()),
                                  QString::number(m_vorlent.processId())};
         for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
             if (pid.toLongLong() == 0 || exempt.contains(pid))
