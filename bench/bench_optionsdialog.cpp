@@ -105,17 +105,18 @@ void BM_ApplyAtOnceRepaintsBothScreens(benchmark::State &state)
                                          QFontDatabase::families()};
     CDlg_Opties dialog(project, environment);
     dialog.show();
-    for (int round = 0; round < 100 && (presentation.frame().isNull() || preview.frame().isNull());
-         ++round)
-        QCoreApplication::processEvents();
-    if (presentation.frame().isNull() || preview.frame().isNull()) {
-        state.SkipWithError("the presentation screen and the preview are not both painted");
-        return;
-    }
     PaintCounter presentationPaints;
     PaintCounter previewPaints;
     presentation.installEventFilter(&presentationPaints);
     preview.installEventFilter(&previewPaints);
+    for (int round = 0;
+         round < 100 && (presentationPaints.paints == 0 || previewPaints.paints == 0); ++round)
+        QCoreApplication::processEvents();
+    if (presentationPaints.paints == 0 || previewPaints.paints == 0) {
+        state.SkipWithError("the presentation screen and the preview are not both painted");
+        return;
+    }
+    const int shownPaints = presentationPaints.paints + previewPaints.paints;
     for (auto _ : state) {
         const int before = presentationPaints.paints + previewPaints.paints;
         dialog.form().titleBold->click();
@@ -125,7 +126,8 @@ void BM_ApplyAtOnceRepaintsBothScreens(benchmark::State &state)
     }
     // 1 when every click repainted both screens once.
     state.counters["paints/screen/click"] =
-        double(presentationPaints.paints + previewPaints.paints) / 2.0 / double(state.iterations());
+        double(presentationPaints.paints + previewPaints.paints - shownPaints) / 2.0 /
+        double(state.iterations());
 }
 
 BENCHMARK(BM_OpenOptionsDialog)

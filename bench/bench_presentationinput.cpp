@@ -94,7 +94,7 @@ void keyToFrame(benchmark::State &state, void (*makeProject)(VorlentDataset &))
     PaintCounter counter;
     window.installEventFilter(&counter);
     window.repaint();
-    if (window.frame().size() != QSize(1920, 1080)) {
+    if (window.size() * window.devicePixelRatio() != QSize(1920, 1080)) {
         state.SkipWithError("the screen is not 1920x1080");
         return;
     }
@@ -108,7 +108,6 @@ void keyToFrame(benchmark::State &state, void (*makeProject)(VorlentDataset &))
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         moves += app.current.LastStarted != lastSelection;
         lastSelection = app.current.LastStarted;
-        benchmark::DoNotOptimize(window.frame().constBits());
     }
     const double iterations = double(state.iterations());
     state.counters["moves/key"] = moves / iterations;

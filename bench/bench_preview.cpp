@@ -37,21 +37,21 @@ void paintPreview(benchmark::State &state, bool photo)
     }
     CDialoogOverzicht preview(project, rig.playback, {});
     preview.open();
-    // The window paints once it is on the screen.
-    for (int round = 0; round < 100 && preview.frame().isNull(); ++round)
-        QCoreApplication::processEvents();
-    if (preview.frame().size() != QSize(960, 540)) {
-        state.SkipWithError("the preview is not 960x540");
-        return;
-    }
     PaintCounter counter;
     preview.installEventFilter(&counter);
-    for (auto _ : state) {
-        preview.repaint();
-        benchmark::DoNotOptimize(preview.frame().constBits());
+    // The window paints once it is on the screen.
+    for (int round = 0; round < 100 && counter.paints == 0; ++round)
+        QCoreApplication::processEvents();
+    if (counter.paints == 0 || preview.size() * preview.devicePixelRatio() != QSize(960, 540)) {
+        state.SkipWithError("the preview is not painted at 960x540");
+        return;
     }
+    const int shownPaints = counter.paints;
+    for (auto _ : state)
+        preview.repaint();
     // 1 when every repaint went through the whole window path.
-    state.counters["paints/frame"] = double(counter.paints) / double(state.iterations());
+    state.counters["paints/frame"] =
+        double(counter.paints - shownPaints) / double(state.iterations());
 }
 
 void BM_PreviewFrame(benchmark::State &state)

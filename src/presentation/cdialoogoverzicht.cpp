@@ -110,7 +110,7 @@ bool CDialoogOverzicht::autoNextPending() const
 
 void CDialoogOverzicht::paintEvent(QPaintEvent *)
 {
-    m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
+    m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
 }
 
@@ -279,6 +279,12 @@ bool CDialoogOverzicht::focusNextPrevChild(bool)
 {
     return false;
 }
+
+// The screen looks the same with or without the keyboard focus; QWidget would paint it anew
+// whole each time the window is activated, as it is just after its first paint.
+void CDialoogOverzicht::focusInEvent(QFocusEvent *) {}
+
+void CDialoogOverzicht::focusOutEvent(QFocusEvent *) {}
 
 // Nothing is repainted for it: the new selection shows at the next paint.
 void CDialoogOverzicht::onAutoNextTick()

@@ -6,7 +6,6 @@
 #include "presentation/screenlayout.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -49,7 +48,6 @@ public:
 
     void setVisible(bool visible) override;
 
-    const QImage &frame() const { return m_frame; }
     const ScreenLayout &screenLayout() const { return m_layout; }
     const PresentationRenderer &renderer() const { return m_renderer; }
     bool clockRunning() const;
@@ -70,6 +68,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private slots:
     void onAutoNextTick();
@@ -88,7 +88,6 @@ private:
     PresentationRenderer m_renderer;
     MessageBoxSink m_messageBoxes;
     MessageSink &m_messages;
-    QImage m_frame;
     ScreenLayout m_layout;
     TokenClock *m_tokenClock;
     QTimer *m_autoNextTimer;

@@ -84,7 +84,7 @@ bool CWndPresentatie::clockRunning() const
 
 void CWndPresentatie::paintEvent(QPaintEvent *)
 {
-    m_layout = PaintScreenFrame(*this, m_renderer, m_frame, m_project);
+    m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
 }
 
@@ -139,6 +139,12 @@ bool CWndPresentatie::focusNextPrevChild(bool)
 {
     return false;
 }
+
+// The screen looks the same with or without the keyboard focus; QWidget would paint it anew
+// whole each time the window is activated, as it is just after its first paint.
+void CWndPresentatie::focusInEvent(QFocusEvent *) {}
+
+void CWndPresentatie::focusOutEvent(QFocusEvent *) {}
 
 bool CWndPresentatie::isShown() const
 {

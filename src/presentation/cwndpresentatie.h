@@ -6,7 +6,6 @@
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 
-#include <QImage>
 #include <QWidget>
 
 class Clock;
@@ -18,8 +17,8 @@ class VorlentDataset;
 
 /**
  * The presentation window: a frameless window that covers the whole monitor chosen by
- * MonitorID with the programme of the evening. Painting is PresentationRenderer's; the window
- * composes each frame off-screen and copies it in one step, so the audience never sees a
+ * MonitorID with the programme of the evening. Painting is PresentationRenderer's, into the
+ * window's own buffer, which reaches the screen whole, so the audience never sees a
  * half-drawn screen. While a token is on screen a clock timer repaints once a second. Keys,
  * clicks and the timers of a running series go to its PresentationController.
  */
@@ -45,7 +44,6 @@ public:
 
     PresentationRenderer &renderer() { return m_renderer; }
     PresentationController &controller() { return m_controller; }
-    const QImage &frame() const { return m_frame; }
     const ScreenLayout &screenLayout() const override { return m_layout; }
     bool clockRunning() const;
 
@@ -65,6 +63,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // PresentationView
@@ -87,7 +87,6 @@ private:
     PresentationRenderer m_renderer;
     MessageBoxSink m_messageBoxes;
     PresentationController m_controller;
-    QImage m_frame;
     ScreenLayout m_layout;
     TokenClock *m_tokenClock;
     bool m_closing = false;

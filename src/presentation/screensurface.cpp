@@ -3,7 +3,6 @@
 #include "presentation/presentationrenderer.h"
 #include "project/vorlentdataset.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -32,14 +31,13 @@ int ScreenDpi(const QWidget &window)
     return int(std::lround(target->logicalDotsPerInchY() * target->devicePixelRatio()));
 }
 
-ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
+ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer,
                               const VorlentDataset &project)
 {
     renderer.setDpi(ScreenDpi(window));
-    frame.setDevicePixelRatio(1.0);
-    ScreenLayout layout = renderer.renderInto(frame, project, ClientPixelSize(window));
-    frame.setDevicePixelRatio(window.devicePixelRatioF());
     QPainter painter(&window);
-    painter.drawImage(QPoint(0, 0), frame);
-    return layout;
+    // The renderer counts in the screen's pixels, the window's painter in logical ones.
+    const qreal ratio = window.devicePixelRatioF();
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    return renderer.render(painter, project, ClientPixelSize(window));
 }

@@ -3,7 +3,6 @@
 #include "presentation/screenlayout.h"
 
 class PresentationRenderer;
-class QImage;
 class QMouseEvent;
 class QPoint;
 class QSize;
@@ -21,7 +20,8 @@ QPoint FramePixelPosition(const QWidget &window, const QMouseEvent &event);
 // Dots per inch of the window's screen in device pixels; 96 while it has no screen.
 int ScreenDpi(const QWidget &window);
 
-// Renders the project into frame at the window's pixel size and copies it to the window in one
-// step, so nothing flickers; returns the layout of what is now on the window. Call from paintEvent.
-ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer, QImage &frame,
+// Renders the project straight into the window at its pixel size and returns the layout of
+// what is now on it. Call from paintEvent: the window's backing store is the one buffer, and it
+// reaches the screen whole once the paint is done, so nothing flickers.
+ScreenLayout PaintScreenFrame(QWidget &window, PresentationRenderer &renderer,
                               const VorlentDataset &project);

@@ -133,11 +133,15 @@ private slots:
         editor.showPreview();
         CDialoogOverzicht *preview = editor.previewWindow();
         QVERIFY(QTest::qWaitForWindowExposed(preview));
-        QTRY_VERIFY(!preview->frame().isNull());
-        const QImage before = preview->frame().copy();
+        QCoreApplication::processEvents(); // the paint of the showing
+        const QImage before = preview->grab().toImage();
+        PaintCounter repaints;
+        preview->installEventFilter(&repaints);
         editor.form().projectTitle->setText(QStringLiteral("Reisavond in Noorwegen"));
         QMetaObject::invokeMethod(editor.form().projectTitle, "editingFinished");
-        QTRY_VERIFY(preview->frame() != before);
+        QTRY_VERIFY(repaints.paints > 0);
+        preview->removeEventFilter(&repaints);
+        QVERIFY(preview->grab().toImage() != before);
 
         editor.hidePresentation();
         PaintCounter counter;

@@ -53,7 +53,7 @@ private:
     {
         preview.open();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        QTRY_COMPARE(preview.frame().size(), preview.size());
+        QCOMPARE(preview.grab().size(), preview.size());
     }
 
 private slots:
@@ -102,7 +102,7 @@ private slots:
         CWndPresentatie presentation(project, rig.playback);
         presentation.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&presentation));
-        QTRY_COMPARE(presentation.frame().size(), QSize(1920, 1080));
+        presentation.repaint();
         const ScreenLayout presentationLayout = presentation.screenLayout();
         presentation.hide();
 
@@ -112,10 +112,10 @@ private slots:
         reference.setRules(ScreenRules::preview());
         QImage expected;
         const ScreenLayout referenceLayout =
-            reference.renderInto(expected, project, preview.frame().size());
+            reference.renderInto(expected, project, preview.size());
         QCOMPARE(preview.screenLayout().rowAreas, referenceLayout.rowAreas);
         QCOMPARE(preview.screenLayout().closeArea, referenceLayout.closeArea);
-        const QImage &frame = preview.frame();
+        const QImage frame = preview.grab().toImage();
         int probes = 0;
         for (int y = 0; y < frame.height(); y += 13) {
             for (int x = 0; x < frame.width(); x += 17, ++probes)

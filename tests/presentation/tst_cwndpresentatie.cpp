@@ -1,7 +1,10 @@
 #include "presentation/cwndpresentatie.h"
 #include "presentation/presentationonly.h"
+#include "presentation/presentationrenderer.h"
 #include "presentation/presentationrig.h"
+#include "presentation/screensurface.h"
 #include "presentation/tokenclock.h"
+#include "presentation/tokenexpander.h"
 #include "project/colorref.h"
 #include "project/vorlentdataset.h"
 #include "support/paintcounter.h"
@@ -60,8 +63,54 @@ private slots:
         QCOMPARE(window.screen()->geometry(), screen);
         QCOMPARE(window.screenLayout().client, (PixelRect{0, 0, screen.width(), screen.height()}));
         QCOMPARE(window.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
-        QTRY_COMPARE(window.frame().size(), screen.size());
-        QCOMPARE(window.frame().pixelColor(2, 2), ColorRef::toQColor(project.Titel_RGB1));
+        const QImage shown = window.grab().toImage();
+        QCOMPARE(shown.size(), screen.size());
+        QCOMPARE(shown.pixelColor(2, 2), ColorRef::toQColor(project.Titel_RGB1));
+    }
+
+    // The window shows the renderer's frame pixel for pixel, on a scaled desktop too: the suite
+    // runs this test once more with QT_SCALE_FACTOR=2.
+    void paintsTheRenderersFramePixelForPixel()
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.Titel = QStringLiteral("Reisavond");
+        project.StatusLinks = QStringLiteral("Pauze om tien uur");
+        for (int row = 0; row < 4; ++row) {
+            rig.series(row).title = QStringLiteral("Noorwegen, deel %1").arg(row + 1);
+            rig.setFile(row, QStringLiteral("/shows/%1.pdf").arg(row));
+        }
+        project.MonitorID = 1;
+        CWndPresentatie window(project, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(1920, 1080)); // the projector's own pixels
+        shown.setDevicePixelRatio(1.0);
+
+        PresentationRenderer reference(rig.clock, ExecutableBaseName());
+        reference.setDpi(ScreenDpi(window));
+        QImage expected;
+        reference.renderInto(expected, project, shown.size());
+        QCOMPARE(shown, expected);
+    }
+
+    // Nothing on the screen depends on the keyboard focus, so taking or losing it paints nothing.
+    void theFocusPaintsNothing()
+    {
+        PresentationRig rig;
+        CWndPresentatie window(rig.app.current, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        window.installEventFilter(&counter);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&window, &focusOut);
+        QCoreApplication::sendEvent(&window, &focusIn);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 0);
     }
 
     void showingAgainOnAnotherMonitorMakesTheFontsAnew()
@@ -70,8 +119,10 @@ private slots:
         VorlentDataset &project = rig.app.current;
         project.MonitorID = 0;
         CWndPresentatie window(project, rig.playback);
+        PaintCounter counter;
+        window.installEventFilter(&counter);
         window.PlaceOnMonitor();
-        QTRY_VERIFY(!window.frame().isNull());
+        QTRY_VERIFY(counter.paints > 0);
         const int laptopTitle = window.renderer().fonts().titleFont().pixelSize();
 
         window.hide();

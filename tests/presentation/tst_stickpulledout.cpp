@@ -90,8 +90,7 @@ private slots:
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QPoint middle(window.width() / 2, window.height() / 2);
-        QTRY_VERIFY(!window.frame().isNull());
-        QTRY_VERIFY(isRed(window.frame().pixelColor(middle)));
+        QVERIFY(isRed(window.grab().toImage().pixelColor(middle)));
 
         // Pulled out: as far as the program can tell, the folder is gone.
         QVERIFY(QDir(m_root.path()).rename(QStringLiteral("STICK"), QStringLiteral("elders")));
@@ -108,8 +107,7 @@ private slots:
         // The rows still answer, and the background decoded before stays on screen.
         QTest::keyClick(&window, Qt::Key_Down);
         QVERIFY(!moved.isEmpty());
-        window.repaint();
-        QVERIFY(isRed(window.frame().pixelColor(middle)));
+        QVERIFY(isRed(window.grab().toImage().pixelColor(middle)));
 
         QTest::keyClick(&window, Qt::Key_X);
         QCOMPARE(closed.count(), 1);
@@ -124,7 +122,7 @@ private slots:
         CWndPresentatie window(rig.app.current, rig.playback);
         window.PlaceOnMonitor();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!window.frame().isNull());
+        window.repaint();
 
         // Overwritten by a copy that broke off half-way, and asked for anew (as the options
         // dialog does when the name is typed again).
@@ -132,13 +130,11 @@ private slots:
         const QByteArray whole = redJpeg();
         QVERIFY(writeFile(background, whole.left(whole.size() / 2)));
         rig.app.current.Achtergrond = stick() + QStringLiteral("/./achtergrond.jpg");
-        window.repaint();
-        QVERIFY(!window.frame().isNull());
+        QVERIFY(!window.grab().isNull());
 
         QVERIFY(writeFile(background, QByteArray()));
         rig.app.current.Achtergrond = background;
-        window.repaint();
-        QCOMPARE(window.frame().size(), window.size() * window.devicePixelRatio());
+        QCOMPARE(window.grab().size(), window.size() * window.devicePixelRatio());
     }
 };
 
