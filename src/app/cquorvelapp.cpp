@@ -34,13 +34,17 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include <unistd.h>
 
 namespace {
+
+constexpr std::chrono::seconds kWindowIconDelay{1};
 
 QString tr(const char *text)
 {
@@ -83,7 +87,11 @@ std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, cha
     auto application = std::make_unique<QApplication>(argc, argv);
     // The desktop entry's name lets a Wayland dock show the program's icon for its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.tolvane.Vorlent"));
-    QApplication::setWindowIcon(editorIcon(EditorIcon::Application));
+    // Drawing the icon loads the SVG engine and renders it at every size the window manager may
+    // ask for: a few milliseconds the first frame of the evening need not wait for. The window
+    // manager takes an icon that comes later as well; the editor sets its own at once.
+    QTimer::singleShot(kWindowIconDelay, application.get(),
+                       [] { QApplication::setWindowIcon(editorIcon(EditorIcon::Application)); });
     application->installEventFilter(new ImmediateMnemonics(application.get()));
     return application;
 }
