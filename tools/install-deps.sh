@@ -6,7 +6,7 @@
 set -eu
 
 PACKAGES="
-build-essential cmake pkg-config file lld
+build-essential cmake ninja-build pkg-config file lld
 qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 qt6-svg-dev
 libsdl2-mixer-dev libglib2.0-dev libfontconfig-dev libavformat-dev
