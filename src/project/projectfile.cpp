@@ -30,7 +30,7 @@ const QString kBestandSoort = QStringLiteral("BestandSoort");
 const QString kBestandVersie = QStringLiteral("BestandVersie");
 const QString kBestandEigenLocatie = QStringLiteral("BestandEigenLocatie");
 // About what the settings of a project take in a file, the series not counted.
-constexpr qsizetype kSettingsTextBytes = 2 * 1024;
+constexpr qsizetype kSettingsTextChars = 2 * 1024;
 // Files written before this version hold their margins in pixels.
 const QString kFirstPercentMarginVersion = QStringLiteral("001.000.025.095");
 
@@ -258,7 +258,7 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
 {
     QString text;
     // Room for the settings at once: growing line by line moved the text again and again.
-    text.reserve(kSettingsTextBytes);
+    text.reserve(kSettingsTextChars);
     const auto setting = [&text](const auto &key, const auto &value) {
         text += key;
         text += u'\t';
