@@ -39,14 +39,25 @@ public:
     Answer askYesNo(QWidget *, const QString &) override { return Answer::No; }
     Answer askYesNoCancel(QWidget *, const QString &) override { return Answer::No; }
     void showStop(QWidget *, const QString &) override {}
+    void showReport(QWidget *, const QString &, const QString &) override {}
     QString chooseExistingFile(QWidget *, const QString &, const QString &,
                                const QString &) override
     {
         return m_path;
     }
+    QStringList chooseExistingFiles(QWidget *, const QString &, const QString &,
+                                    const QString &) override
+    {
+        return {};
+    }
+    QString chooseFolder(QWidget *, const QString &, const QString &) override { return {}; }
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};
+    }
+    std::optional<SeriesFileChoice> chooseSeriesFile(QPushButton *, bool) override
+    {
+        return std::nullopt;
     }
 
 private:

@@ -12,7 +12,7 @@ bool isBlank(QChar c)
 
 } // namespace
 
-int LeadingNumber(const QString &text)
+int LeadingNumber(QStringView text)
 {
     constexpr qint64 kIntMin = std::numeric_limits<int>::min();
     constexpr qint64 kIntMax = std::numeric_limits<int>::max();

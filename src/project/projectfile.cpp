@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 #include "platform/readablefile.h"
 #include "project/leadingnumber.h"
+#include "project/linereader.h"
 #include "project/machinesettings.h"
 #include "project/messagesink.h"
 #include "project/projectsettings.h"
@@ -19,6 +20,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <array>
+#include <charconv>
 #include <variant>
 
 namespace {
@@ -26,14 +29,16 @@ namespace {
 const QString kBestandSoort = QStringLiteral("BestandSoort");
 const QString kBestandVersie = QStringLiteral("BestandVersie");
 const QString kBestandEigenLocatie = QStringLiteral("BestandEigenLocatie");
+// About what the settings of a project take in a file, the series not counted.
+constexpr qsizetype kSettingsTextChars = 2 * 1024;
 // Files written before this version hold their margins in pixels.
 const QString kFirstPercentMarginVersion = QStringLiteral("001.000.025.095");
 
-// The file is read in pieces of this size, so any file, a film or a disk image given by
+// The file is read in pieces of at most this size, so any file, a film or a disk image given by
 // mistake, takes little memory.
 constexpr qint64 kChunkBytes = 64 * 1024;
 // No setting needs a longer line; the rest of a longer line is skipped.
-constexpr qint64 kLongestLine = 64 * 1024;
+constexpr qsizetype kLongestLine = 64 * 1024 - 1;
 // A pipe cannot be read twice; what it gives is held, up to this much.
 constexpr qint64 kLongestPipedFile = 16 * 1024 * 1024;
 
@@ -76,6 +81,14 @@ bool headLooksLikeProject(QByteArrayView head)
     return blank;
 }
 
+// A small file is read in one piece of its own size: a buffer of the largest size costs more
+// to make than reading a small project does. A file that states no size gets the largest.
+qsizetype pieceBytesFor(const QIODevice &file)
+{
+    const qint64 size = file.size();
+    return qsizetype(size > 0 ? qMin(size + 1, kChunkBytes) : kChunkBytes);
+}
+
 struct FileScan
 {
     bool project = true;
@@ -84,44 +97,31 @@ struct FileScan
 
 // Reads the file once, in pieces: a file with NUL bytes or a first piece without any project
 // line is not read further. The text encoding is decided for the file as a whole.
-FileScan scanFile(QIODevice &file)
+FileScan scanFile(QIODevice &file, qsizetype pieceBytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QByteArray buffer(kChunkBytes, Qt::Uninitialized);
+    QByteArray buffer(pieceBytes, Qt::Uninitialized);
+    // Only whether the decoder meets an error counts; what it decodes goes into one buffer.
+    QString decoded;
+    const auto decode = [&utf8, &decoded](QByteArrayView bytes) {
+        decoded.resize(utf8.requiredSpace(bytes.size()));
+        utf8.appendToBuffer(decoded.data(), bytes);
+    };
     bool first = true;
     for (;;) {
-        const qint64 length = file.read(buffer.data(), kChunkBytes);
+        const qint64 length = file.read(buffer.data(), pieceBytes);
         if (length <= 0)
             break;
         const QByteArrayView chunk(buffer.constData(), length);
         if (chunk.contains('\0') || (first && !headLooksLikeProject(chunk)))
             return {false, false};
         first = false;
-        // Decoding is lazy: only turning the result into text runs it.
-        if (!utf8.hasError()) {
-            [[maybe_unused]] const QString decoded = utf8.decode(chunk);
-        }
+        if (!utf8.hasError())
+            decode(chunk);
     }
     // A sequence cut off at the end of the file shows up once another byte follows.
-    [[maybe_unused]] const QString decoded = utf8.decode(QByteArrayView("\n"));
+    decode(QByteArrayView("\n"));
     return {true, !utf8.hasError()};
-}
-
-// One line without its line feed, valid until the next call; false at the end of the file.
-// Lines are read through one buffer of the longest size: asking the device for a new line of
-// that size allocated it anew for every line.
-bool readLine(QIODevice &file, QByteArray &buffer, QByteArrayView &line)
-{
-    buffer.resize(kLongestLine);
-    const qint64 length = file.readLine(buffer.data(), kLongestLine);
-    if (length <= 0)
-        return false;
-    const bool whole = buffer[length - 1] == '\n';
-    line = QByteArrayView(buffer.constData(), whole ? length - 1 : length);
-    // The rest of a longer line is skipped, past the buffer that holds this one.
-    for (bool lineEnded = whole; !lineEnded && !file.atEnd();)
-        lineEnded = file.readLine(kLongestLine).endsWith('\n');
-    return true;
 }
 
 bool readFailed(const QIODevice &device)
@@ -138,24 +138,24 @@ public:
     {
     }
 
-    void readLine(QString line)
+    // The line is changed in place: its buffer serves the next line too.
+    void readLine(QString &line)
     {
         if (line.endsWith(u'\r'))
             line.chop(1);
         // A carriage return inside a line breaks nothing, here or on Windows; it reads as the
         // writer writes it, a blank, so a file reads the same before and after a save.
         line.replace(u'\r', u' ');
-        // A field the line lacks reads as empty (QList::value).
-        const QStringList fields = SplitList(line, u'\t', Limits::kMaxLineFields);
-        const QString key = fields.value(0);
+        const Fields fields = fieldsOf(line);
+        const QStringView key = fields[0];
         if (key.isEmpty() || key == kBestandSoort)
             return;
         if (key == kBestandVersie) {
-            m_project.BestandVersie = fields.value(1);
+            m_project.BestandVersie = fields[1].toString();
             return;
         }
         if (key == kBestandEigenLocatie) {
-            m_project.BestandEigenLocatie = fields.value(1);
+            m_project.BestandEigenLocatie = fields[1].toString();
             return;
         }
         if (const SettingDescriptor *setting = FindSetting(key))
@@ -165,34 +165,46 @@ public:
     }
 
 private:
-    void readSetting(const SettingDescriptor &setting, const QStringList &fields)
+    // Views into the line, a field the line lacks empty: only the fields kept are copied.
+    using Fields = std::array<QStringView, Limits::kMaxLineFields>;
+
+    static Fields fieldsOf(QStringView line)
+    {
+        Fields fields;
+        qsizetype position = 0;
+        for (auto field = fields.begin(); field != fields.end() && position < line.size(); ++field)
+            *field = NextElement(line, u'\t', position);
+        return fields;
+    }
+
+    void readSetting(const SettingDescriptor &setting, const Fields &fields)
     {
         if (setting.has(SettingUse::MachinePresenterFirst) && m_machineKeepsPresenter)
             return; // the machine keeps its own presenter
         if (setting.has(SettingUse::OnlyTopLevel) && !m_topLevel)
             return;
         if (const auto *field = std::get_if<IntSetting>(&setting.field)) {
-            m_project.*(*field) = LeadingNumber(fields.value(1));
+            m_project.*(*field) = LeadingNumber(fields[1]);
         } else if (const auto *field = std::get_if<TextSetting>(&setting.field)) {
-            m_project.*(*field) = fields.value(1);
+            m_project.*(*field) = fields[1].toString();
         } else {
-            const int slot = LeadingNumber(fields.value(1));
+            const int slot = LeadingNumber(fields[1]);
             if (slot >= 0 && slot < Limits::kKeySlotCount)
                 (m_project.*std::get<KeyCodesSetting>(setting.field))[slot] =
-                    LeadingNumber(fields.value(2));
+                    LeadingNumber(fields[2]);
         }
     }
 
-    void readSeriesLine(const QStringList &fields)
+    void readSeriesLine(const Fields &fields)
     {
-        const int index = LeadingNumber(fields.value(0));
+        const int index = LeadingNumber(fields[0]);
         if (index < 0 || index >= Limits::kSeriesCount)
             return;
         SeriesEntry &entry = m_project.series[index];
-        entry.title = fields.value(1);
-        entry.file = fields.value(2);
-        entry.arguments = fields.value(3);
-        entry.volume = LeadingNumber(fields.value(4));
+        entry.title = fields[1].toString();
+        entry.file = fields[2].toString();
+        entry.arguments = fields[3].toString();
+        entry.volume = LeadingNumber(fields[4]);
         if (index > m_project.AantalRijen - 3)
             m_project.AantalRijen = index + 3;
     }
@@ -223,7 +235,7 @@ QString gongPathBeside(const QString &projectPath)
 
 // A tab or line break inside a value would split the line when it is read back: it is
 // written as a blank.
-void appendLineSafe(QString &text, const QString &value)
+void appendField(QString &text, const QString &value)
 {
     const qsizetype start = text.size();
     text += value;
@@ -234,13 +246,23 @@ void appendLineSafe(QString &text, const QString &value)
     }
 }
 
+// Written in place: a number made as a text of its own cost an allocation for each line.
+void appendField(QString &text, int number)
+{
+    std::array<char, 16> digits;
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    text += QLatin1String(digits.data(), result.ptr - digits.data());
+}
+
 QString projectText(const VorlentDataset &project, const QString &ownPath)
 {
     QString text;
-    const auto setting = [&text](const auto &key, const QString &value) {
+    // Room for the settings at once: growing line by line moved the text again and again.
+    text.reserve(kSettingsTextChars);
+    const auto setting = [&text](const auto &key, const auto &value) {
         text += key;
         text += u'\t';
-        appendLineSafe(text, value);
+        appendField(text, value);
         text += u'\n';
     };
     setting(kBestandSoort, QStringLiteral("VRL"));
@@ -249,14 +271,20 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
     for (const SettingDescriptor &row : ProjectSettingTable()) {
         const QLatin1String key(row.key);
         if (const auto *field = std::get_if<IntSetting>(&row.field)) {
-            setting(key, QString::number(project.*(*field)));
+            setting(key, project.*(*field));
         } else if (const auto *field = std::get_if<TextSetting>(&row.field)) {
             setting(key, project.*(*field));
         } else {
             const OwnKeyCodes &codes = project.*std::get<KeyCodesSetting>(row.field);
             for (int slot = 0; slot < Limits::kKeySlotCount; ++slot) {
-                if (codes[slot] != 0)
-                    text += QStringLiteral("%1\t%2\t%3\n").arg(key).arg(slot).arg(codes[slot]);
+                if (codes[slot] == 0)
+                    continue;
+                text += key;
+                text += u'\t';
+                appendField(text, slot);
+                text += u'\t';
+                appendField(text, codes[slot]);
+                text += u'\n';
             }
         }
     }
@@ -264,12 +292,14 @@ QString projectText(const VorlentDataset &project, const QString &ownPath)
         const SeriesEntry &entry = project.series[index];
         if (!entry.isUsed())
             continue;
-        text += QString::number(index);
+        appendField(text, index);
         for (const QString *field : {&entry.title, &entry.file, &entry.arguments}) {
             text += u'\t';
-            appendLineSafe(text, *field);
+            appendField(text, *field);
         }
-        text += u'\t' + QString::number(entry.volume) + u'\n';
+        text += u'\t';
+        appendField(text, entry.volume);
+        text += u'\n';
     }
     text += u'\n';
     return text;
@@ -333,7 +363,8 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
 bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project,
                  VorlentDataset &savedCopy, bool topLevel, ProjectFileEnvironment &environment)
 {
-    const FileScan scan = scanFile(source);
+    const qsizetype pieceBytes = pieceBytesFor(source);
+    const FileScan scan = scanFile(source, pieceBytes);
     if (readFailed(source))
         return readError(environment, path);
     if (!scan.project)
@@ -355,11 +386,11 @@ bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project
     if (!source.seek(0))
         return readError(environment, path);
     ProjectFileReader reader(loaded, topLevel, environment.settings.remoteValues().machineDecides);
-    QByteArray buffer;
+    LineReader lines(source, pieceBytes, kLongestLine);
     QByteArrayView bytes;
-    for (bool firstLine = true; readLine(source, buffer, bytes); firstLine = false) {
-        QString line =
-            scan.utf8 ? QString::fromUtf8(bytes) : TextEncoding::decodeWindows1252(bytes);
+    QString line;
+    for (bool firstLine = true; lines.next(bytes); firstLine = false) {
+        TextEncoding::decodeInto(bytes, scan.utf8, line);
         // A byte-order mark would stick to the first key.
         if (firstLine && scan.utf8 && line.startsWith(QChar(0xFEFF)))
             line.remove(0, 1);

@@ -1,6 +1,7 @@
 #include "project/textencoding.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 namespace {
 
@@ -27,6 +28,15 @@ bool byteForCharacter(char16_t character, char &byte)
     return false;
 }
 
+QChar *decodeWindows1252Into(QByteArrayView bytes, QChar *out)
+{
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+    }
+    return out;
+}
+
 } // namespace
 
 namespace TextEncoding {
@@ -34,12 +44,19 @@ namespace TextEncoding {
 QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
-    }
+    decodeWindows1252Into(bytes, text.data());
     return text;
+}
+
+void decodeInto(QByteArrayView bytes, bool utf8, QString &text)
+{
+    // Stateless, the decoder treats every call as QString::fromUtf8 treats its text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text.resize(utf8 ? decoder.requiredSpace(bytes.size()) : bytes.size());
+    QChar *const begin = text.data();
+    const QChar *end =
+        utf8 ? decoder.appendToBuffer(begin, bytes) : decodeWindows1252Into(bytes, begin);
+    text.truncate(end - begin);
 }
 
 bool encodeWindows1252(const QString &text, QByteArray &out)

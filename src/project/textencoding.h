@@ -14,6 +14,9 @@ namespace TextEncoding {
 QByteArray encodeProjectText(const QString &text);
 
 QString decodeWindows1252(QByteArrayView bytes);
+// Decodes as QString::fromUtf8 (a byte-order mark at the start dropped) or decodeWindows1252
+// do, into text, whose buffer is used again: a reader of many lines allocates once.
+void decodeInto(QByteArrayView bytes, bool utf8, QString &text);
 // False when a character of the text has no Windows-1252 byte.
 bool encodeWindows1252(const QString &text, QByteArray &out);
 } // namespace TextEncoding

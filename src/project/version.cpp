@@ -35,3 +35,9 @@ QString VersionStoredText(const VersionNumbers &version)
         .arg(threeDigits(version.major), threeDigits(version.minor), threeDigits(version.release),
              threeDigits(version.build));
 }
+
+const QString &VersionStoredText()
+{
+    static const QString text = VersionStoredText(ProgramVersion());
+    return text;
+}

@@ -18,4 +18,6 @@ QString VersionDisplayText(const VersionNumbers &version = ProgramVersion());
 // "2.0.0.1", as the status-text tokens show it.
 QString VersionPlainText(const VersionNumbers &version = ProgramVersion());
 // "002.000.000.001", as project files and machine settings store it; sorts like the version.
-QString VersionStoredText(const VersionNumbers &version = ProgramVersion());
+QString VersionStoredText(const VersionNumbers &version);
+// The program's own, made once: every save writes it twice.
+const QString &VersionStoredText();

@@ -279,6 +279,20 @@ private slots:
         QCOMPARE(m_project.series[1].title, QStringLiteral("Echt"));
     }
 
+    // Of a line longer than 65,535 bytes the rest is skipped, not read as a line of its own.
+    void theRestOfALineBeyondTheLongestIsSkipped()
+    {
+        constexpr qsizetype kLongestLine = 64 * 1024 - 1;
+        const QByteArray key = "Titel\t";
+        const QString path = tempPath(QStringLiteral("lang.vrl"));
+        writeBytes(path, key + QByteArray(kLongestLine - key.size(), 'a') + "RGB2\t7\nRGB1\t255\n");
+        const int rgb2 = m_project.RGB2;
+        QVERIFY(load(path));
+        QCOMPARE(m_project.Titel.size(), kLongestLine - key.size());
+        QCOMPARE(m_project.RGB2, rgb2);
+        QCOMPARE(m_project.RGB1, 255);
+    }
+
     void unknownKeysAndGarbageAreIgnored()
     {
         QVERIFY(load(fixture("unknown_keys_garbage.vrl")));
