@@ -22,6 +22,13 @@ seed_files() {
     esac
 }
 
+# AddressSanitizer keeps every distinct allocation stack for as long as the process lives, and
+# without frame pointers in the system's Qt nearly every stack is new: a long run grows by
+# megabytes a minute until it ends out of memory. Two frames of where a block was allocated or
+# freed are kept; the stack of a bad access stays whole. Run a reported input again on its own
+# for the full stacks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=2}"
+
 status=0
 mkdir -p "$build/fuzz-artifacts"
 for program in "$build"/tests/fuzz/fuzz_*; do
