@@ -8,8 +8,8 @@
 /**
  * The desktop's GIO, loaded when a file is first opened with its default application instead
  * of with the program. GIO brings GObject, libmount, libblkid and libselinux along, and
- * loading them took about as long as a tenth of the program's whole start. Every entry is set
- * in a library that load() returns.
+ * loading them took about 1.5 ms of processor time at every start, for a menu that never needs
+ * them. Every entry is set in a library that load() returns.
  */
 struct GioLibrary
 {
