@@ -32,6 +32,10 @@
         <translation>Fenster schließen</translation>
     </message>
     <message>
+        <source>Black screen</source>
+        <translation>Schwarzer Bildschirm</translation>
+    </message>
+    <message>
         <source>One level back</source>
         <translation>Eine Ebene zurück</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Venster sluiten</translation>
     </message>
     <message>
+        <source>Black screen</source>
+        <translation>Zwart scherm</translation>
+    </message>
+    <message>
         <source>One level back</source>
         <translation>Een niveau terug</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "evening/eveningcheck.h"
 #include "evening/eveningcheckreport.h"
 #include "evening/eveningpacker.h"
+#include "media/blackscreen.h"
 #include "media/cmonitors.h"
 #include "media/cpicture.h"
 #include "media/cwndafbeelding.h"
@@ -22,6 +23,7 @@
 #include "platform/terminationsignals.h"
 #include "playback/newproject.h"
 #include "playback/playback.h"
+#include "playback/presentingmessagesink.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/pngexport.h"
 #include "project/projectfile.h"
@@ -102,18 +104,26 @@ int primaryScreenWidth()
     return screen ? screen->geometry().width() : 0;
 }
 
-// What either way of working needs while it runs: the image viewer, the playing parts and
-// what the editor (also the one nested over a presentation) works with.
+// What either way of working needs while it runs: the image viewer, the black screen, the
+// playing parts and what the editor (also the one nested over a presentation) works with. The
+// messages follow its windows while they exist.
 struct RunContext
 {
     RunContext(AppState &state, ProjectFileEnvironment &files, MachineSettings &settings,
-               MessageSink &messages)
-        : viewer(state.current), runtime(messages, &viewer),
+               PresentingMessageSink &messages)
+        : messages(messages), viewer(state.current), runtime(messages, &viewer, &blackScreen),
           playback(state, files, runtime.services()), services{state,   playback, files,   settings,
                                                                prompts, opener,   messages}
     {
+        viewer.setBlanker(&blackScreen);
+        messages.follow(&playback.hosts);
     }
+    ~RunContext() { messages.follow(nullptr); }
+    RunContext(const RunContext &) = delete;
+    RunContext &operator=(const RunContext &) = delete;
 
+    PresentingMessageSink &messages;
+    BlackScreen blackScreen;
     CWndAfbeelding viewer;
     RuntimeServices runtime;
     Playback playback;
@@ -286,7 +296,8 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     const SystemKeyboardState keyboard;
     const StartupDecision start = DecideStartup(line, keyboard, m_state.paths.defaultProjectPath);
     // What the load must tell (old pixel margins) appears as a message box before the screen.
-    MessageBoxSink messages;
+    MessageBoxSink boxes;
+    PresentingMessageSink messages(boxes);
     ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
     if (start.way == StartupDecision::Way::Editor)
         return runEditor(start, messages, files);
@@ -300,7 +311,7 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     return 0;
 }
 
-int CQuorvelApp::runEditor(const StartupDecision &start, MessageSink &messages,
+int CQuorvelApp::runEditor(const StartupDecision &start, PresentingMessageSink &messages,
                            ProjectFileEnvironment &files)
 {
     m_state.current.AutoPresent = start.autoPresent ? 1 : 0;

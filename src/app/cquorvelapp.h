@@ -9,6 +9,7 @@
 
 struct CommandLine;
 class MessageSink;
+class PresentingMessageSink;
 struct StartupDecision;
 class QTextStream;
 
@@ -40,7 +41,7 @@ public:
 private:
     // The report of the evening's check; the exit status: 0 complete, 1 something would fail.
     int printCheck(const VorlentDataset &project, QTextStream &out);
-    int runEditor(const StartupDecision &start, MessageSink &messages,
+    int runEditor(const StartupDecision &start, PresentingMessageSink &messages,
                   ProjectFileEnvironment &files);
 
     AppState m_state;

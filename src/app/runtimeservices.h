@@ -19,7 +19,7 @@
 class RuntimeServices
 {
 public:
-    RuntimeServices(MessageSink &messages, PictureViewer *viewer);
+    RuntimeServices(MessageSink &messages, PictureViewer *viewer, ScreenBlanker *blanker);
 
     const PlaybackServices &services() const { return m_services; }
 

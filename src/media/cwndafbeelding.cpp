@@ -2,7 +2,9 @@
 
 #include "media/monitorplacement.h"
 #include "platform/virtualkeymapping.h"
+#include "playback/screenblanker.h"
 #include "project/colorref.h"
+#include "project/keycommand.h"
 #include "project/vorlentdataset.h"
 
 #include <QCloseEvent>
@@ -199,6 +201,10 @@ void CWndAfbeelding::execute(ViewerCommand command)
     case ViewerCommand::Close:
         closePictures();
         return;
+    case ViewerCommand::BlackScreen:
+        if (m_blanker)
+            m_blanker->toggleBlack(m_project.MonitorID);
+        return;
     }
 }
 
@@ -213,7 +219,9 @@ bool CWndAfbeelding::endsUnseen(ViewerStep step) const
 void CWndAfbeelding::keyPressEvent(QKeyEvent *event)
 {
     const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
-    const ViewerCommand command = ViewerCommandForKey(key.virtualKey, event->modifiers());
+    const ViewerCommand command = ViewerCommandForKey(
+        key.virtualKey, event->modifiers(),
+        m_project.PresenterEigenToetsen[size_t(KeyCommand::CmdBlackScreen)]);
     if (command == ViewerCommand::None) {
         QWidget::keyPressEvent(event);
         return;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
+class ScreenBlanker;
 class VorlentDataset;
 
 /**
@@ -33,6 +34,9 @@ public:
     void showPicture(const QString &path, const QString &arguments) override;
     void showPictureList(const QStringList &paths, const QString &arguments) override;
     void closePictures() override;
+    // The black screen that '.' turns on over the pictures; none where there is none.
+    void setBlanker(ScreenBlanker *blanker) { m_blanker = blanker; }
+
     void prepareFirstPicture(const QString &path, const QString &arguments) override;
     void forgetPreparedPicture() override;
     // Also while the window waits for its first picture: the series runs from its start.
@@ -78,4 +82,5 @@ private:
     // Started, but the window waits for the first frame.
     bool m_opening = false;
     PointerHider m_pointer;
+    ScreenBlanker *m_blanker = nullptr;
 };

@@ -12,6 +12,8 @@ constexpr int kPageUp = 33;
 constexpr int kLeft = 37;
 constexpr int kUp = 38;
 constexpr int kLetterX = 88;
+constexpr int kNumpadDecimal = 110;
+constexpr int kPeriod = 190;
 constexpr int kLeftWindows = 91;
 constexpr int kRightWindows = 92;
 
@@ -31,12 +33,18 @@ bool isModifierKey(int virtualKey)
 
 } // namespace
 
-ViewerCommand ViewerCommandForKey(int virtualKey, Qt::KeyboardModifiers modifiers)
+ViewerCommand ViewerCommandForKey(int virtualKey, Qt::KeyboardModifiers modifiers,
+                                  int ownBlackScreenKey)
 {
     // A remote that sends Shift+F5 must step once, not twice.
     if (isModifierKey(virtualKey) || modifiers.testFlag(Qt::AltModifier))
         return ViewerCommand::None;
+    if (ownBlackScreenKey != 0 && virtualKey == ownBlackScreenKey)
+        return ViewerCommand::BlackScreen;
     switch (virtualKey) {
+    case kPeriod:
+    case kNumpadDecimal:
+        return ViewerCommand::BlackScreen;
     case kBackspace:
     case kPageUp:
     case kLeft:

@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kCaptureInterval = 100; // ms
 
-// The lines from top to bottom: "close window" stands under "one level back", its twin.
-constexpr std::array kLineOrder{1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+// The lines from top to bottom: "close window" stands under "one level back", its twin; the
+// black screen, which Windows-made files never bind, comes last.
+constexpr std::array kLineOrder{1, 2, 3, 4, 18, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
 
 enum Column
 {

@@ -8,6 +8,7 @@ class KeyboardState;
 class MessageSink;
 class PictureViewer;
 class ProcessLauncher;
+class ScreenBlanker;
 class ShowWindows;
 class SoundEffects;
 
@@ -23,4 +24,5 @@ struct PlaybackServices
     PictureViewer *viewer = nullptr;    // none where no image viewer was made
     ShowWindows *showWindows = nullptr; // none where shows open where they like
     QString runningOrderFolder;         // where the evenings are kept; empty: not kept
+    ScreenBlanker *blanker = nullptr;   // none where the projector cannot be made black
 };

@@ -38,6 +38,11 @@ public:
     // Timer 119, 50 ms: hide the window once the series runs.
     virtual void startHideTimer() = 0;
     virtual bool isScreenShown() const = 0;
+    // The presentation is in front of the audience: shown, or hidden only for a show.
+    virtual bool holdsTheAudience() const = 0;
+    // A message for the presenter that must not take the keyboard from the presentation,
+    // shown away from the audience where there is another monitor.
+    virtual void showPresenterNote(const QString &text) = 0;
     // Paint the whole screen anew: another project is in hand.
     virtual void repaintScreen() = 0;
 };

@@ -262,7 +262,9 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
         project.CaptureRow = index;
         presentation->startCaptureTimer(interval * kMillisecondsPerSecond);
     }
-    if (project.PresentatieschermVerbergen)
+    // Only another program's window needs the menu out of its way; music and pictures are
+    // ours, and the menu's keys go on working under them.
+    if (project.PresentatieschermVerbergen && state == SeriesState::Process)
         presentation->startHideTimer();
 }
 
@@ -283,6 +285,11 @@ void SeriesPlayer::GoBack()
     const NestedLevel level = m_app.backStack.takeFirst();
     if (loadInPlace(level.path, true))
         projectReplaced(level.openedFrom);
+}
+
+bool SeriesPlayer::isNested() const
+{
+    return !m_app.backStack.isEmpty();
 }
 
 bool SeriesPlayer::leaveLevels(int count)
@@ -313,7 +320,13 @@ int SeriesPlayer::NextPlayable()
 
 bool SeriesPlayer::loadInPlace(const QString &path, bool topLevel)
 {
-    return LoadProject(path, m_app.current, m_app.saved, topLevel, m_files);
+    // A question box in front of the audience would hold the evening until someone at the
+    // laptop answers it; the check and the editor tell of old margins before the evening.
+    ProjectFileEnvironment files = m_files;
+    const PresentationHost *presentation = m_hosts.presentation;
+    if (presentation && presentation->isScreenShown())
+        files.tellPixelMargins = false;
+    return LoadProject(path, m_app.current, m_app.saved, topLevel, files);
 }
 
 void SeriesPlayer::projectReplaced(int selectedRow)

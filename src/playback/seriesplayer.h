@@ -40,6 +40,8 @@ public:
     // Goes back count levels (0 counts as 1), stopping when the back stack is empty. True when
     // the presentation must close instead: a negative count, or no level to go back to.
     bool leaveLevels(int count);
+    // True inside a nested project: there is a level to go back to.
+    bool isNested() const;
     // The next series after LastStarted that can be started, or -1. Without RowModeSkip an
     // empty row or a command stops the search with a beep.
     int NextPlayable();

@@ -172,7 +172,9 @@ void CDialoogOverzicht::execute(const PresentationAction &action)
     case Command::LoopAudio:
     case Command::StopAudio:
     case Command::LevelBack:
-        // The preview sits beside the editor and plays no audio of its own.
+    case Command::BlackScreen:
+        // The preview sits beside the editor, plays no audio of its own and is seen by no
+        // audience.
         break;
     }
 }

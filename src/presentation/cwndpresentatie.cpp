@@ -1,9 +1,11 @@
 #include "presentation/cwndpresentatie.h"
 
 #include "media/monitorplacement.h"
+#include "media/showcover.h"
 #include "platform/logging.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
+#include "presentation/presenternote.h"
 #include "presentation/screencapture.h"
 #include "presentation/screensurface.h"
 #include "presentation/tokenclock.h"
@@ -25,7 +27,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this))
+      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_cover(std::make_unique<ShowCover>())
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -62,10 +65,15 @@ void CWndPresentatie::PlaceOnMonitor()
 
 void CWndPresentatie::setVisible(bool visible)
 {
-    // The monitor may have changed, or been unplugged, since the window was last shown.
-    if (visible && !isVisible())
+    // The monitor may have changed, or been unplugged, since the window was last shown. The
+    // cover goes up first, so that it lies below the window.
+    if (visible && !isVisible()) {
         moveToChosenMonitor();
+        m_cover->showOnMonitor(m_project.MonitorID);
+    }
     QWidget::setVisible(visible);
+    if (!visible && !m_hidingForShow)
+        m_cover->hide();
 }
 
 void CWndPresentatie::moveToChosenMonitor()
@@ -163,7 +171,9 @@ void CWndPresentatie::showWindow()
 
 void CWndPresentatie::hideWindow()
 {
+    m_hidingForShow = true;
     hide();
+    m_hidingForShow = false;
 }
 
 void CWndPresentatie::repaintNow()
@@ -214,4 +224,12 @@ void CWndPresentatie::openNestedEditor()
 void CWndPresentatie::reportSelection(int row)
 {
     emit selectionMoved(row);
+}
+
+void CWndPresentatie::showNote(const QString &text)
+{
+    if (!m_note)
+        m_note = std::make_unique<PresenterNote>();
+    QScreen *away = ScreenAwayFromPresentation(screen(), nullptr);
+    m_note->showNote(text, away ? away : screen());
 }

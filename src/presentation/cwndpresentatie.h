@@ -8,8 +8,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class Clock;
 class MessageSink;
+class PresenterNote;
+class ShowCover;
 struct Playback;
 class QTimer;
 class TokenClock;
@@ -20,7 +24,9 @@ class VorlentDataset;
  * MonitorID with the programme of the evening. Painting is PresentationRenderer's, into the
  * window's own buffer, which reaches the screen whole, so the audience never sees a
  * half-drawn screen. While a token is on screen a clock timer repaints once a second. Keys,
- * clicks and the timers of a running series go to its PresentationController.
+ * clicks and the timers of a running series go to its PresentationController. Under the
+ * window lies a black cover for as long as the presentation is up, also while the window
+ * hides for another program's show.
  */
 class CWndPresentatie : public QWidget, private PresentationView
 {
@@ -78,6 +84,7 @@ private:
     void captureScreen() override;
     void openNestedEditor() override;
     void reportSelection(int row) override;
+    void showNote(const QString &text) override;
 
     void moveToChosenMonitor();
 
@@ -89,5 +96,9 @@ private:
     PresentationController m_controller;
     ScreenLayout m_layout;
     TokenClock *m_tokenClock;
+    // A window of its own, not a child: a window manager keeps a child above its parent.
+    std::unique_ptr<ShowCover> m_cover;
+    std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
     bool m_closing = false;
+    bool m_hidingForShow = false;
 };

@@ -1,6 +1,7 @@
 #include "presentation/presentationcontroller.h"
 
 #include "playback/playback.h"
+#include "playback/screenblanker.h"
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
 #include "presentation/presentationmodes.h"
@@ -89,7 +90,10 @@ void PresentationController::execute(const PresentationAction &action)
         m_playback.audioControls.stop();
         break;
     case PresentationCommand::LevelBack:
-        LeaveLevel(1);
+        // At the top a remote's blank button would end the evening in front of the audience
+        // at one press; X and the close text still end it.
+        if (m_playback.player.isNested())
+            LeaveLevel(1);
         break;
     case PresentationCommand::Close:
         LeaveLevel(-1);
@@ -99,6 +103,10 @@ void PresentationController::execute(const PresentationAction &action)
         m_project.SelectionVisible = 1;
         MoveSelection(action.command == PresentationCommand::SelectPrevious);
         m_view.repaintNow();
+        break;
+    case PresentationCommand::BlackScreen:
+        if (ScreenBlanker *blanker = m_playback.services.blanker)
+            blanker->toggleBlack(m_project.MonitorID);
         break;
     }
 }
@@ -247,6 +255,16 @@ void PresentationController::startCaptureTimer(int intervalMs)
 bool PresentationController::isScreenShown() const
 {
     return m_view.isShown();
+}
+
+bool PresentationController::holdsTheAudience() const
+{
+    return m_view.isShown() || m_hiddenForShow;
+}
+
+void PresentationController::showPresenterNote(const QString &text)
+{
+    m_view.showNote(text);
 }
 
 void PresentationController::repaintScreen()

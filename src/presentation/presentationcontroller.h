@@ -55,6 +55,8 @@ public:
     void startHideTimer() override;
     void startCaptureTimer(int intervalMs) override;
     bool isScreenShown() const override;
+    bool holdsTheAudience() const override;
+    void showPresenterNote(const QString &text) override;
     void repaintScreen() override;
     // Shows the window again after a series for which it was hidden; a closed presentation
     // stays closed.

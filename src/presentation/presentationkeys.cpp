@@ -100,6 +100,9 @@ PresentationAction PresentationActionForKey(int virtualKey, int keyFlags, bool s
     if (key == letter('R'))
         return {shift ? PresentationCommand::SwitchRowModeSkipping
                       : PresentationCommand::SwitchRowMode};
+    // A remote's blank button is harmless on any machine, so it needs no presenter allowed.
+    if (key == Period || key == NumpadDecimal)
+        return {PresentationCommand::BlackScreen};
     if (!settings.remoteAllowed)
         return {};
 

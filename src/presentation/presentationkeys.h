@@ -32,6 +32,7 @@ enum class PresentationCommand
     Close,
     SelectNext,
     SelectPrevious,
+    BlackScreen, // the projector goes black until the next key
 };
 
 struct PresentationAction
@@ -53,9 +54,9 @@ struct PresentationKeySettings
 };
 
 // A key press on the presentation screen: the virtual-key code and key flags of the key,
-// whether Shift and Ctrl are held. Own keys act as the keys they stand for; C, R and Ctrl+E
-// always work; everything else only while a presenter is allowed, after the remote's keys are
-// mapped onto the fixed ones.
+// whether Shift and Ctrl are held. Own keys act as the keys they stand for; C, R, Ctrl+E and
+// the black screen (either '.') always work; everything else only while a presenter is allowed,
+// after the remote's keys are mapped onto the fixed ones.
 PresentationAction PresentationActionForKey(int virtualKey, int keyFlags, bool shift, bool ctrl,
                                             const PresentationKeySettings &settings);
 

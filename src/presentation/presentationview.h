@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+class QString;
+
 struct ScreenLayout;
 
 /**
@@ -32,4 +34,6 @@ public:
     virtual void openNestedEditor() {}
     // The selection moved to row; an editor beside the screen follows it.
     virtual void reportSelection(int row) { Q_UNUSED(row); }
+    // A message for the presenter that leaves the keyboard where it is.
+    virtual void showNote(const QString &text) = 0;
 };

@@ -32,6 +32,8 @@ int standsForKey(int slot)
         return VirtualKey::Digit0;
     case 18:
         return VirtualKey::letter('X');
+    case 19:
+        return VirtualKey::Period;
     default: // 8 to 16: the digits 1 to 9
         return VirtualKey::Digit1 + (slot - 8);
     }
@@ -39,9 +41,9 @@ int standsForKey(int slot)
 
 } // namespace
 
-std::array<KeyCommandInfo, 18> keyCommandTable()
+std::array<KeyCommandInfo, kLastCommandSlot> keyCommandTable()
 {
-    std::array<KeyCommandInfo, 18> table{{
+    std::array<KeyCommandInfo, kLastCommandSlot> table{{
         {KeyCommand::CmdStartSeries, 0, tr("Start show"), tr("Enter, F5, space bar")},
         {KeyCommand::CmdPreviousSeries, 0, tr("Select previous show"),
          tr("P, up, left, backspace, PgUp")},
@@ -55,6 +57,7 @@ std::array<KeyCommandInfo, 18> keyCommandTable()
         table[6 + n] = {KeyCommand(7 + n), 0, tr("Start show %1").arg(n), QString::number(n % 10)};
     }
     table[17] = {KeyCommand::CmdCloseWindow, 0, tr("Close window"), QStringLiteral("X")};
+    table[18] = {KeyCommand::CmdBlackScreen, 0, tr("Black screen"), QStringLiteral(".")};
     for (KeyCommandInfo &info : table)
         info.standsForKey = standsForKey(int(info.command));
     return table;

@@ -19,6 +19,8 @@ enum class KeyCommand : int {
     CmdStartSeries1 = 8,
     CmdStartSeries10 = 17,
     CmdCloseWindow = 18,
+    // A slot the Windows program stores but never binds: its files keep working there.
+    CmdBlackScreen = 19,
 };
 
 /** Virtual-key codes, as project files and machine settings store keys. */
@@ -42,6 +44,8 @@ constexpr int Numpad0 = 96;
 constexpr int F1 = 112;
 constexpr int F5 = 116;
 constexpr int MediaPlayPause = 179;
+constexpr int Period = 190;        // the main keyboard's '.', which remotes send for black
+constexpr int NumpadDecimal = 110; // the keypad's '.'
 constexpr int letter(char upperCase) { return upperCase; }
 } // namespace VirtualKey
 
@@ -55,10 +59,10 @@ struct KeyCommandInfo
 
 using OwnKeyCodes = std::array<int, Limits::kKeySlotCount>;
 
-// The 18 commands in slot order.
-std::array<KeyCommandInfo, 18> keyCommandTable();
+constexpr int kLastCommandSlot = int(KeyCommand::CmdBlackScreen);
 
-constexpr int kLastCommandSlot = int(KeyCommand::CmdCloseWindow);
+// The commands in slot order, from slot 1.
+std::array<KeyCommandInfo, kLastCommandSlot> keyCommandTable();
 
 // The key that a pressed key acts as: the fixed key of the first slot 1 to lastSlot bound to
 // it, else the key itself. A lower slot wins when two slots hold the same code.

@@ -403,8 +403,9 @@ bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project
     loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
 
     if (hasPixelMargins(loaded) && environment.primaryScreenWidth > 0) {
-        environment.messages.showMessage(MessageSink::Kind::Warning,
-                                         Texts::text(TextId::PixelMarginsConverted));
+        if (environment.tellPixelMargins)
+            environment.messages.showMessage(MessageSink::Kind::Warning,
+                                             Texts::text(TextId::PixelMarginsConverted));
         loaded.Marge = pixelsToPercent(loaded.Marge, environment.primaryScreenWidth);
         loaded.Titel_Marge = pixelsToPercent(loaded.Titel_Marge, environment.primaryScreenWidth);
     }

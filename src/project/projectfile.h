@@ -14,6 +14,7 @@ struct ProjectFileEnvironment
     MessageSink &messages;
     int primaryScreenWidth = 0; // converts the pixel margins of old files
     QString defaultProjectPath; // where a project without a path is saved
+    bool tellPixelMargins = true; // says so when it converts them
 };
 
 // Reads the file at path over the project in hand: keys the file does not hold keep their

@@ -92,11 +92,11 @@ private slots:
 
         const QString shown = WaitForShownWindow(QStringLiteral("^Vorlent$"));
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown});
-        Xdotool({QStringLiteral("key"), QStringLiteral("b")});
+        Xdotool({QStringLiteral("key"), QStringLiteral("x")});
         const bool closed = program.waitForFinished(WallClockLimitMs(10000));
         if (!closed)
             program.kill();
-        QVERIFY2(closed, "the presentation did not close on B");
+        QVERIFY2(closed, "the presentation did not close on X");
 
         const QString table = report(project);
         const QStringList lines = table.split(u'\n');

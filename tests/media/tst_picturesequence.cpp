@@ -140,32 +140,38 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<ViewerCommand>("command");
+        QTest::addColumn<int>("ownBlackScreenKey");
         const int none = int(Qt::NoModifier);
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << ViewerCommand::Previous;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << ViewerCommand::Previous;
-        QTest::newRow("Left") << int(Qt::Key_Left) << none << ViewerCommand::Previous;
-        QTest::newRow("Up") << int(Qt::Key_Up) << none << ViewerCommand::Previous;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << ViewerCommand::Close;
-        QTest::newRow("X") << int(Qt::Key_X) << none << ViewerCommand::Close;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << ViewerCommand::Previous << 0;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << ViewerCommand::Previous << 0;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << ViewerCommand::Previous << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << ViewerCommand::Previous << 0;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << ViewerCommand::Close << 0;
+        QTest::newRow("X") << int(Qt::Key_X) << none << ViewerCommand::Close << 0;
         QTest::newRow("Shift+X") << int(Qt::Key_X) << int(Qt::ShiftModifier)
-                                 << ViewerCommand::Close;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << ViewerCommand::Next;
-        QTest::newRow("Right") << int(Qt::Key_Right) << none << ViewerCommand::Next;
-        QTest::newRow("Down") << int(Qt::Key_Down) << none << ViewerCommand::Next;
-        QTest::newRow("Space") << int(Qt::Key_Space) << none << ViewerCommand::Next;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << none << ViewerCommand::Next;
+                                 << ViewerCommand::Close << 0;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << ViewerCommand::Next << 0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << ViewerCommand::Next << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << ViewerCommand::Next << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << none << ViewerCommand::Next << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << ViewerCommand::Next << 0;
         QTest::newRow("keypad Enter")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << ViewerCommand::Next;
-        QTest::newRow("F5") << int(Qt::Key_F5) << none << ViewerCommand::Next;
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << ViewerCommand::Next << 0;
+        QTest::newRow("F5") << int(Qt::Key_F5) << none << ViewerCommand::Next << 0;
         QTest::newRow("Shift+F5 of a remote")
-            << int(Qt::Key_F5) << int(Qt::ShiftModifier) << ViewerCommand::Next;
-        QTest::newRow("B") << int(Qt::Key_B) << none << ViewerCommand::Next;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << ViewerCommand::Next;
+            << int(Qt::Key_F5) << int(Qt::ShiftModifier) << ViewerCommand::Next << 0;
+        QTest::newRow("B") << int(Qt::Key_B) << none << ViewerCommand::Next << 0;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << ViewerCommand::Next << 0;
+        QTest::newRow("period") << int(Qt::Key_Period) << none << ViewerCommand::BlackScreen << 0;
+        QTest::newRow("keypad period") << int(Qt::Key_Period) << int(Qt::KeypadModifier)
+                                       << ViewerCommand::BlackScreen << 0;
+        QTest::newRow("own black-screen key")
+            << int(Qt::Key_B) << none << ViewerCommand::BlackScreen << int('B');
         QTest::newRow("Shift alone")
-            << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ViewerCommand::None;
+            << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ViewerCommand::None << 0;
         QTest::newRow("Control alone")
-            << int(Qt::Key_Control) << int(Qt::ControlModifier) << ViewerCommand::None;
-        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << ViewerCommand::None;
+            << int(Qt::Key_Control) << int(Qt::ControlModifier) << ViewerCommand::None << 0;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << ViewerCommand::None << 0;
     }
 
     void keys()
@@ -173,9 +179,11 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(ViewerCommand, command);
+        QFETCH(int, ownBlackScreenKey);
         // As the viewer reads them: through the virtual-key translation.
         const NativeKeyPress press{key, Qt::KeyboardModifiers(modifiers), 0, false};
-        QCOMPARE(ViewerCommandForKey(TranslateToWindowsKey(press).virtualKey, press.modifiers),
+        QCOMPARE(ViewerCommandForKey(TranslateToWindowsKey(press).virtualKey, press.modifiers,
+                                     ownBlackScreenKey),
                  command);
     }
 

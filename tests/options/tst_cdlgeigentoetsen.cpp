@@ -134,12 +134,12 @@ private slots:
         QCOMPARE(boldHeads, 3);
     }
 
-    void everyCommandHasALineAndSlotsZeroAndNineteenNone()
+    void everyCommandHasALineAndSlotZeroNone()
     {
         CWndToetsTester panel;
         CDlgEigenToetsen dialog(panel);
         for (int slot = 0; slot < 20; ++slot) {
-            const bool line = slot >= 1 && slot <= 18;
+            const bool line = slot >= 1 && slot <= 19;
             QCOMPARE(keyEdit(dialog, slot) != nullptr, line);
             if (!line)
                 continue;
@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("A for the gong") << 5 << int(Qt::Key_A) << 65 << "41 (A)";
         QTest::newRow("F5 for start serie 1") << 8 << int(Qt::Key_F5) << 116 << "74 (t)";
         QTest::newRow("page down to close") << 18 << int(Qt::Key_PageDown) << 34 << "22 (\")";
+        QTest::newRow("B for black") << 19 << int(Qt::Key_B) << 66 << "42 (B)";
     }
 
     void capturedKeyIsShownAndKept()
@@ -170,7 +171,7 @@ private slots:
 
         CWndToetsTester panel;
         CDlgEigenToetsen dialog(panel);
-        dialog.KeyCodes[19] = 0x71;
+        dialog.KeyCodes[0] = 0x71;
         dialog.show();
         QTest::mouseClick(button(dialog, QStringLiteral("capture%1").arg(slot)), Qt::LeftButton);
         QCOMPARE(dialog.captureCommand(), slot);
@@ -188,12 +189,12 @@ private slots:
         QCOMPARE(dialog.captureCommand(), 0);
         QCOMPARE(keyEdit(dialog, slot)->text(), text);
         QCOMPARE(dialog.KeyCodes[size_t(slot)], code);
-        QCOMPARE(dialog.KeyCodes[19], 0x71);
+        QCOMPARE(dialog.KeyCodes[0], 0x71);
 
         QTest::mouseClick(button(dialog, QStringLiteral("clear%1").arg(slot)), Qt::LeftButton);
         QCOMPARE(keyEdit(dialog, slot)->text(), QString());
         QCOMPARE(dialog.KeyCodes[size_t(slot)], 0);
-        QCOMPARE(dialog.KeyCodes[19], 0x71);
+        QCOMPARE(dialog.KeyCodes[0], 0x71);
     }
 
     void clickInThePanelKeepsTheOldKey_data()

@@ -1,3 +1,4 @@
+#include "playback/screenblanker.h"
 #include "playback/serieshosts.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrig.h"
@@ -43,8 +44,10 @@ public:
     void setPointer(PointerLook look) override { pointer = look; }
     void captureScreen() override { capturedAt.append(project->CaptureElapsed); }
     const ScreenLayout &screenLayout() const override { return layout; }
+    void showNote(const QString &text) override { notes.append(text); }
 
     const VorlentDataset *project = nullptr;
+    QStringList notes;
     ScreenLayout layout;
     bool shown = true;
     int shows = 0;
@@ -295,8 +298,63 @@ private slots:
         press(Key::letter('B'));
         QCOMPARE(project().ProjectPath, path(QStringLiteral("outer.vrl")));
         QCOMPARE(m_view.closes, 0); // the window stays open on the outermost level
-        press(Key::letter('B'));
+    }
+
+    // A remote's blank button sends B: at the top it must not end the evening. X still does.
+    void backAtTheTopKeepsTheEveningOpen()
+    {
+        for (const bool shift : {false, true}) {
+            press(Key::letter('B'), shift);
+            QCOMPARE(m_view.closes, 0);
+            QCOMPARE(project().ProjectPath, QString());
+        }
+        press(Key::letter('X'));
         QCOMPARE(m_view.closes, 1);
+    }
+
+    void periodTurnsTheProjectorBlack()
+    {
+        struct RecordingBlanker : ScreenBlanker
+        {
+            void toggleBlack(int monitorId) override { toggledOn.append(monitorId); }
+            bool isBlack() const override { return toggledOn.size() % 2 == 1; }
+            QList<int> toggledOn;
+        } blanker;
+        m_rig->playback.services.blanker = &blanker;
+        project().MonitorID = 1;
+        project().SerieRemoteToestaan = 0;
+        press(Key::Period);
+        QCOMPARE(blanker.toggledOn, QList<int>{1});
+        QVERIFY(m_rig->launcher.launched.isEmpty());
+        m_rig->playback.services.blanker = nullptr;
+        press(Key::Period); // nothing to make black: nothing happens
+    }
+
+    // Hiding the menu is for the window of another program; music and pictures have no window
+    // there, and the menu's keys must go on working over them.
+    void onlyAnotherProgramsShowHidesTheMenu_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("a document") << QStringLiteral("row.pdf") << true;
+        QTest::newRow("music") << QStringLiteral("song.wav") << false;
+        QTest::newRow("pictures") << QStringLiteral("a.jpg;b.jpg") << false;
+    }
+    void onlyAnotherProgramsShowHidesTheMenu()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, hides);
+        writeFile(QStringLiteral("song.wav"), "RIFF");
+        project().PresentatieschermVerbergen = 1;
+        project().InterneAudio = 1;
+        project().InternAfbeeldingen = 1;
+        QStringList stored;
+        for (const QString &name : file.split(u';'))
+            stored.append(path(name));
+        m_rig->setFile(0, stored.join(u';'));
+        press(Key::Digit1);
+        QVERIFY(m_rig->series(0).isRunning());
+        QCOMPARE(timer("hideTimer")->isActive(), hides);
     }
 
     void xClosesAtOnceInANestedProject()

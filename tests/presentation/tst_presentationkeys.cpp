@@ -117,6 +117,8 @@ private slots:
         addFixed("e alone", {Key::letter('E')}, Command::None);
         addFixed("another letter", {Key::letter('A')}, Command::None);
         addFixed("tab without maxxter", {Key::Tab}, Command::None);
+        addFixed("period blanks", {Key::Period}, Command::BlackScreen);
+        addFixed("keypad period blanks", {Key::NumpadDecimal}, Command::BlackScreen);
 
         // With the presenter option off only C, R and Ctrl+E work.
         addRow("off: digit", false, 0, {}, {Key::Digit1}, Command::None);
@@ -127,6 +129,7 @@ private slots:
         addRow("off: c", false, 0, {}, {Key::letter('C')}, Command::SwitchCaptureMode);
         addRow("off: r", false, 0, {}, {Key::letter('R')}, Command::SwitchRowMode);
         addRow("off: ctrl+e", false, 0, {}, withCtrl(Key::letter('E')), Command::OpenEditor);
+        addRow("off: period", false, 0, {}, {Key::Period}, Command::BlackScreen);
 
         addRemote("logitech full: escape starts", 0, {Key::Escape}, Command::StartSelected);
         addRemote("logitech safe: escape does nothing", 1, {Key::Escape}, Command::None);
@@ -168,7 +171,9 @@ private slots:
                {Key::letter('X')}, Command::Close);
         addRow("own capture key works with the presenter off", false, 0, QStringLiteral("6=75"),
                {75}, Command::SwitchCaptureMode);
-        addRow("slot 19 binds nothing", true, 0, QStringLiteral("19=75"), {75}, Command::None);
+        addRow("own black-screen key", true, 0, QStringLiteral("19=75"), {75}, Command::BlackScreen);
+        addRow("own black-screen key with the presenter off", false, 0, QStringLiteral("19=75"),
+               {75}, Command::BlackScreen);
         addRow("own key for the gong with shift", true, 0, QStringLiteral("5=113"), {113, 0, true},
                Command::GongBuiltIn);
     }

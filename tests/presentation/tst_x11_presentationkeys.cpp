@@ -58,10 +58,13 @@ private slots:
                                                << "" << false;
         QTest::newRow("kensington: b") << 2 << "b" << 1 << "row1"
                                        << "" << false;
+        // At the top B is the remote's blank button: it never ends the evening.
         QTest::newRow("kensington: shift+b") << 2 << "shift+b" << 1 << ""
-                                             << "" << true;
+                                             << "" << false;
         QTest::newRow("logitech: b") << 0 << "b" << 1 << ""
-                                     << "" << true;
+                                     << "" << false;
+        QTest::newRow("x") << 0 << "x" << 1 << ""
+                           << "" << true;
         QTest::newRow("maxxter: escape of a keyboard") << 3 << "Escape" << 1 << ""
                                                        << "bell" << false;
         QTest::newRow("maxxter: f5 of a keyboard") << 3 << "F5" << 1 << ""

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("start 9") << 16 << int('9');
         QTest::newRow("start 10") << 17 << int('0');
         QTest::newRow("close") << 18 << int('X');
+        QTest::newRow("black screen") << 19 << int(VirtualKey::Period);
     }
     void ownKeysStandForFixedKeys()
     {
@@ -49,15 +50,15 @@ private slots:
         QCOMPARE(table[7].label, QString("Start serie 1"));
         QCOMPARE(table[16].label, QString("Start serie 10"));
         QCOMPARE(table[16].fixedKeys, QString("0"));
+        QCOMPARE(table[18].label, QString("Zwart scherm"));
+        QCOMPARE(table[18].fixedKeys, QString("."));
     }
 
-    void unboundKeysAndUnusedSlots()
+    void unboundKeysAndTheUnusedSlot()
     {
         OwnKeyCodes codes{};
-        codes[0] = 65; // slots 0 and 19 are stored but bind nothing
-        codes[19] = 66;
+        codes[0] = 65; // slot 0 is stored but binds nothing
         QCOMPARE(ResolveOwnKey(codes, 65), 65);
-        QCOMPARE(ResolveOwnKey(codes, 66), 66);
         QCOMPARE(ResolveOwnKey(codes, 0), 0);
     }
 

@@ -35,6 +35,8 @@ public:
     void startCaptureTimer(int intervalMs) override { captureMs = intervalMs; }
     void startHideTimer() override { ++hideTimers; }
     bool isScreenShown() const override { return true; }
+    bool holdsTheAudience() const override { return true; }
+    void showPresenterNote(const QString &text) override { notes.append(text); }
     void repaintScreen() override { ++repaints; }
 
     SeriesPlayer *player = nullptr;
@@ -43,4 +45,5 @@ public:
     int captureMs = -1;
     int hideTimers = 0;
     int repaints = 0;
+    QStringList notes;
 };

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     ConsoleMessageSink messages(err);
     MachineSettings settings(QStringLiteral("vorlent-dialog-shot"));
     ProjectFileEnvironment files{settings, messages, 1920, QString()};
-    RuntimeServices runtime(messages, nullptr);
+    RuntimeServices runtime(messages, nullptr, nullptr);
     Playback playback(state, files, runtime.services());
     DialogPrompts prompts;
     SystemDesktopOpener opener;

@@ -1,0 +1,11 @@
+#include "media/showcover.h"
+
+#include <QCoreApplication>
+
+ShowCover::ShowCover()
+    : BlackWindow(QCoreApplication::translate("ShowCover", "Vorlent – cover"))
+{
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+}
