@@ -11,6 +11,7 @@
 BlackScreen::BlackScreen()
     : BlackWindow(QCoreApplication::translate("BlackScreen", "Vorlent – black screen"))
 {
+    setObjectName(QStringLiteral("blackScreen"));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -5,6 +5,7 @@
 ShowCover::ShowCover()
     : BlackWindow(QCoreApplication::translate("ShowCover", "Vorlent – cover"))
 {
+    setObjectName(QStringLiteral("showCover"));
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

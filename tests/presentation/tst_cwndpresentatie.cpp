@@ -19,6 +19,15 @@
 
 namespace {
 
+QWidget *topLevelNamed(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestCWndPresentatie : public QObject
@@ -182,6 +191,61 @@ private slots:
         window.update();
         QTRY_VERIFY(!window.clockRunning());
         window.removeEventFilter(&counter);
+    }
+
+    // The audience sees black, never the desktop, while the menu is away for another program's
+    // show: before its window comes, after it goes, and when its player dies.
+    void aBlackCoverLiesUnderThePresentationWhileItIsUp()
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.MonitorID = 1;
+        project.PresentatieschermVerbergen = 1;
+        rig.setFile(0, QStringLiteral("/shows/a.pdf"));
+        CWndPresentatie window(project, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *cover = topLevelNamed(QStringLiteral("showCover"));
+        QVERIFY(cover && cover->isVisible());
+        QCOMPARE(cover->geometry(), QRect(1366, 0, 1920, 1080));
+        QVERIFY(cover->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+        QTest::keyClick(&window, Qt::Key_1);
+        QVERIFY(QMetaObject::invokeMethod(&window.controller(), "onHideTick"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(cover->isVisible());
+
+        rig.launcher.endAll();
+        rig.playback.watch.tick();
+        QVERIFY(window.isVisible());
+        QVERIFY(cover->isVisible());
+
+        // The editor hides the presentation: the projector is the desktop's again.
+        window.hide();
+        QVERIFY(!cover->isVisible());
+        window.show();
+        QVERIFY(cover->isVisible());
+    }
+
+    // A message while presenting goes to the laptop's monitor and leaves the keyboard alone.
+    void aNoteForThePresenterStaysAwayFromTheAudience()
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.MonitorID = 1;
+        CWndPresentatie window(project, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.controller().showPresenterNote(QStringLiteral("The file is gone."));
+        QWidget *note = topLevelNamed(QStringLiteral("presenterNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(QRect(0, 0, 1366, 768).contains(note->geometry()));
+        QVERIFY(note->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(note->testAttribute(Qt::WA_ShowWithoutActivating));
+        auto *timer = note->findChild<QTimer *>(QStringLiteral("noteTimer"));
+        QVERIFY(timer && timer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QVERIFY(!note->isVisible());
     }
 
     void keysArriveAsTheirVirtualKeys_data()

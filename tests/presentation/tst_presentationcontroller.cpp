@@ -300,6 +300,28 @@ private slots:
         QCOMPARE(m_view.closes, 0); // the window stays open on the outermost level
     }
 
+    // A box in front of the audience would hold the evening until someone at the laptop closes
+    // it: a nested project with old margins is converted without one while presenting, and is
+    // told of as ever when started from the editor with the screen hidden.
+    void oldMarginsOfANestedProjectAreConvertedSilentlyWhilePresenting_data()
+    {
+        QTest::addColumn<bool>("presenting");
+        QTest::newRow("presenting") << true;
+        QTest::newRow("screen hidden") << false;
+    }
+    void oldMarginsOfANestedProjectAreConvertedSilentlyWhilePresenting()
+    {
+        QFETCH(bool, presenting);
+        writeFile(QStringLiteral("old.vrl"), "BestandSoort\tVRL\nMarge\t96\n");
+        m_rig->setFile(0, path(QStringLiteral("old.vrl")));
+        project().InterneVRL = 1;
+        m_view.shown = presenting;
+        m_rig->playback.player.StartSeries(0);
+        QCOMPARE(project().ProjectPath, path(QStringLiteral("old.vrl")));
+        QCOMPARE(project().Marge, 5); // 96 pixels of 1920
+        QCOMPARE(m_rig->messages.messages.size(), presenting ? 0 : 1);
+    }
+
     // A remote's blank button sends B: at the top it must not end the evening. X still does.
     void backAtTheTopKeepsTheEveningOpen()
     {
