@@ -212,6 +212,10 @@ entfernen wollen?</translation>
         <source>Copy the saved evening with every file it uses into one folder, for a stick or another computer</source>
         <translation>Den gespeicherten Abend mit jeder Datei, die er nutzt, in einen Ordner kopieren, für einen Stick oder einen anderen Computer</translation>
     </message>
+    <message>
+        <source>Show %1 holds several pictures: pictures are now processed internally, so that all of them are shown (Options).</source>
+        <translation>Schau %1 enthält mehrere Bilder: Bilder werden jetzt intern verarbeitet, damit alle gezeigt werden (Optionen).</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>

@@ -212,6 +212,10 @@ wilt verwijderen?</translation>
         <source>Copy the saved evening with every file it uses into one folder, for a stick or another computer</source>
         <translation>De opgeslagen avond met elk bestand dat hij gebruikt naar één map kopiëren, voor een stick of een andere computer</translation>
     </message>
+    <message>
+        <source>Show %1 holds several pictures: pictures are now processed internally, so that all of them are shown (Options).</source>
+        <translation>Serie %1 bevat meerdere afbeeldingen: afbeeldingen worden nu intern verwerkt, zodat ze allemaal getoond worden (Opties).</translation>
+    </message>
 </context>
 <context>
     <name>MonitorList</name>

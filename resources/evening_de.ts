@@ -79,6 +79,26 @@
         <source>Problems found: %1. The evening would not run as planned.</source>
         <translation>Gefundene Probleme: %1. Der Abend würde nicht wie geplant laufen.</translation>
     </message>
+    <message>
+        <source>%1 holds its margins in pixels: they become a percentage of the screen width when the evening opens; check them in the Options before the evening</source>
+        <translation>%1 enthält Ränder in Pixeln: Beim Öffnen des Abends werden sie in einen Prozentsatz der Bildschirmbreite umgerechnet; prüfen Sie sie vor dem Abend in den Optionen</translation>
+    </message>
+    <message>
+        <source>several pictures, but only the first is shown: pictures are not processed internally (Options, Process internally)</source>
+        <translation>mehrere Bilder, aber nur das erste wird gezeigt: Bilder werden nicht intern verarbeitet (Optionen, Intern verarbeiten)</translation>
+    </message>
+    <message>
+        <source>returns to %1, which is open further up, so it is not checked again</source>
+        <translation>kehrt zurück zu %1, das weiter oben schon geöffnet ist, und wird nicht noch einmal geprüft</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Notes: %1.</source>
+        <translation>Hinweise: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EveningPacker</name>

@@ -79,6 +79,26 @@
         <source>Problems found: %1. The evening would not run as planned.</source>
         <translation>Gevonden problemen: %1. De avond zou niet verlopen zoals gepland.</translation>
     </message>
+    <message>
+        <source>%1 holds its margins in pixels: they become a percentage of the screen width when the evening opens; check them in the Options before the evening</source>
+        <translation>%1 bevat marges in pixels: bij het openen van de avond worden ze omgerekend naar een percentage van de schermbreedte; controleer ze vóór de avond in de Opties</translation>
+    </message>
+    <message>
+        <source>several pictures, but only the first is shown: pictures are not processed internally (Options, Process internally)</source>
+        <translation>meerdere afbeeldingen, maar alleen de eerste wordt getoond: afbeeldingen worden niet intern verwerkt (Opties, Intern verwerken)</translation>
+    </message>
+    <message>
+        <source>returns to %1, which is open further up, so it is not checked again</source>
+        <translation>keert terug naar %1, dat hogerop al geopend is, en wordt niet nog eens gecontroleerd</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>opmerking: %1</translation>
+    </message>
+    <message>
+        <source>Notes: %1.</source>
+        <translation>Opmerkingen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EveningPacker</name>

@@ -343,6 +343,7 @@ void CQuorvelDlg::takeChosenFiles(VorlentDataset &project, int row, const QStrin
         stored.append(StoredFormOf(path, project.ProjectPath, keepRelative));
     switch (ApplyChosenFiles(project, row, stored, add)) {
     case ChosenFiles::Taken:
+        showAllPicturesOf(project, row);
         return;
     case ChosenFiles::Semicolon:
         m_services.prompts.showStop(this, Texts::text(TextId::NoSemicolonMessage));
@@ -352,6 +353,16 @@ void CQuorvelDlg::takeChosenFiles(VorlentDataset &project, int row, const QStrin
             this, tr("A show holds at most %1 files.").arg(Limits::kMaxListFiles));
         return;
     }
+}
+
+void CQuorvelDlg::showAllPicturesOf(VorlentDataset &project, int row)
+{
+    // Switched on as the files are chosen, where the user sees it happen and can switch it off
+    // again in the options; a file written elsewhere is left to the check.
+    if (SwitchViewerOnForPictures(project, row))
+        showNotice(tr("Show %1 holds several pictures: pictures are now processed internally, "
+                      "so that all of them are shown (Options).")
+                       .arg(row + 1));
 }
 
 void CQuorvelDlg::chooseFiles(VorlentDataset &project, int row, bool add)
@@ -445,11 +456,16 @@ void CQuorvelDlg::onFileFieldCommit()
 {
     if (m_editing)
         return;
-    applyEdit(EditScope::Series, [](VorlentDataset &project) {
+    applyEdit(EditScope::Series, [this](VorlentDataset &project) {
         // With whole paths shown the field is the file: a typed path becomes the series' file.
-        if (project.ToonPadnaam) {
-            for (SeriesEntry &entry : project.series)
-                entry.file = entry.DisplayFile;
+        if (!project.ToonPadnaam)
+            return;
+        for (int row = 0; row < Limits::kSeriesCount; ++row) {
+            SeriesEntry &entry = project.series[size_t(row)];
+            if (entry.file == entry.DisplayFile)
+                continue;
+            entry.file = entry.DisplayFile;
+            showAllPicturesOf(project, row);
         }
     });
 }

@@ -160,6 +160,8 @@ private:
     void chooseFiles(VorlentDataset &project, int row, bool add);
     void choosePictureFolder(VorlentDataset &project, int row, bool add);
     void takeChosenFiles(VorlentDataset &project, int row, const QStringList &chosen, bool add);
+    // A row now holding several pictures switches the internal viewer on, and says so.
+    void showAllPicturesOf(VorlentDataset &project, int row);
     // "@open" with the chosen project as its arguments.
     void chooseProjectToOpen(VorlentDataset &project, int row);
     void fillMonitorList();

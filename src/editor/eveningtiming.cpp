@@ -1,6 +1,7 @@
 #include "editor/eveningtiming.h"
 
 #include "playback/appstate.h"
+#include "playback/durationtext.h"
 #include "playback/eveningforecast.h"
 #include "playback/medialengthcache.h"
 #include "playback/runningorder.h"
@@ -19,12 +20,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("EveningTiming", text);
 }
 
-QString hoursMinutes(qint64 ms)
-{
-    const qint64 minutes = (ms + 30'000) / 60'000;
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
-}
-
 } // namespace
 
 QString EveningTimingText(const PlannedTotal &planned, const std::optional<QDateTime> &end)
@@ -32,9 +27,9 @@ QString EveningTimingText(const PlannedTotal &planned, const std::optional<QDate
     if (planned.pending)
         return tr("Planned: reading the lengths of the films and sounds…");
     QString text = planned.untimedRows == 0
-                       ? tr("Planned: %1").arg(hoursMinutes(planned.ms))
+                       ? tr("Planned: %1").arg(LengthText(planned.ms))
                        : tr("Planned: %1 and %2 rows without a time")
-                             .arg(hoursMinutes(planned.ms))
+                             .arg(LengthText(planned.ms))
                              .arg(planned.untimedRows);
     if (end)
         text += tr("; at this pace the evening ends at %1").arg(end->toString(u"HH:mm"));

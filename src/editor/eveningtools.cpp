@@ -33,8 +33,10 @@ EveningTools::EveningTools(const EditorServices &services, ProjectFiles &files, 
 
 void EveningTools::check()
 {
-    const QList<CheckedSeries> checks =
-        EveningCheck(m_services.settings).check(m_services.state.current);
+    // The editor converted old pixel margins when it opened the project, and said so then.
+    const QList<CheckedSeries> checks = EveningCheck(m_services.settings)
+                                            .check(m_services.state.current,
+                                                   MarginsInHand::Converted);
     m_services.prompts.showReport(m_dialog, tr("Check"), EveningCheckReport(checks));
 }
 

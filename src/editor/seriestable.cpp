@@ -1,6 +1,7 @@
 #include "editor/seriestable.h"
 
 #include "editor/fileexistscache.h"
+#include "evening/picturelist.h"
 #include "playback/filekinds.h"
 #include "playback/seriespaths.h"
 #include "project/limits.h"
@@ -145,6 +146,14 @@ ChosenFiles ApplyChosenFiles(VorlentDataset &project, int row, QStringList paths
     entry.file = joins ? entry.file + u';' + list : list;
     takeChosenFile(project, row);
     return ChosenFiles::Taken;
+}
+
+bool SwitchViewerOnForPictures(VorlentDataset &project, int row)
+{
+    if (!ShowsOnlyFirstPicture(project, project.series[size_t(row)]))
+        return false;
+    project.InternAfbeeldingen = 1;
+    return true;
 }
 
 QStringList PicturesInFolder(const QString &folder)

@@ -61,6 +61,11 @@ enum class ChosenFiles
 // Nothing is changed unless they are Taken.
 ChosenFiles ApplyChosenFiles(VorlentDataset &project, int row, QStringList paths, bool add);
 
+// A row just given several pictures in a project whose internal viewer is off would show only
+// the first of them in the desktop's viewer: the internal viewer is switched on. True when it
+// was; the options switch it off again.
+bool SwitchViewerOnForPictures(VorlentDataset &project, int row);
+
 // The pictures of folder that the viewer shows, as whole paths in the order of their names
 // (letter case aside).
 QStringList PicturesInFolder(const QString &folder);

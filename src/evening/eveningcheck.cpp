@@ -1,6 +1,7 @@
 #include "evening/eveningcheck.h"
 
 #include "evening/collectingmessagesink.h"
+#include "evening/picturelist.h"
 #include "media/cpicture.h"
 #include "platform/fileexists.h"
 #include "platform/processspawn.h"
@@ -82,6 +83,7 @@ bool readsAsPicture(const QString &path)
 
 struct EveningCheck::Walk
 {
+    MarginsInHand topMargins = MarginsInHand::AsInFile;
     QList<CheckedSeries> lines;
     QStringList chain;   // the projects being checked, outermost first
     QSet<QString> done;  // projects checked in full, whose rows are shown already
@@ -92,9 +94,10 @@ EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicat
 {
 }
 
-QList<CheckedSeries> EveningCheck::check(const VorlentDataset &project) const
+QList<CheckedSeries> EveningCheck::check(const VorlentDataset &project, MarginsInHand margins) const
 {
     Walk walk;
+    walk.topMargins = margins;
     checkProject(project, 0, walk);
     return walk.lines;
 }
@@ -119,7 +122,15 @@ void EveningCheck::checkProject(const VorlentDataset &project, int depth, Walk &
     if (!project.ProjectPath.isEmpty() && QFileInfo::exists(project.GongWavPath) &&
         !IsPlayableWavFile(project.GongWavPath))
         own.problems.append(tr("own gong cannot be played: %1").arg(shown(project.GongWavPath)));
-    if (!own.problems.isEmpty())
+    // A nested project is read here from its file, as it will be read while presenting, where
+    // its margins are converted without a word.
+    const bool marginsAsInFile = depth > 0 || walk.topMargins == MarginsInHand::AsInFile;
+    if (marginsAsInFile && HasPixelMargins(project))
+        own.notes.append(tr("%1 holds its margins in pixels: they become a percentage of the "
+                            "screen width when the evening opens; check them in the Options "
+                            "before the evening")
+                             .arg(shown(project.ProjectPath)));
+    if (!own.problems.isEmpty() || !own.notes.isEmpty())
         walk.lines.append(own);
 
     for (int index = 0; index < Limits::kSeriesCount; ++index) {
@@ -146,13 +157,18 @@ void EveningCheck::checkSeries(const VorlentDataset &project, int index, int dep
         if (!FileExists(path))
             checked.problems.append(tr("missing: %1").arg(shown(path)));
     }
+    if (ShowsOnlyFirstPicture(project, entry))
+        checked.problems.append(tr("several pictures, but only the first is shown: pictures are "
+                                   "not processed internally (Options, Process internally)"));
     const qsizetype row = walk.lines.size();
     walk.lines.append(checked);
 
     QString opened; // the project this row opens, if any
+    Opening opening = Opening::Nested;
     if (checked.kind == SeriesKind::Command) {
         if (CommandOf(entry.file) == SeriesCommand::Open && !entry.arguments.isEmpty())
             opened = local(entry.arguments);
+        opening = Opening::OpenCommand;
     } else if (checked.kind != SeriesKind::NoFile) {
         const QString first = local(ElementAt(entry.file, 0, u';'));
         if (!FileExists(first))
@@ -168,17 +184,24 @@ void EveningCheck::checkSeries(const VorlentDataset &project, int index, int dep
             opened = first;
     }
     if (FileExists(opened) && IsProjectFile(opened))
-        checkNested(project, opened, row, walk);
+        checkNested(project, opened, row, opening, walk);
 }
 
 void EveningCheck::checkNested(const VorlentDataset &parent, const QString &path, qsizetype row,
-                               Walk &walk) const
+                               Opening opening, Walk &walk) const
 {
     const QString key = FileIdentity(path);
     if (walk.chain.contains(key)) {
-        walk.lines[row].problems.append(
-            tr("nesting loop: %1 is already open further up, so it is not checked again")
-                .arg(shown(path)));
+        // "@open" puts the project in the place of the one in hand, nothing piles up: naming
+        // one further up is how a second evening hands back to the first.
+        if (opening == Opening::OpenCommand)
+            walk.lines[row].notes.append(
+                tr("returns to %1, which is open further up, so it is not checked again")
+                    .arg(shown(path)));
+        else
+            walk.lines[row].problems.append(
+                tr("nesting loop: %1 is already open further up, so it is not checked again")
+                    .arg(shown(path)));
         return;
     }
     if (walk.done.contains(key))

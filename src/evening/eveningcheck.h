@@ -21,8 +21,16 @@ struct CheckedSeries
     QString title;  // the series' title; for the project itself its file
     SeriesKind kind = SeriesKind::NoFile;
     QStringList problems; // one sentence each, in the user's language
+    QStringList notes;    // worth knowing before the evening, though nothing fails
 
     bool isProjectLine() const { return index < 0; }
+};
+
+/** How the margins of the project handed to the check stand. */
+enum class MarginsInHand
+{
+    AsInFile,  // read without a screen to measure (--check): old pixel margins are still pixels
+    Converted, // opened by the editor, which converted old pixel margins and said so then
 };
 
 /**
@@ -31,7 +39,8 @@ struct CheckedSeries
  * a project's own gong must play, every file of a list must be there, a show started outside
  * must be runnable or have an application, and a project opened from a row is checked in the
  * same way, its rows under the row that opens it; a project that opens itself again is reported
- * and not followed.
+ * and not followed. What the presenter had better know without anything failing (an "@open"
+ * back to an evening further up, margins still in pixels) is a note.
  */
 class EveningCheck
 {
@@ -42,15 +51,19 @@ public:
     explicit EveningCheck(MachineSettings &settings,
                           ApplicationLookup applicationFor = DefaultApplicationFor);
 
-    QList<CheckedSeries> check(const VorlentDataset &project) const;
+    QList<CheckedSeries> check(const VorlentDataset &project,
+                               MarginsInHand margins = MarginsInHand::AsInFile) const;
 
 private:
     struct Walk;
+    // How a row opens a project: nested in the one in hand, or by "@open" in its place.
+    enum class Opening { Nested, OpenCommand };
+
     void checkProject(const VorlentDataset &project, int depth, Walk &walk) const;
     void checkSeries(const VorlentDataset &project, int index, int depth, Walk &walk) const;
     // row: the position in the walk's lines of the row that opens the project at path.
     void checkNested(const VorlentDataset &parent, const QString &path, qsizetype row,
-                     Walk &walk) const;
+                     Opening opening, Walk &walk) const;
     void checkLaunch(const QString &path, QStringList &problems) const;
 
     MachineSettings &m_settings;

@@ -32,6 +32,14 @@ QString kindText(SeriesKind kind)
     return tr("external program");
 }
 
+int noteCount(const QList<CheckedSeries> &checks)
+{
+    int count = 0;
+    for (const CheckedSeries &check : checks)
+        count += int(check.notes.size());
+    return count;
+}
+
 } // namespace
 
 QString EveningCheckReport(const QList<CheckedSeries> &checks)
@@ -50,11 +58,16 @@ QString EveningCheckReport(const QList<CheckedSeries> &checks)
         }
         for (const QString &problem : check.problems)
             text += indent + QStringLiteral("    - ") + problem + u'\n';
+        for (const QString &note : check.notes)
+            text += indent + QStringLiteral("    ") + tr("note: %1").arg(note) + u'\n';
     }
     const int problems = ProblemCount(checks);
     text += problems == 0 ? tr("Everything the evening needs is there.")
                           : tr("Problems found: %1. The evening would not run as planned.")
                                 .arg(problems);
+    // In a long evening a note is easily passed over.
+    if (const int notes = noteCount(checks); notes > 0)
+        text += u' ' + tr("Notes: %1.").arg(notes);
     text += u'\n';
     return text;
 }

@@ -2,6 +2,7 @@
 
 namespace {
 constexpr qint64 kLongFormAfterSeconds = 3600;
+constexpr qint64 kMsPerSecond = 1000;
 const QString kEndedMark = QStringLiteral(" *");
 } // namespace
 
@@ -14,6 +15,11 @@ QString DurationText(qint64 elapsedSeconds, bool stopped)
     if (stopped)
         text += kEndedMark;
     return text;
+}
+
+QString LengthText(qint64 ms)
+{
+    return DurationText((ms + kMsPerSecond / 2) / kMsPerSecond);
 }
 
 QString EndedDurationText(const QString &runningText)

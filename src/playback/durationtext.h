@@ -8,5 +8,9 @@
 // was set back) keeps the short form.
 QString DurationText(qint64 elapsedSeconds, bool stopped = false);
 
+// A length in milliseconds (the planned time of an evening) in the same form, to the nearest
+// second.
+QString LengthText(qint64 ms);
+
 // The text of a viewing that ended by itself: the last running text with " *".
 QString EndedDurationText(const QString &runningText);

@@ -214,13 +214,6 @@ private:
     bool m_machineKeepsPresenter;
 };
 
-bool hasPixelMargins(const VorlentDataset &project)
-{
-    const bool oldFile =
-        project.BestandVersie.isEmpty() || project.BestandVersie < kFirstPercentMarginVersion;
-    return oldFile && (project.Marge != 0 || project.Titel_Marge != 0);
-}
-
 int pixelsToPercent(int pixels, int screenWidth)
 {
     const double percent = pixels * 100.0 / screenWidth;
@@ -339,6 +332,13 @@ bool readError(ProjectFileEnvironment &environment, const QString &path)
 
 } // namespace
 
+bool HasPixelMargins(const VorlentDataset &project)
+{
+    const bool oldFile =
+        project.BestandVersie.isEmpty() || project.BestandVersie < kFirstPercentMarginVersion;
+    return oldFile && (project.Marge != 0 || project.Titel_Marge != 0);
+}
+
 bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &savedCopy,
                  bool topLevel, ProjectFileEnvironment &environment)
 {
@@ -402,7 +402,7 @@ bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project
 
     loaded.GongWavPath = gongPathBeside(loaded.ProjectPath);
 
-    if (hasPixelMargins(loaded) && environment.primaryScreenWidth > 0) {
+    if (HasPixelMargins(loaded) && environment.primaryScreenWidth > 0) {
         if (environment.tellPixelMargins)
             environment.messages.showMessage(MessageSink::Kind::Warning,
                                              Texts::text(TextId::PixelMarginsConverted));

@@ -29,6 +29,11 @@ bool LoadProject(const QString &path, VorlentDataset &project, VorlentDataset &s
 bool ReadProject(QIODevice &source, const QString &path, VorlentDataset &project,
                  VorlentDataset &savedCopy, bool topLevel, ProjectFileEnvironment &environment);
 
+// The project as read from a file older than percentage margins holds its margins in pixels.
+// Loading converts them to a percentage of the screen width when it is given that width; the
+// file's BestandVersie stays, so this holds for the converted project in hand as well.
+bool HasPixelMargins(const VorlentDataset &project);
+
 // Writes the machine settings, then the project file. The file is written beside the old one
 // and renamed over it, so a failed save leaves the old file as it was; where the folder or the
 // file system does not allow that, the file is written in place.

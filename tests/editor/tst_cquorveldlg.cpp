@@ -6,6 +6,7 @@
 #include "platform/systemprocesslauncher.h"
 #include "playback/appstate.h"
 #include "presentation/cwndpresentatie.h"
+#include "project/textlist.h"
 #include "project/texts.h"
 #include "project/uitranslation.h"
 #include "project/version.h"
@@ -781,6 +782,95 @@ private slots:
         QCOMPARE(rig.launcher.launched, QStringList{song});
         editor.soundGong();
         QCOMPARE(status->text(), gong);
+    }
+
+    // A row given several pictures while the internal viewer is off would show only the first:
+    // the viewer is switched on as the pictures are chosen, and the status line says so.
+    void severalPicturesSwitchTheViewerOn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("viewerBefore");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("notice"); // empty: the viewer stays as it was
+        const QString english = QStringLiteral(
+            "Show 1 holds several pictures: pictures are now processed internally, so that all "
+            "of them are shown (Options).");
+        QTest::newRow("two files chosen") << "files" << 0 << UiLanguage::English << english;
+        QTest::newRow("a folder of pictures") << "folder" << 0 << UiLanguage::English << english;
+        QTest::newRow("a second picture added with ctrl")
+            << "add" << 0 << UiLanguage::English << english;
+        QTest::newRow("a list typed") << "typed" << 0 << UiLanguage::English << english;
+        QTest::newRow("the viewer already on") << "files" << 1 << UiLanguage::English << "";
+        QTest::newRow("one picture") << "one" << 0 << UiLanguage::English << "";
+        QTest::newRow("in Dutch") << "folder" << 0 << UiLanguage::Dutch
+                                  << "Serie 1 bevat meerdere afbeeldingen: afbeeldingen worden "
+                                     "nu intern verwerkt, zodat ze allemaal getoond worden "
+                                     "(Opties).";
+        QTest::newRow("in German") << "folder" << 0 << UiLanguage::German
+                                   << "Schau 1 enthält mehrere Bilder: Bilder werden jetzt intern "
+                                      "verarbeitet, damit alle gezeigt werden (Optionen).";
+    }
+
+    void severalPicturesSwitchTheViewerOn()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, viewerBefore);
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, notice);
+        const UiTranslation translation(language);
+        EditorRig rig;
+        const QString a = rig.touch(QStringLiteral("a.jpg"));
+        const QString b = rig.touch(QStringLiteral("b.jpg"));
+        QVERIFY(QDir(rig.folder.path()).mkpath(QStringLiteral("fotos")));
+        rig.touch(QStringLiteral("fotos/c.jpg"));
+        rig.touch(QStringLiteral("fotos/d.jpg"));
+        CQuorvelDlg &editor = rig.open(rig.writeProject(
+            QStringLiteral("a.vrl"), 1, {way == QLatin1String("add") ? a : QString()}));
+        rig.app.current.InternAfbeeldingen = viewerBefore;
+        rig.app.saved.InternAfbeeldingen = viewerBefore;
+
+        if (way == QLatin1String("files")) {
+            rig.prompts.fileLists.push_back({b, a});
+            editor.ChooseFile(0);
+        } else if (way == QLatin1String("folder")) {
+            rig.prompts.fileChoices.push_back(SeriesFileChoice::PictureFolder);
+            rig.prompts.folders.push_back(rig.path(QStringLiteral("fotos")));
+            editor.ChooseFile(0);
+        } else if (way == QLatin1String("add")) {
+            rig.prompts.files.push_back(b);
+            QTest::mouseClick(editor.form().grid[0].choose, Qt::LeftButton, Qt::ControlModifier);
+        } else if (way == QLatin1String("typed")) {
+            editor.form().grid[0].file->setText(a + u';' + b);
+            emit editor.form().grid[0].file->editingFinished();
+        } else {
+            rig.prompts.files.push_back(a);
+            editor.ChooseFile(0);
+        }
+        QCOMPARE(CountElements(rig.app.current.series[0].file, u';'), way == "one" ? 1 : 2);
+        QCOMPARE(rig.app.current.InternAfbeeldingen, notice.isEmpty() ? viewerBefore : 1);
+        QCOMPARE(editor.form().status->text(), notice);
+    }
+
+    // Switched off again in the options, the viewer stays off until pictures are chosen anew.
+    void theViewerSwitchedOffStaysOff()
+    {
+        EditorRig rig;
+        const QString a = rig.touch(QStringLiteral("a.jpg"));
+        const QString b = rig.touch(QStringLiteral("b.jpg"));
+        CQuorvelDlg &editor = rig.open(rig.writeProject(QStringLiteral("a.vrl"), 2));
+        rig.prompts.fileLists.push_back({a, b});
+        editor.ChooseFile(0);
+        QCOMPARE(rig.app.current.InternAfbeeldingen, 1);
+        rig.app.current.InternAfbeeldingen = 0;
+        editor.form().status->clear();
+
+        for (QLineEdit *field : {editor.form().grid[0].file, editor.form().grid[1].title})
+            emit field->editingFinished();
+        editor.form().grid[1].file->setText(QStringLiteral("show.pdf"));
+        emit editor.form().grid[1].file->editingFinished();
+        QCOMPARE(rig.app.current.series[1].file, QStringLiteral("show.pdf"));
+        QCOMPARE(rig.app.current.InternAfbeeldingen, 0);
+        QVERIFY(editor.form().status->text().isEmpty());
     }
 
     void presentationClosedWithAutoPresentClosesTheEditor_data()

@@ -97,13 +97,20 @@ private slots:
         QTest::addColumn<PlannedTotal>("planned");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<QString>("text");
-        QTest::newRow("all timed") << PlannedTotal{95 * kMinute, 0, false} << false
-                                   << "Planned: 1:35";
+        // The total reads as the durations of the rows above it do.
+        QTest::newRow("all timed")
+            << PlannedTotal{95 * kMinute, 0, false} << false << "Planned: 01:35:00";
         QTest::newRow("some rows without time")
             << PlannedTotal{30 * kMinute + 29'000, 2, false} << false
-            << "Planned: 0:30 and 2 rows without a time";
+            << "Planned: 30:29 and 2 rows without a time";
+        QTest::newRow("an hour is still minutes")
+            << PlannedTotal{60 * kMinute, 0, false} << false << "Planned: 60:00";
+        QTest::newRow("to the nearest second")
+            << PlannedTotal{4 * kMinute + 7'500, 0, false} << false << "Planned: 04:08";
+        QTest::newRow("nothing timed")
+            << PlannedTotal{0, 3, false} << false << "Planned: 00:00 and 3 rows without a time";
         QTest::newRow("presenting") << PlannedTotal{95 * kMinute, 0, false} << true
-                                    << "Planned: 1:35; at this pace the evening ends at 21:00";
+                                    << "Planned: 01:35:00; at this pace the evening ends at 21:00";
         QTest::newRow("still reading") << PlannedTotal{0, 0, true} << false
                                        << "Planned: reading the lengths of the films and sounds…";
     }

@@ -33,6 +33,30 @@ private slots:
                  qPrintable(report));
     }
 
+    // The editor converted its own project's pixel margins as it opened it; the projects the
+    // evening opens from its rows still hold theirs, and only they are noted.
+    void checkNotesThePixelMarginsStillToConvert()
+    {
+        EditorRig rig;
+        const auto write = [&rig](const QString &name, const QByteArray &text) {
+            QFile file(rig.path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        const QByteArray old = "BestandVersie\t001.000.020.000\nMarge\t40\n";
+        write("avond.vrl", old + "InterneVRL\t1\n0\tGenest\tgenest.vrl\t\t0\n");
+        write("genest.vrl", old);
+        CQuorvelDlg &editor = rig.open(rig.path("avond.vrl"));
+        QCOMPARE(rig.app.current.Marge, 2); // 40 of 1920 pixels
+        editor.form().checkEvening->click();
+        QCOMPARE(rig.prompts.reports.size(), 1);
+        const QString report = rig.prompts.reports.first();
+        QCOMPARE(report.count("holds its margins in pixels"), 1);
+        QVERIFY2(report.contains("genest.vrl holds its margins in pixels") &&
+                     report.contains("Everything the evening needs is there. Notes: 1."),
+                 qPrintable(report));
+    }
+
     // Changes not saved are saved first: the file is what is taken along.
     void packingSavesFirstAndChecksTheCopy()
     {

@@ -101,6 +101,35 @@ private slots:
         QVERIFY(!project.series[0].FileFound);
     }
 
+    // Only a list of pictures needs the internal viewer: the desktop's viewer gets the first.
+    void severalPicturesSwitchTheViewerOn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("viewerBefore");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("two pictures") << "a.jpg;b.jpg" << 0 << true;
+        QTest::newRow("pictures of every kind and case") << "E:\\x\\A.JPG;b.bmp" << 0 << true;
+        QTest::newRow("the viewer already on") << "a.jpg;b.jpg" << 1 << false;
+        QTest::newRow("one picture") << "a.jpg" << 0 << false;
+        QTest::newRow("one picture and a separator") << "a.jpg;" << 0 << false;
+        QTest::newRow("a picture and a document") << "a.jpg;b.pdf" << 0 << false;
+        QTest::newRow("two sounds") << "a.mp3;b.mp3" << 0 << false;
+        QTest::newRow("a command") << "@gong" << 0 << false;
+    }
+
+    void severalPicturesSwitchTheViewerOn()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, viewerBefore);
+        QFETCH(bool, switched);
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.InternAfbeeldingen = viewerBefore;
+        project.series[4].file = file;
+        QCOMPARE(SwitchViewerOnForPictures(project, 4), switched);
+        QCOMPARE(project.InternAfbeeldingen, switched ? 1 : viewerBefore);
+    }
+
     void deleteKeepsVolumesInPlace()
     {
         VorlentDataset project;

@@ -176,6 +176,18 @@ private slots:
             << "background picture cannot be read" << 1;
         QTest::newRow("nesting loop") << QByteArray("0\tRond\tgenest/rond.vrl\t\t0\n")
                                       << "nesting loop: " << 1;
+        // Only "@open" puts a project in the place of the one in hand; a row of the project
+        // it opens that nests the first one again is a loop all the same.
+        QTest::newRow("nesting loop after an @open")
+            << QByteArray("0\tVerder\t@open\tgenest/terug.vrl\t0\n") << "nesting loop: " << 1;
+        QTest::newRow("one picture without the internal viewer")
+            << QByteArray("InternAfbeeldingen\t0\n0\tFoto\tfoto/a.jpg\t\t0\n") << QString() << 0;
+        QTest::newRow("several pictures without the internal viewer")
+            << QByteArray("InternAfbeeldingen\t0\n0\tFoto\tfoto/a.jpg;foto/b.jpg\t\t0\n")
+            << "several pictures, but only the first is shown: " << 0;
+        QTest::newRow("several pictures without the nested project's viewer")
+            << QByteArray("0\tGenest\tgenest/lijst.vrl\t\t0\n")
+            << "several pictures, but only the first is shown: " << 1;
         QTest::newRow("no program opens it")
             << QByteArray("0\tFilm\tfilm.xyz\t\t0\n") << "no program on this computer opens "
             << 0;
@@ -198,6 +210,9 @@ private slots:
         write("genest/lelijk.vrl", "Achtergrond\t../foto/a.jpg\n0\tFoto\t../foto/echt.jpg\t\t0\n");
         write("genest/rond.vrl", "0\tTerug\t../rond/avond.vrl\t\t0\n");
         write("rond/avond.vrl", kInside + "0\tRond\t../genest/rond.vrl\t\t0\n");
+        write("genest/terug.vrl", "0\tTerug\t../case/avond.vrl\t\t0\n");
+        write("genest/lijst.vrl",
+              "InternAfbeeldingen\t0\n0\tFoto's\t../foto/a.jpg;../foto/b.jpg\t\t0\n");
         const QString folder = QTest::currentDataTag() == QLatin1String("own gong unplayable")
                                    ? QStringLiteral("gong")
                                    : QStringLiteral("case");
@@ -231,6 +246,100 @@ private slots:
         QVERIFY2(report.contains(u'\n' + indent + "- " + expected) ||
                      report.startsWith(indent + "- " + expected),
                  qPrintable(report));
+    }
+
+    // What the presenter had better know, though nothing fails: a note under its row (or under
+    // the row that opens its project), counted apart from the problems.
+    void notesAreNoProblems_data()
+    {
+        QTest::addColumn<QString>("name"); // the project checked, in the folder "noot"
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("index"); // the row the note is under; -1 for the project itself
+
+        QTest::newRow("@open back to the first evening") << "eerste.vrl"
+                                                         << "returns to " << 1 << 0;
+        QTest::newRow("@open of the evening itself") << "zelf.vrl"
+                                                     << "returns to " << 0 << 0;
+        QTest::newRow("margins in pixels") << "pixels.vrl"
+                                           << "holds its margins in pixels" << 0 << -1;
+        QTest::newRow("title margin in pixels of a file without a version")
+            << "zonderversie.vrl"
+            << "holds its margins in pixels" << 0 << -1;
+        QTest::newRow("margins in pixels of a nested project")
+            << "nestpixels.vrl"
+            << "holds its margins in pixels" << 1 << -1;
+        QTest::newRow("margins in percent") << "procent.vrl" << QString() << 0 << 0;
+    }
+
+    void notesAreNoProblems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QFETCH(int, depth);
+        QFETCH(int, index);
+        const IsolatedSettings isolation;
+        const QByteArray old = "BestandVersie\t001.000.020.000\n";
+        const QByteArray now = "BestandVersie\t002.000.000.001\n";
+        const QByteArray photo = "1\tFoto\t../foto/a.jpg\t\t0\n";
+        write("noot/eerste.vrl", kInside + now + "0\tTweede\t@open\ttweede.vrl\t0\n");
+        write("noot/tweede.vrl", now + "0\tEerste\t@open\teerste.vrl\t0\n" + photo);
+        write("noot/zelf.vrl", kInside + now + "0\tOpnieuw\t@open\tzelf.vrl\t0\n");
+        write("noot/pixels.vrl", kInside + old + "Marge\t40\n" + photo);
+        write("noot/zonderversie.vrl", kInside + "Titel_Marge\t25\n" + photo);
+        write("noot/nestpixels.vrl", kInside + now + "0\tGenest\tgenest.vrl\t\t0\n");
+        write("noot/genest.vrl", old + "Marge\t40\n" + photo);
+        write("noot/procent.vrl", kInside + now + "Marge\t4\n" + photo);
+
+        const QList<CheckedSeries> checks = checkFile("noot/" + name);
+        QVERIFY(!checks.isEmpty());
+        const QString report = EveningCheckReport(checks);
+        QVERIFY2(ProblemCount(checks) == 0, qPrintable(report));
+        QVERIFY2(report.endsWith(expected.isEmpty()
+                                     ? "Everything the evening needs is there.\n"
+                                     : "Everything the evening needs is there. Notes: 1.\n"),
+                 qPrintable(report));
+        QStringList notes;
+        for (const CheckedSeries &check : checks) {
+            if (check.notes.isEmpty())
+                continue;
+            notes.append(check.notes);
+            QCOMPARE(check.depth, depth);
+            QCOMPARE(check.index, index);
+        }
+        QCOMPARE(notes.size(), expected.isEmpty() ? 0 : 1);
+        if (expected.isEmpty())
+            return;
+        QVERIFY2(notes.first().contains(expected), qPrintable(report));
+        // Under its row, indented by its depth, and told apart from a problem.
+        const QString indent(depth * 4 + 4, u' ');
+        QVERIFY2(report.contains(indent + "note: " + notes.first() + u'\n'), qPrintable(report));
+        QVERIFY2(!report.contains(" - "), qPrintable(report));
+    }
+
+    // The editor converted the margins of its own project when it opened it; the check notes
+    // only those of the projects the evening will open.
+    void marginsTheEditorConvertedAreNoNote()
+    {
+        const IsolatedSettings isolation;
+        write("omgerekend/avond.vrl", kInside + "BestandVersie\t001.000.020.000\nMarge\t40\n"
+                                                "0\tGenest\tgenest.vrl\t\t0\n");
+        write("omgerekend/genest.vrl", "BestandVersie\t001.000.020.000\nMarge\t40\n");
+        MachineSettings settings(QStringLiteral("tst_eveningcheck"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 1920, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        QVERIFY(
+            LoadProject(m_folder.filePath("omgerekend/avond.vrl"), project, saved, true, files));
+        const QList<CheckedSeries> checks =
+            EveningCheck(settings, fakeDesktop).check(project, MarginsInHand::Converted);
+        QStringList notes;
+        for (const CheckedSeries &check : checks)
+            notes.append(check.notes);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains("genest.vrl holds its margins in pixels"),
+                 qPrintable(notes.first()));
     }
 
     // The evening was made on a stick at /media/jan/STICK and is checked where the stick
@@ -342,6 +451,35 @@ private slots:
         film.close();
         QCOMPARE(runCheck(film.fileName(), &output), 2);
         film.remove();
+    }
+
+    // Two evenings that hand over to each other by "@open" are complete, in every language.
+    void notesLeaveTheExitStatusAlone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("en") << "C.UTF-8" << "note: returns to "
+                            << "Everything the evening needs is there. Notes: 2.";
+        QTest::newRow("nl") << "nl_NL.UTF-8" << "opmerking: keert terug naar "
+                            << "Alles wat de avond nodig heeft is aanwezig. Opmerkingen: 2.";
+        QTest::newRow("de") << "de_DE.UTF-8" << "Hinweis: kehrt zurück zu "
+                            << "Alles, was der Abend braucht, ist da. Hinweise: 2.";
+    }
+
+    void notesLeaveTheExitStatusAlone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, note);
+        QFETCH(QString, sum);
+        write("twee/eerste.vrl", kInside + "BestandVersie\t001.000.020.000\nMarge\t40\n"
+                                           "0\tFoto\t../foto/a.jpg\t\t0\n"
+                                           "1\tTweede\t@open\ttweede.vrl\t0\n");
+        write("twee/tweede.vrl", "BestandVersie\t002.000.000.001\nMarge\t4\n"
+                                 "0\tEerste\t@open\teerste.vrl\t0\n");
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("twee/eerste.vrl"), &output, locale), 0);
+        QVERIFY2(output.contains(note) && output.endsWith(sum + u'\n'), qPrintable(output));
     }
 };
 

@@ -10,6 +10,8 @@ private Q_SLOTS:
     void formats_data();
     void formats();
     void endedTextKeepsLastRunningText();
+    void lengthToTheNearestSecond_data();
+    void lengthToTheNearestSecond();
 };
 
 void TestDurationText::formats_data()
@@ -42,6 +44,25 @@ void TestDurationText::formats()
 void TestDurationText::endedTextKeepsLastRunningText()
 {
     QCOMPARE(EndedDurationText(QStringLiteral("59:59")), QStringLiteral("59:59 *"));
+}
+
+void TestDurationText::lengthToTheNearestSecond_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing") << qint64(0) << QStringLiteral("00:00");
+    QTest::newRow("under half a second") << qint64(499) << QStringLiteral("00:00");
+    QTest::newRow("half a second") << qint64(500) << QStringLiteral("00:01");
+    QTest::newRow("just under an hour rounds to the hour")
+        << qint64(3'599'500) << QStringLiteral("60:00");
+    QTest::newRow("half a second past the hour") << qint64(3'600'500) << QStringLiteral("01:00:01");
+}
+
+void TestDurationText::lengthToTheNearestSecond()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, expected);
+    QCOMPARE(LengthText(ms), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDurationText)
