@@ -25,38 +25,53 @@
     </message>
     <message>
         <source>Usage:
-  %1 [PROJECT.vrl]        present the project (without a project: the editor)
-  %1 -e PROJECT.vrl       open the project in the editor
-  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
-  %1 --check PROJECT.vrl  check everything the evening will open: the files of
-                          every series and nested project, the background
-                          picture, the own gong and the programs that open them
+  %1 [PROJECT.vrl]
+      present the project (without a project: the editor)
+  %1 -e PROJECT.vrl
+      open the project in the editor
+  %1 -x [PROJECT.vrl]
+      open the editor and show the presentation at once
+  %1 --check PROJECT.vrl
+      check everything the evening will open: the files of every series and
+      nested project, the background picture, the own gong and the programs
+      that open them
   %1 --pack [--force] FOLDER PROJECT.vrl
-                          copy the evening with every file it uses into FOLDER,
-                          then check the copy (--force replaces files there)
+      copy the evening with every file it uses into FOLDER, then check the
+      copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
-                          save the presentation screen as a picture
-  %1 --report [--csv] PROJECT.vrl
-                          the running order of the last evening, planned and real
+      save the presentation screen as a picture
+  %1 --report [--all] [--csv] PROJECT.vrl
+      the running order of the last evening, planned and real, each restart
+      of the presentation that day included; --all: every evening kept, the
+      last one at the bottom; --csv: for a spreadsheet
   %1 --help | --version
-Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
+Exit status of --check and --pack: 0 the evening is complete, 1 something
+would fail or was not copied, 2 the project cannot be read.
 </source>
         <translation>Aufruf:
-  %1 [PROJECT.vrl]        das Projekt präsentieren (ohne Projekt: der Editor)
-  %1 -e PROJECT.vrl       das Projekt im Editor öffnen
-  %1 -x [PROJECT.vrl]     den Editor öffnen und sofort die Präsentation zeigen
-  %1 --check PROJECT.vrl  alles prüfen, was der Abend öffnet: die Dateien jeder
-                          Serie und jedes verschachtelten Projekts, das Hinter-
-                          grundbild, den eigenen Gong und die Programme dazu
+  %1 [PROJECT.vrl]
+      das Projekt präsentieren (ohne Projekt: der Editor)
+  %1 -e PROJECT.vrl
+      das Projekt im Editor öffnen
+  %1 -x [PROJECT.vrl]
+      den Editor öffnen und sofort die Präsentation zeigen
+  %1 --check PROJECT.vrl
+      alles prüfen, was der Abend öffnet: die Dateien jeder Serie und jedes
+      verschachtelten Projekts, das Hintergrundbild, den eigenen Gong und die
+      Programme dazu
   %1 --pack [--force] ORDNER PROJECT.vrl
-                          den Abend mit jeder Datei, die er nutzt, nach ORDNER
-                          kopieren und die Kopie prüfen (--force ersetzt dort Dateien)
+      den Abend mit jeder Datei, die er nutzt, nach ORDNER kopieren und die
+      Kopie prüfen (--force ersetzt dort Dateien)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
-                          den Präsentationsbildschirm als Bild speichern
-  %1 --report [--csv] PROJECT.vrl
-                          der Ablauf des letzten Abends, geplant und tatsächlich
+      den Präsentationsbildschirm als Bild speichern
+  %1 --report [--all] [--csv] PROJECT.vrl
+      der Ablauf des letzten Abends, geplant und tatsächlich, mit jedem
+      Neustart der Präsentation an diesem Tag; --all: jeder gespeicherte
+      Abend, der letzte unten; --csv: für eine Tabellenkalkulation
   %1 --help | --version
-Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas würde scheitern oder wurde nicht kopiert, 2 das Projekt kann nicht gelesen werden.
+Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas
+würde scheitern oder wurde nicht kopiert, 2 das Projekt kann nicht gelesen
+werden.
 </translation>
     </message>
     <message>
@@ -163,6 +178,10 @@ Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas wür
     <message>
         <source>not ended</source>
         <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>— restarted at %1 —</source>
+        <translation>— neu gestartet um %1 —</translation>
     </message>
     <message>
         <source>Running order of %1, %2</source>

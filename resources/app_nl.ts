@@ -25,38 +25,52 @@
     </message>
     <message>
         <source>Usage:
-  %1 [PROJECT.vrl]        present the project (without a project: the editor)
-  %1 -e PROJECT.vrl       open the project in the editor
-  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once
-  %1 --check PROJECT.vrl  check everything the evening will open: the files of
-                          every series and nested project, the background
-                          picture, the own gong and the programs that open them
+  %1 [PROJECT.vrl]
+      present the project (without a project: the editor)
+  %1 -e PROJECT.vrl
+      open the project in the editor
+  %1 -x [PROJECT.vrl]
+      open the editor and show the presentation at once
+  %1 --check PROJECT.vrl
+      check everything the evening will open: the files of every series and
+      nested project, the background picture, the own gong and the programs
+      that open them
   %1 --pack [--force] FOLDER PROJECT.vrl
-                          copy the evening with every file it uses into FOLDER,
-                          then check the copy (--force replaces files there)
+      copy the evening with every file it uses into FOLDER, then check the
+      copy (--force replaces files there)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
-                          save the presentation screen as a picture
-  %1 --report [--csv] PROJECT.vrl
-                          the running order of the last evening, planned and real
+      save the presentation screen as a picture
+  %1 --report [--all] [--csv] PROJECT.vrl
+      the running order of the last evening, planned and real, each restart
+      of the presentation that day included; --all: every evening kept, the
+      last one at the bottom; --csv: for a spreadsheet
   %1 --help | --version
-Exit status of --check and --pack: 0 the evening is complete, 1 something would fail or was not copied, 2 the project cannot be read.
+Exit status of --check and --pack: 0 the evening is complete, 1 something
+would fail or was not copied, 2 the project cannot be read.
 </source>
         <translation>Gebruik:
-  %1 [PROJECT.vrl]        het project presenteren (zonder project: de editor)
-  %1 -e PROJECT.vrl       het project in de editor openen
-  %1 -x [PROJECT.vrl]     de editor openen en meteen de presentatie tonen
-  %1 --check PROJECT.vrl  alles controleren wat de avond opent: de bestanden van
-                          elke serie en elk genest project, de achtergrond-
-                          afbeelding, de eigen gong en de programma's die ze openen
+  %1 [PROJECT.vrl]
+      het project presenteren (zonder project: de editor)
+  %1 -e PROJECT.vrl
+      het project in de editor openen
+  %1 -x [PROJECT.vrl]
+      de editor openen en meteen de presentatie tonen
+  %1 --check PROJECT.vrl
+      alles controleren wat de avond opent: de bestanden van elke serie en
+      elk genest project, de achtergrondafbeelding, de eigen gong en de
+      programma's die ze openen
   %1 --pack [--force] MAP PROJECT.vrl
-                          de avond met elk bestand dat hij gebruikt naar MAP
-                          kopiëren en de kopie controleren (--force vervangt daar bestanden)
+      de avond met elk bestand dat hij gebruikt naar MAP kopiëren en de kopie
+      controleren (--force vervangt daar bestanden)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
-                          het presentatiescherm als afbeelding opslaan
-  %1 --report [--csv] PROJECT.vrl
-                          het draaiboek van de laatste avond, gepland en werkelijk
+      het presentatiescherm als afbeelding opslaan
+  %1 --report [--all] [--csv] PROJECT.vrl
+      het draaiboek van de laatste avond, gepland en werkelijk, met elke
+      herstart van de presentatie die dag; --all: elke bewaarde avond, de
+      laatste onderaan; --csv: voor een rekenblad
   %1 --help | --version
-Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislukken of er is niets gekopieerd, 2 het project kan niet gelezen worden.
+Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets
+mislukken of er is iets niet gekopieerd, 2 het project kan niet gelezen worden.
 </translation>
     </message>
     <message>
@@ -163,6 +177,10 @@ Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets mislu
     <message>
         <source>not ended</source>
         <translation>niet beëindigd</translation>
+    </message>
+    <message>
+        <source>— restarted at %1 —</source>
+        <translation>— opnieuw gestart om %1 —</translation>
     </message>
     <message>
         <source>Running order of %1, %2</source>

@@ -90,14 +90,21 @@ CommandLine parsePack(QStringList rest)
     return line;
 }
 
+// --report [--all] [--csv] PROJECT.vrl, the two options in either order.
 CommandLine parseReport(QStringList rest)
 {
     CommandLine line;
     line.action = CommandLine::Action::Report;
     line.empty = false;
-    line.csv = !rest.isEmpty() && rest.first() == QLatin1String("--csv");
-    if (line.csv)
+    while (!rest.isEmpty()) {
+        if (rest.first() == QLatin1String("--csv"))
+            line.report.csv = true;
+        else if (rest.first() == QLatin1String("--all"))
+            line.report.allEvenings = true;
+        else
+            break;
         rest.removeFirst();
+    }
     line.file = fileFrom(rest);
     if (line.file.isEmpty())
         return failure(tr("--report needs a project file."));
@@ -173,22 +180,28 @@ StartupDecision DecideStartup(const CommandLine &line, const KeyboardState &keyb
 QString CommandLineUsage(const QString &programName)
 {
     return tr("Usage:\n"
-              "  %1 [PROJECT.vrl]        present the project (without a project: the editor)\n"
-              "  %1 -e PROJECT.vrl       open the project in the editor\n"
-              "  %1 -x [PROJECT.vrl]     open the editor and show the presentation at once\n"
-              "  %1 --check PROJECT.vrl  check everything the evening will open: the files of\n"
-              "                          every series and nested project, the background\n"
-              "                          picture, the own gong and the programs that open them\n"
+              "  %1 [PROJECT.vrl]\n"
+              "      present the project (without a project: the editor)\n"
+              "  %1 -e PROJECT.vrl\n"
+              "      open the project in the editor\n"
+              "  %1 -x [PROJECT.vrl]\n"
+              "      open the editor and show the presentation at once\n"
+              "  %1 --check PROJECT.vrl\n"
+              "      check everything the evening will open: the files of every series and\n"
+              "      nested project, the background picture, the own gong and the programs\n"
+              "      that open them\n"
               "  %1 --pack [--force] FOLDER PROJECT.vrl\n"
-              "                          copy the evening with every file it uses into FOLDER,\n"
-              "                          then check the copy (--force replaces files there)\n"
+              "      copy the evening with every file it uses into FOLDER, then check the\n"
+              "      copy (--force replaces files there)\n"
               "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
-              "                          save the presentation screen as a picture\n"
-              "  %1 --report [--csv] PROJECT.vrl\n"
-              "                          the running order of the last evening, planned and real\n"
+              "      save the presentation screen as a picture\n"
+              "  %1 --report [--all] [--csv] PROJECT.vrl\n"
+              "      the running order of the last evening, planned and real, each restart\n"
+              "      of the presentation that day included; --all: every evening kept, the\n"
+              "      last one at the bottom; --csv: for a spreadsheet\n"
               "  %1 --help | --version\n"
-              "Exit status of --check and --pack: 0 the evening is complete, 1 something would "
-              "fail or was not copied, 2 the project cannot be read.\n")
+              "Exit status of --check and --pack: 0 the evening is complete, 1 something\n"
+              "would fail or was not copied, 2 the project cannot be read.\n")
         .arg(programName);
 }
 

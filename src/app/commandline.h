@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/runningorderreport.h"
 #include "presentation/pngexport.h"
 
 #include <QSize>
@@ -25,7 +26,7 @@ struct CommandLine
     QString outputPath;        // --render-png: the picture; --pack: the folder
     bool force = false;        // --pack may replace files in the folder
     QSize size = kDefaultExportSize; // --size
-    bool csv = false;                // --report --csv
+    ReportOptions report;            // --report --csv --all
     QString error;
 };
 

@@ -248,7 +248,7 @@ int CQuorvelApp::main(int argc, char *argv[])
         return app.runPack(line, out, err);
     }
     case CommandLine::Action::Report:
-        return PrintRunningOrder(QFileInfo(line.file).absoluteFilePath(), line.csv,
+        return PrintRunningOrder(QFileInfo(line.file).absoluteFilePath(), line.report,
                                  RunningOrderFolder(), out, err);
     case CommandLine::Action::RenderPng:
     case CommandLine::Action::Run:

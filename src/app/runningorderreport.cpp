@@ -1,10 +1,12 @@
 #include "app/runningorderreport.h"
 
+#include "playback/heldevening.h"
 #include "playback/medialength.h"
 #include "playback/runningorderfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 
@@ -71,10 +73,18 @@ QString plannedText(const PlannedLength &planned, bool forSpreadsheet)
     return tr("not timed");
 }
 
+// A row of the report: the cells of a show, or a line of its own where the presentation was
+// started again.
+struct Row
+{
+    QStringList cells;
+    QString restart;
+};
+
 struct Cells
 {
     QStringList header;
-    QList<QStringList> rows;
+    QList<Row> rows;
     QStringList total;
 };
 
@@ -94,14 +104,22 @@ Cells cellsOf(const RunningOrderReport &report, bool forSpreadsheet)
     // A total of nothing timed would read as a plan of 0:00 that was kept to the second.
     bool anyPlanned = false;
     bool anyCompared = false;
-    for (const RunningOrderReport::Line &line : report.lines) {
-        const bool both = line.planned.isTimed() && line.realMs;
-        anyPlanned = anyPlanned || line.planned.isTimed();
-        anyCompared = anyCompared || both;
-        cells.rows.append({line.row, line.title, plannedText(line.planned, forSpreadsheet),
-                           line.realMs ? duration(*line.realMs) : QString(),
-                           both ? difference(*line.realMs - line.planned.ms) : QString(),
-                           line.started.toString(timeFormat), line.ended});
+    for (qsizetype part = 0; part < report.parts.size(); ++part) {
+        const RunningOrderReport::Part &shown = report.parts[part];
+        if (part > 0) {
+            const QString at = shown.opened.toString(QStringLiteral("HH:mm"));
+            cells.rows.append({{}, tr("— restarted at %1 —").arg(at)});
+        }
+        for (const RunningOrderReport::Line &line : shown.lines) {
+            const bool both = line.planned.isTimed() && line.realMs;
+            anyPlanned = anyPlanned || line.planned.isTimed();
+            anyCompared = anyCompared || both;
+            cells.rows.append({{line.row, line.title, plannedText(line.planned, forSpreadsheet),
+                                line.realMs ? duration(*line.realMs) : QString(),
+                                both ? difference(*line.realMs - line.planned.ms) : QString(),
+                                line.started.toString(timeFormat), line.ended},
+                               {}});
+        }
     }
     cells.total = {tr("Total"),
                    QString(),
@@ -113,12 +131,11 @@ Cells cellsOf(const RunningOrderReport &report, bool forSpreadsheet)
     return cells;
 }
 
-QString csvField(const QString &text)
+QString csvField(const QString &text, QChar separator)
 {
-    static const QString kNeedsQuotes = QStringLiteral(",\"\r\n");
     bool quote = false;
     for (const QChar c : text)
-        quote = quote || kNeedsQuotes.contains(c);
+        quote = quote || c == separator || c == u'"' || c == u'\r' || c == u'\n';
     if (!quote)
         return text;
     QString doubled = text;
@@ -126,12 +143,20 @@ QString csvField(const QString &text)
     return u'"' + doubled + u'"';
 }
 
-QString csvLine(const QStringList &fields)
+QString csvLine(const QStringList &fields, QChar separator)
 {
     QStringList quoted;
     for (const QString &field : fields)
-        quoted.append(csvField(field));
-    return quoted.join(u',') + QStringLiteral("\r\n");
+        quoted.append(csvField(field, separator));
+    return quoted.join(separator) + QStringLiteral("\r\n");
+}
+
+QString headingOf(const RunningOrderReport &report)
+{
+    const QDateTime began = report.parts.isEmpty() ? QDateTime() : report.parts.first().opened;
+    return tr("Running order of %1, %2")
+        .arg(QFileInfo(report.projectPath).fileName(),
+             began.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 } // namespace
@@ -144,27 +169,37 @@ QString ShortDuration(qint64 ms)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-RunningOrderReport MakeRunningOrderReport(const RunningOrderEvening &evening, const LengthLookup &lengthOf)
+QChar CsvSeparator(const QLocale &locale)
+{
+    return locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
+}
+
+RunningOrderReport MakeRunningOrderReport(const HeldEvening &evening, const LengthLookup &lengthOf)
 {
     RunningOrderReport report;
-    report.projectPath = evening.projectPath;
-    report.opened = evening.opened;
-    for (const RunningOrderEntry &entry : evening.entries) {
-        RunningOrderReport::Line line;
-        const QString number = QString::number(entry.row + 1);
-        line.row = entry.project.isEmpty() ? number : entry.project + u' ' + number;
-        line.title = entry.title;
-        line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
-        line.realMs = entry.realMs;
-        line.started = entry.started;
-        line.ended = entry.realMs ? endText(entry.end) : tr("not ended");
-        if (line.planned.isTimed())
-            report.plannedMs += line.planned.ms;
-        if (line.realMs)
-            report.realMs += *line.realMs;
-        if (line.planned.isTimed() && line.realMs)
-            report.differenceMs += *line.realMs - line.planned.ms;
-        report.lines.append(line);
+    if (!evening.parts.isEmpty())
+        report.projectPath = evening.parts.first().projectPath;
+    for (const RunningOrderEvening &part : evening.parts) {
+        RunningOrderReport::Part shown;
+        shown.opened = part.opened;
+        for (const RunningOrderEntry &entry : part.entries) {
+            RunningOrderReport::Line line;
+            const QString number = QString::number(entry.row + 1);
+            line.row = entry.project.isEmpty() ? number : entry.project + u' ' + number;
+            line.title = entry.title;
+            line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
+            line.realMs = entry.realMs;
+            line.started = entry.started;
+            line.ended = entry.realMs ? endText(entry.end) : tr("not ended");
+            if (line.planned.isTimed())
+                report.plannedMs += line.planned.ms;
+            if (line.realMs)
+                report.realMs += *line.realMs;
+            if (line.planned.isTimed() && line.realMs)
+                report.differenceMs += *line.realMs - line.planned.ms;
+            shown.lines.append(line);
+        }
+        report.parts.append(shown);
     }
     return report;
 }
@@ -175,10 +210,13 @@ QString RunningOrderTable(const RunningOrderReport &report)
     QList<qsizetype> widths;
     for (const QString &title : cells.header)
         widths.append(title.size());
-    for (const QStringList &row : cells.rows + QList<QStringList>{cells.total}) {
+    const auto widen = [&widths](const QStringList &row) {
         for (qsizetype i = 0; i < row.size(); ++i)
             widths[i] = qMax(widths[i], row[i].size());
-    }
+    };
+    for (const Row &row : cells.rows)
+        widen(row.cells);
+    widen(cells.total);
     // Times line up on the right, words on the left.
     const auto lineOf = [&widths](const QStringList &row) {
         QStringList padded;
@@ -192,32 +230,31 @@ QString RunningOrderTable(const RunningOrderReport &report)
             line.chop(1);
         return line + u'\n';
     };
-    QString text = tr("Running order of %1, %2")
-                       .arg(QFileInfo(report.projectPath).fileName(),
-                            report.opened.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) +
-                   QStringLiteral("\n\n");
+    QString text = headingOf(report) + QStringLiteral("\n\n");
     text += lineOf(cells.header);
-    for (const QStringList &row : cells.rows)
-        text += lineOf(row);
+    for (const Row &row : cells.rows)
+        text += row.restart.isEmpty() ? lineOf(row.cells) : row.restart + u'\n';
     text += lineOf(cells.total);
     return text;
 }
 
-QString RunningOrderCsv(const RunningOrderReport &report)
+QString RunningOrderCsv(const RunningOrderReport &report, const QLocale &locale)
 {
+    const QChar separator = CsvSeparator(locale);
     const Cells cells = cellsOf(report, true);
-    QString text = csvLine(cells.header);
-    for (const QStringList &row : cells.rows)
-        text += csvLine(row);
-    text += csvLine(cells.total);
+    QString text = csvLine(cells.header, separator);
+    for (const Row &row : cells.rows)
+        text += csvLine(row.restart.isEmpty() ? row.cells : QStringList{row.restart}, separator);
+    text += csvLine(cells.total, separator);
     return text;
 }
 
-int PrintRunningOrder(const QString &projectPath, bool csv, const QString &folder,
-                      QTextStream &out, QTextStream &err)
+int PrintRunningOrder(const QString &projectPath, const ReportOptions &options,
+                      const QString &folder, QTextStream &out, QTextStream &err)
 {
-    const std::optional<RunningOrderEvening> evening = RunningOrderFile(folder, projectPath).lastEvening();
-    if (!evening) {
+    const QList<HeldEvening> evenings =
+        HeldEvenings(RunningOrderFile(folder, projectPath).readEvenings());
+    if (evenings.isEmpty()) {
         err << tr("vorlent: no running order of %1 has been kept yet; it is kept while the "
                   "project is presented.")
                    .arg(projectPath)
@@ -228,7 +265,22 @@ int PrintRunningOrder(const QString &projectPath, bool csv, const QString &folde
     const LengthLookup readNow = [](const QString &path, bool *) {
         return ReadMediaLengthMs(path);
     };
-    const RunningOrderReport report = MakeRunningOrderReport(*evening, readNow);
-    out << (csv ? RunningOrderCsv(report) : RunningOrderTable(report));
+    const QLocale desktop;
+    const QChar separator = CsvSeparator(desktop);
+    const QList<HeldEvening> shown =
+        options.allEvenings ? evenings : QList<HeldEvening>{evenings.last()};
+    QStringList texts;
+    for (const HeldEvening &evening : shown) {
+        const RunningOrderReport report = MakeRunningOrderReport(evening, readNow);
+        if (!options.csv)
+            texts.append(RunningOrderTable(report));
+        else if (options.allEvenings) // one block per evening, each under its heading
+            texts.append(csvLine({headingOf(report)}, separator) +
+                         RunningOrderCsv(report, desktop));
+        else
+            texts.append(RunningOrderCsv(report, desktop));
+    }
+    // The evenings apart by an empty line.
+    out << texts.join(options.csv ? QStringLiteral("\r\n") : QStringLiteral("\n"));
     return 0;
 }

@@ -4,13 +4,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 /**
  * Starts the shows that the program does not play itself, tells when they have ended and ends
  * them. A started process is a child of ours with a process group of its own, so that ending a
  * show also ends whatever the show started.
  *
- * Each pid that launch() returns must be given back exactly once: through hasEnded() until it
- * reports true, or through terminate() or release(), which take it over.
+ * Each pid that launch() returns must be given back exactly once: through exitOf() (or
+ * hasEnded()) until it reports the end, or through terminate() or release(), which take it over.
  */
 class ProcessLauncher
 {
@@ -30,6 +32,19 @@ public:
         QString detail; // the system's reason, for CannotStart
     };
 
+    /** How an ended process ended, as far as the system tells. */
+    struct Exit
+    {
+        enum class Kind
+        {
+            Exited,  // it returned an exit status
+            Killed,  // a signal ended it
+            Unknown, // not a child of ours, so its status was not ours to read
+        };
+        Kind kind = Kind::Unknown;
+        int code = 0; // Exited: the exit status; Killed: the signal
+    };
+
     // How a file that opens with the desktop's default application is shown.
     enum class Presentation
     {
@@ -44,8 +59,10 @@ public:
     // arguments before the file.
     virtual Result launch(const QString &path, const QStringList &arguments,
                           Presentation presentation) = 0;
-    // True once the process has ended; an ended child is reaped.
-    virtual bool hasEnded(qint64 pid) = 0;
+    // Nothing while the process runs; once it has ended, how, and the ended child is reaped.
+    virtual std::optional<Exit> exitOf(qint64 pid) = 0;
+    // For a watcher to whom the how does not matter.
+    bool hasEnded(qint64 pid) { return exitOf(pid).has_value(); }
     // Asks the process group to end, and kills it when it is still there after a short grace.
     virtual void terminate(qint64 pid) = 0;
     // For a process nobody watches: it is reaped once it ends.

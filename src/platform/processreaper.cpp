@@ -22,7 +22,7 @@ ProcessReaper::~ProcessReaper()
     std::erase_if(m_children, [](const Child &child) { return !child.ending; });
     const auto inGrace = [this](Child &child) {
         if (!child.reaped)
-            child.reaped = reapIfEnded(child.pid);
+            child.reaped = reapIfEnded(child.pid).has_value();
         return (!child.reaped || groupAlive(child.pid)) && m_clock.elapsed() < child.deadlineMs;
     };
     while (std::any_of(m_children.begin(), m_children.end(), inGrace))
@@ -36,7 +36,7 @@ ProcessReaper::~ProcessReaper()
     const qint64 giveUp = m_clock.elapsed() + kGiveUpMs;
     for (Child &child : m_children) {
         while (!child.reaped && m_clock.elapsed() < giveUp) {
-            child.reaped = reapIfEnded(child.pid);
+            child.reaped = reapIfEnded(child.pid).has_value();
             if (!child.reaped)
                 pause(1);
         }
@@ -68,18 +68,24 @@ void ProcessReaper::release(qint64 pid)
     m_tickTimer.start();
 }
 
-bool ProcessReaper::reapIfEnded(qint64 pid)
+std::optional<ProcessLauncher::Exit> ProcessReaper::reapIfEnded(qint64 pid)
 {
+    using Exit = ProcessLauncher::Exit;
     if (pid <= 0)
-        return true;
+        return Exit{};
     for (;;) {
         int status = 0;
         const pid_t result = waitpid(pid_t(pid), &status, WNOHANG);
         if (result == 0)
-            return false;
+            return std::nullopt;
         if (result == -1 && errno == EINTR)
             continue;
-        return true; // reaped, or not a child of ours (ECHILD)
+        if (result == -1)
+            return Exit{}; // not a child of ours (ECHILD)
+        // Without WUNTRACED only an end is reported: an exit or a signal.
+        if (WIFEXITED(status))
+            return Exit{Exit::Kind::Exited, WEXITSTATUS(status)};
+        return Exit{Exit::Kind::Killed, WTERMSIG(status)};
     }
 }
 
@@ -92,7 +98,7 @@ bool ProcessReaper::groupAlive(qint64 pid)
 bool ProcessReaper::settle(Child &child)
 {
     if (!child.reaped)
-        child.reaped = reapIfEnded(child.pid);
+        child.reaped = reapIfEnded(child.pid).has_value();
     if (!child.ending)
         return child.reaped;
     const bool alive = !child.reaped || groupAlive(child.pid);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/processlauncher.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 /**
@@ -30,9 +33,9 @@ public:
     void release(qint64 pid);
     bool isEmpty() const { return m_children.empty(); }
 
-    // Waits for a child without blocking: true once it has ended (and is reaped) or is not
-    // ours at all.
-    static bool reapIfEnded(qint64 pid);
+    // Waits for a child without blocking: nothing while it runs; how it ended once it has
+    // (and is reaped), or Unknown when it is not ours at all.
+    static std::optional<ProcessLauncher::Exit> reapIfEnded(qint64 pid);
 
 private Q_SLOTS:
     void onTick();

@@ -82,12 +82,12 @@ SystemProcessLauncher::~SystemProcessLauncher()
         m_reaper.terminate(pid);
 }
 
-bool SystemProcessLauncher::hasEnded(qint64 pid)
+std::optional<ProcessLauncher::Exit> SystemProcessLauncher::exitOf(qint64 pid)
 {
-    if (!ProcessReaper::reapIfEnded(pid))
-        return false;
-    m_running.erase(pid);
-    return true;
+    const std::optional<Exit> exit = ProcessReaper::reapIfEnded(pid);
+    if (exit)
+        m_running.erase(pid);
+    return exit;
 }
 
 void SystemProcessLauncher::terminate(qint64 pid)

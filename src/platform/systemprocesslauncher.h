@@ -29,7 +29,7 @@ public:
 
     Result launch(const QString &path, const QStringList &arguments,
                   Presentation presentation) override;
-    bool hasEnded(qint64 pid) override;
+    std::optional<Exit> exitOf(qint64 pid) override;
     void terminate(qint64 pid) override;
     void release(qint64 pid) override;
 

@@ -2,9 +2,10 @@
 
 #include "playback/audioengine.h"
 #include "playback/audioplaystate.h"
+#include "playback/serieswatch.h"
 
-AudioControls::AudioControls(AudioEngine &audio, AudioPlayState &state)
-    : m_audio(audio), m_state(state)
+AudioControls::AudioControls(AudioEngine &audio, AudioPlayState &state, SeriesWatch &watch)
+    : m_audio(audio), m_state(state), m_watch(watch)
 {
 }
 
@@ -28,6 +29,10 @@ void AudioControls::toggleLoop()
 void AudioControls::stop()
 {
     if (!soundActive())
+        return;
+    // Its series ends as the stop button ends it. A sound whose row no longer runs (its
+    // project was replaced under it) is only silenced.
+    if (m_watch.stopAudioSeries())
         return;
     m_audio.stop();
     m_state.clear();

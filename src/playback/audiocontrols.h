@@ -2,6 +2,7 @@
 
 class AudioEngine;
 struct AudioPlayState;
+class SeriesWatch;
 
 /**
  * The presentation keys for an audio series: pause, loop and stop. Each acts only while a
@@ -10,11 +11,12 @@ struct AudioPlayState;
 class AudioControls
 {
 public:
-    AudioControls(AudioEngine &audio, AudioPlayState &state);
+    AudioControls(AudioEngine &audio, AudioPlayState &state, SeriesWatch &watch);
 
     void togglePause();
     void toggleLoop();
-    // Also ends the series' list: the watch then finds the series ended.
+    // Also ends the series' list. The series ends as stopped by the presenter, not as a sound
+    // that came to its end.
     void stop();
 
 private:
@@ -22,4 +24,5 @@ private:
 
     AudioEngine &m_audio;
     AudioPlayState &m_state;
+    SeriesWatch &m_watch;
 };

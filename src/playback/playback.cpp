@@ -8,6 +8,6 @@ Playback::Playback(AppState &app, ProjectFileEnvironment &files, const PlaybackS
       launcher(services.processes, services.messages), watch(app, services, volume),
       runningOrder(app, services, watch),
       player(app, files, services, hosts, notices, watch, volume, gong, launcher),
-      audioControls(services.audio, app.audio)
+      audioControls(services.audio, app.audio, watch)
 {
 }

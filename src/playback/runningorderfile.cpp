@@ -190,16 +190,6 @@ QList<RunningOrderEvening> RunningOrderFile::readEvenings() const
     return evenings;
 }
 
-std::optional<RunningOrderEvening> RunningOrderFile::lastEvening() const
-{
-    const QList<RunningOrderEvening> evenings = readEvenings();
-    for (auto it = evenings.crbegin(); it != evenings.crend(); ++it) {
-        if (!it->entries.isEmpty())
-            return *it;
-    }
-    return std::nullopt;
-}
-
 QString RunningOrderFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

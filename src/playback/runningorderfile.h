@@ -29,7 +29,10 @@ struct RunningOrderEntry
     ShowEnd end = ShowEnd::Closed;
 };
 
-/** One presentation of a project, from opening the presentation screen to closing it. */
+/**
+ * One presentation of a project, from opening the presentation screen to closing it: a part of
+ * an evening (HeldEvening), all of it when the program ran the whole evening through.
+ */
 struct RunningOrderEvening
 {
     QDateTime opened;
@@ -56,10 +59,8 @@ public:
     bool appendStart(int number, const RunningOrderEntry &entry);
     bool appendEnd(int number, const QDateTime &at, qint64 realMs, ShowEnd how);
 
+    // Every presentation kept, in the order they were written.
     QList<RunningOrderEvening> readEvenings() const;
-    // The last evening in which a show was started: opening the screen by mistake afterwards
-    // does not hide the evening that was held.
-    std::optional<RunningOrderEvening> lastEvening() const;
 
 private:
     bool append(const QByteArray &line);

@@ -1,6 +1,7 @@
 #include "playback/serieswatch.h"
 
 #include "platform/logging.h"
+#include "platform/presenterstop.h"
 #include "platform/processlauncher.h"
 #include "playback/appstate.h"
 #include "playback/audioengine.h"
@@ -17,6 +18,15 @@
 namespace {
 
 constexpr int kWatchIntervalMs = 100;
+
+// A player that runs with our key bindings tells by its exit status that the presenter
+// stopped it; any other end is the show's own.
+ShowEnd endOfProcess(const ProcessLauncher::Exit &exit)
+{
+    const bool byPresenter = exit.kind == ProcessLauncher::Exit::Kind::Exited &&
+                             exit.code == kStoppedByPresenterExitCode;
+    return byPresenter ? ShowEnd::Stopped : ShowEnd::ByItself;
+}
 
 } // namespace
 
@@ -63,6 +73,15 @@ bool SeriesWatch::StopSeries(int index, ShowEnd how)
     // Whoever stopped it (the close text, a capture), the windows show the final duration.
     emit runStateChanged();
     return true;
+}
+
+bool SeriesWatch::stopAudioSeries()
+{
+    const int index = m_app.audio.series;
+    if (index < 0 || index >= Limits::kSeriesCount ||
+        m_app.current.series[size_t(index)].state != SeriesState::Audio)
+        return false;
+    return StopSeries(index, ShowEnd::Stopped);
 }
 
 void SeriesWatch::stopAll(ShowEnd how)
@@ -115,6 +134,7 @@ bool SeriesWatch::PollSeries()
     for (int i = 0; i < watched; ++i) {
         SeriesEntry &entry = m_app.current.series[size_t(i)];
         bool runs = false;
+        ShowEnd how = ShowEnd::ByItself;
         switch (entry.state) {
         case SeriesState::Idle:
             continue;
@@ -127,18 +147,27 @@ bool SeriesWatch::PollSeries()
                 m_app.audio.clear();
             break;
         case SeriesState::Process:
-            runs = !m_services.processes.hasEnded(entry.processId);
+            if (const std::optional<ProcessLauncher::Exit> exit =
+                    m_services.processes.exitOf(entry.processId))
+                how = endOfProcess(*exit);
+            else
+                runs = true;
             break;
         }
         if (runs) {
             anyRuns = true;
             continue;
         }
+        // Noticed in a tick, also when the presenter stopped the player with its own key: the
+        // duration is the one last shown, marked as final.
         entry.DurationText = EndedDurationText(entry.DurationText);
-        qCDebug(lcPlayback) << "series" << i + 1 << "ended by itself after" << entry.DurationText;
+        qCDebug(lcPlayback) << "series" << i + 1
+                            << (how == ShowEnd::Stopped ? "stopped in its player after"
+                                                        : "ended by itself after")
+                            << entry.DurationText;
         entry.state = SeriesState::Idle;
         entry.processId = 0;
-        emit seriesEnded(i, ShowEnd::ByItself);
+        emit seriesEnded(i, how);
     }
     return anyRuns;
 }

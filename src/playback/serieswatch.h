@@ -31,6 +31,9 @@ public:
     // runStateChanged and seriesEnded with how. True when it ran.
     bool StopSeries(int index, ShowEnd how = ShowEnd::Stopped);
     void stopAll(ShowEnd how = ShowEnd::Stopped);
+    // Ends the series whose sound plays as stopped by the presenter. False when the sound
+    // belongs to no running series of the project in hand.
+    bool stopAudioSeries();
     // Refreshes the duration texts of the running series; true when any text changed.
     bool UpdateRunningDurations();
     // Notices the series that have ended and moves audio lists on; true while any still runs.

@@ -1,5 +1,6 @@
-#include "platform/apppaths.h"
 #include "app/commandline.h"
+#include "platform/apppaths.h"
+#include "project/uitranslation.h"
 #include "support/fakekeyboard.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(StartupDecision::Way)
+Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
 
@@ -215,14 +217,59 @@ private slots:
             QCOMPARE(pack.file, QString("/a/club avond.vrl"));
             QCOMPARE(pack.force, arguments.contains("--force"));
         }
-        const CommandLine report = ParseCommandLine({"--report", "/a/club", "avond.vrl"});
-        QCOMPARE(report.action, CommandLine::Action::Report);
-        QCOMPARE(report.file, QString("/a/club avond.vrl"));
-        QVERIFY(!report.csv);
-        const CommandLine csv = ParseCommandLine({"--report", "--csv", "a.vrl"});
-        QCOMPARE(csv.action, CommandLine::Action::Report);
-        QCOMPARE(csv.file, QString("a.vrl"));
-        QVERIFY(csv.csv);
+    }
+
+    void reportOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<bool>("allEvenings");
+        QTest::newRow("the last evening") << QStringList{"--report", "/a/club", "avond.vrl"}
+                                          << "/a/club avond.vrl" << false << false;
+        QTest::newRow("for a spreadsheet")
+            << QStringList{"--report", "--csv", "a.vrl"} << "a.vrl" << true << false;
+        QTest::newRow("every evening")
+            << QStringList{"--report", "--all", "a.vrl"} << "a.vrl" << false << true;
+        QTest::newRow("every evening for a spreadsheet")
+            << QStringList{"--report", "--all", "--csv", "/a/club avond.vrl"} << "/a/club avond.vrl"
+            << true << true;
+        QTest::newRow("the options the other way round")
+            << QStringList{"--report", "--csv", "--all", "a.vrl"} << "a.vrl" << true << true;
+    }
+    void reportOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(bool, csv);
+        QFETCH(bool, allEvenings);
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.action, CommandLine::Action::Report);
+        QCOMPARE(line.file, file);
+        QCOMPARE(line.report.csv, csv);
+        QCOMPARE(line.report.allEvenings, allEvenings);
+    }
+
+    // The help fits a terminal of 80 columns in every language, and each language's text is
+    // the one for the options of today.
+    void helpFitsTheTerminal_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("firstWord");
+        QTest::newRow("English") << UiLanguage::English << "Usage:";
+        QTest::newRow("Dutch") << UiLanguage::Dutch << "Gebruik:";
+        QTest::newRow("German") << UiLanguage::German << "Aufruf:";
+    }
+    void helpFitsTheTerminal()
+    {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, firstWord);
+        const UiTranslation translation(language);
+        const QString usage = CommandLineUsage(QStringLiteral("vorlent"));
+        QVERIFY2(usage.startsWith(firstWord), qPrintable(usage));
+        QVERIFY(usage.contains(QStringLiteral("--report [--all] [--csv] PROJECT.vrl")));
+        for (const QString &line : usage.split(u'\n'))
+            QVERIFY2(line.size() <= 79, qPrintable(line));
     }
 
     void badOptions_data()
@@ -231,6 +278,7 @@ private slots:
         QTest::newRow("unknown") << QStringList{"--fullscreen"};
         QTest::newRow("check without file") << QStringList{"--check"};
         QTest::newRow("report without file") << QStringList{"--report", "--csv"};
+        QTest::newRow("every evening without file") << QStringList{"--report", "--csv", "--all"};
         QTest::newRow("render without file") << QStringList{"--render-png", "uit.png"};
         QTest::newRow("pack without anything") << QStringList{"--pack", "--force"};
         QTest::newRow("pack without file") << QStringList{"--pack", "/media/stick"};

@@ -1,8 +1,11 @@
 // The running order of the last evening as the organiser reads it: a table for the terminal and
-// the same for a spreadsheet, plan against reality, from the record kept while presenting.
+// the same for a spreadsheet, plan against reality, from the record kept while presenting; the
+// evening whole across restarts, and the evenings before it on request.
 #include "app/runningorderreport.h"
+#include "playback/heldevening.h"
 #include "playback/runningorderfile.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -52,6 +55,48 @@ const LengthLookup kLengths = [](const QString &path, bool *) -> std::optional<q
     return std::nullopt;
 };
 
+HeldEvening Held(const RunningOrderEvening &part)
+{
+    return HeldEvening{{part}};
+}
+
+// The small evening, its program started again after the second show.
+HeldEvening RestartedEvening()
+{
+    RunningOrderEvening first = SmallEvening();
+    RunningOrderEvening second = first;
+    first.entries = first.entries.mid(0, 2);
+    second.entries = second.entries.mid(2);
+    second.opened = kEightPm.addSecs(8 * 60 + 5);
+    return HeldEvening{{first, second}};
+}
+
+struct Printed
+{
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+Printed Print(const QString &project, const ReportOptions &options, const QString &folder)
+{
+    Printed printed;
+    QTextStream out(&printed.out);
+    QTextStream err(&printed.err);
+    printed.status = PrintRunningOrder(project, options, folder, out, err);
+    out.flush();
+    err.flush();
+    return printed;
+}
+
+RunningOrderEntry Show(const QString &title, const QDateTime &started)
+{
+    RunningOrderEntry entry;
+    entry.title = title;
+    entry.started = started;
+    return entry;
+}
+
 } // namespace
 
 class TestRunningOrderReport : public QObject
@@ -60,10 +105,12 @@ class TestRunningOrderReport : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void theTable()
     {
-        const QString table = RunningOrderTable(MakeRunningOrderReport(SmallEvening(), kLengths));
+        const QString table =
+            RunningOrderTable(MakeRunningOrderReport(Held(SmallEvening()), kLengths));
         const QString expected = QStringLiteral(
             "Running order of avond.vrl, 2024-11-08 20:00\n"
             "\n"
@@ -78,7 +125,8 @@ private slots:
 
     void theSpreadsheet()
     {
-        const QString csv = RunningOrderCsv(MakeRunningOrderReport(SmallEvening(), kLengths));
+        const QString csv =
+            RunningOrderCsv(MakeRunningOrderReport(Held(SmallEvening()), kLengths), QLocale::c());
         const QStringList lines = csv.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 7); // header, four rows, total, and the end of the last line
         QCOMPARE(lines[0], QStringLiteral("Row,Title,Planned,Real,Difference,Start,Ended"));
@@ -99,8 +147,99 @@ private slots:
         RunningOrderEvening evening = SmallEvening();
         evening.entries = {Entry(3, "Diashow", "/club/show.py", 60, 6'000, ShowEnd::ByItself)};
         const QStringList csv =
-            RunningOrderCsv(MakeRunningOrderReport(evening, kLengths)).split(QStringLiteral("\r\n"));
+            RunningOrderCsv(MakeRunningOrderReport(Held(evening), kLengths), QLocale::c())
+                .split(QStringLiteral("\r\n"));
         QCOMPARE(csv[2], QStringLiteral("Total,,,0:00:06,,,"));
+    }
+
+    // The program started again during the evening: one table, the restart marked where it
+    // came, and the totals over the whole evening.
+    void aRestartIsMarkedAndCountedInTheTotal()
+    {
+        const RunningOrderReport report = MakeRunningOrderReport(RestartedEvening(), kLengths);
+        const QString expected = QStringLiteral(
+            "Running order of avond.vrl, 2024-11-08 20:00\n"
+            "\n"
+            "Row          Title                 Planned  Real  Difference     Start  Ended\n"
+            "1            Opening                  5:00  5:12       +0:12  20:01:00  by itself\n"
+            "2            Reis, \"Noorwegen\"  4 pictures  1:35              20:06:40  stopped\n"
+            "— restarted at 20:08 —\n"
+            "3            Kort                     1:30  1:01       -0:29  20:08:20  next row\n"
+            "pauze.vrl 1  Muziek                   3:20                    20:10:00  not ended\n"
+            "Total                                 9:50  7:48       -0:17\n");
+        QCOMPARE(RunningOrderTable(report), expected);
+        const QStringList csv = RunningOrderCsv(report, QLocale::c()).split(QStringLiteral("\r\n"));
+        QCOMPARE(csv.size(), 8);
+        QCOMPARE(csv[3], QStringLiteral("— restarted at 20:08 —"));
+        QCOMPARE(csv[6], QStringLiteral("Total,,0:09:50,0:07:48,-0:00:17,,"));
+    }
+
+    void theListSeparatorOfTheDesktop_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QChar(u';');
+        QTest::newRow("Flemish") << QLocale(QLocale::Dutch, QLocale::Belgium) << QChar(u';');
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QChar(u';');
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QChar(u';');
+        QTest::newRow("Swiss German, a decimal point")
+            << QLocale(QLocale::German, QLocale::Switzerland) << QChar(u',');
+        QTest::newRow("American English")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u',');
+        QTest::newRow("British English")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << QChar(u',');
+        QTest::newRow("C") << QLocale::c() << QChar(u',');
+    }
+    void theListSeparatorOfTheDesktop()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QChar, separator);
+        QCOMPARE(CsvSeparator(locale), separator);
+        const QStringList csv =
+            RunningOrderCsv(MakeRunningOrderReport(Held(SmallEvening()), kLengths), locale)
+                .split(QStringLiteral("\r\n"));
+        QCOMPARE(csv[0].count(separator), 6);
+        QCOMPARE(csv[1].count(separator), 6);
+    }
+
+    // A field is quoted when it holds the separator in use, a quote or a line break.
+    void fieldsAreQuotedWhereTheyNeedIt_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("field");
+        const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("a comma, Dutch") << dutch << "Reis, deel 2"
+                                        << "Reis, deel 2";
+        QTest::newRow("a comma, English") << english << "Reis, deel 2"
+                                          << "\"Reis, deel 2\"";
+        QTest::newRow("a semicolon, Dutch") << dutch << "Pauze; koffie"
+                                            << "\"Pauze; koffie\"";
+        QTest::newRow("a semicolon, English") << english << "Pauze; koffie"
+                                              << "Pauze; koffie";
+        QTest::newRow("quotes") << dutch << "De \"Oude\" Stad"
+                                << "\"De \"\"Oude\"\" Stad\"";
+        QTest::newRow("a line feed") << english << "Twee\nregels"
+                                     << "\"Twee\nregels\"";
+        QTest::newRow("a carriage return") << dutch << "Twee\rregels"
+                                           << "\"Twee\rregels\"";
+        QTest::newRow("nothing to quote") << dutch << "Opening"
+                                          << "Opening";
+    }
+    void fieldsAreQuotedWhereTheyNeedIt()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, field);
+        RunningOrderEvening evening = SmallEvening();
+        evening.entries = {evening.entries.first()};
+        evening.entries.first().title = title;
+        const QString csv =
+            RunningOrderCsv(MakeRunningOrderReport(Held(evening), kLengths), locale);
+        const QChar separator = CsvSeparator(locale);
+        const QString row = QStringLiteral("\r\n1") + separator + field + separator + u'0';
+        QVERIFY2(csv.contains(row), qPrintable(csv));
     }
 
     void shortDurations_data()
@@ -130,22 +269,72 @@ private slots:
         QVERIFY(file.appendStart(0, evening.entries[2]));
         QVERIFY(file.appendEnd(0, kEightPm.addSecs(501), 1'200, ShowEnd::ByItself));
 
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        QCOMPARE(PrintRunningOrder(project, true, data.path(), outStream, errStream), 0);
-        outStream.flush();
-        QVERIFY2(out.contains(QStringLiteral("\r\n3,Kort,not timed,0:00:01,,2024-11-08 20:08:20,by "
-                                             "itself\r\n")),
-                 qPrintable(out));
-        QVERIFY(err.isEmpty());
+        const Printed csv = Print(project, {true, false}, data.path());
+        QCOMPARE(csv.status, 0);
+        QVERIFY2(csv.out.contains(QStringLiteral("\r\n3,Kort,not timed,0:00:01,,2024-11-08 "
+                                                 "20:08:20,by itself\r\n")),
+                 qPrintable(csv.out));
+        QVERIFY(csv.err.isEmpty());
 
-        QCOMPARE(PrintRunningOrder(data.filePath("ander.vrl"), false, data.path(), outStream,
-                                   errStream),
-                 1);
-        errStream.flush();
-        QVERIFY(err.contains(QStringLiteral("ander.vrl")));
+        const Printed none = Print(data.filePath("ander.vrl"), {}, data.path());
+        QCOMPARE(none.status, 1);
+        QVERIFY(none.out.isEmpty());
+        QVERIFY(none.err.contains(QStringLiteral("ander.vrl")));
+    }
+
+    // Two evenings kept: one a week before, and one whose program was started again and whose
+    // presentation was opened once without a show.
+    void everyPartOfTheLastEveningAndEveryEveningOnRequest()
+    {
+        QTemporaryDir data;
+        const QString project = data.filePath(QStringLiteral("club; avond.vrl"));
+        RunningOrderFile file(data.path(), project);
+        const QDateTime weekBefore = kEightPm.addDays(-7);
+        QVERIFY(file.appendEvening(weekBefore, project));
+        QVERIFY(file.appendStart(0, Show(QStringLiteral("Vorige week"), weekBefore.addSecs(60))));
+        QVERIFY(file.appendEnd(0, weekBefore.addSecs(120), 60'000, ShowEnd::ByItself));
+        QVERIFY(file.appendEvening(kEightPm, project));
+        QVERIFY(file.appendStart(0, Show(QStringLiteral("Voor de crash"), kEightPm.addSecs(60))));
+        QVERIFY(file.appendEvening(kEightPm.addSecs(3600), project));
+        QVERIFY(file.appendEvening(kEightPm.addSecs(3600 + 14 * 60), project));
+        QVERIFY(file.appendStart(
+            0, Show(QStringLiteral("Na de herstart"), kEightPm.addSecs(3600 + 15 * 60))));
+        QVERIFY(file.appendEnd(0, kEightPm.addSecs(3600 + 16 * 60), 60'000, ShowEnd::Stopped));
+
+        const Printed last = Print(project, {}, data.path());
+        QCOMPARE(last.status, 0);
+        const QStringList lines = last.out.split(u'\n');
+        QCOMPARE(lines[0], QStringLiteral("Running order of club; avond.vrl, 2024-11-08 20:00"));
+        QVERIFY2(lines[3].contains(QStringLiteral("Voor de crash")), qPrintable(last.out));
+        QCOMPARE(lines[4], QStringLiteral("— restarted at 21:14 —"));
+        QVERIFY2(lines[5].contains(QStringLiteral("Na de herstart")), qPrintable(last.out));
+        QVERIFY2(lines[5].endsWith(QStringLiteral("stopped")), qPrintable(last.out));
+        QVERIFY2(lines[6].startsWith(QStringLiteral("Total")), qPrintable(last.out));
+        QVERIFY(!last.out.contains(QStringLiteral("Vorige week")));
+        QVERIFY(!last.out.contains(QStringLiteral("21:00")));
+
+        // Oldest first: the evening that plain --report shows stays at the bottom.
+        const Printed all = Print(project, {false, true}, data.path());
+        QCOMPARE(all.status, 0);
+        QVERIFY2(all.out.startsWith(
+                     QStringLiteral("Running order of club; avond.vrl, 2024-11-01 20:00\n")),
+                 qPrintable(all.out));
+        QVERIFY(all.out.contains(QStringLiteral("Vorige week")));
+        QVERIFY(all.out.endsWith(QStringLiteral("\n") + last.out));
+
+        // For a Dutch spreadsheet: a heading row per evening, an empty row between them.
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        const Printed csv = Print(project, {true, true}, data.path());
+        QCOMPARE(csv.status, 0);
+        const QStringList rows = csv.out.split(QStringLiteral("\r\n"));
+        QCOMPARE(rows[0], QStringLiteral("\"Running order of club; avond.vrl, 2024-11-01 20:00\""));
+        QCOMPARE(rows[1], QStringLiteral("Row;Title;Planned;Real;Difference;Start;Ended"));
+        QVERIFY2(rows[2].startsWith(QStringLiteral("1;Vorige week;")), qPrintable(csv.out));
+        QCOMPARE(rows[4], QString());
+        QCOMPARE(rows[5], QStringLiteral("\"Running order of club; avond.vrl, 2024-11-08 20:00\""));
+        QCOMPARE(rows[8], QStringLiteral("— restarted at 21:14 —"));
+        QVERIFY2(rows[9].startsWith(QStringLiteral("1;Na de herstart;")), qPrintable(csv.out));
+        QVERIFY2(rows[10].startsWith(QStringLiteral("Total;;;0:01:00;")), qPrintable(csv.out));
     }
 };
 

@@ -55,6 +55,8 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
 
 } // namespace
 
+Q_DECLARE_METATYPE(ProcessLauncher::Exit::Kind)
+
 class TestProcessLauncher : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void runsProgramWithArgumentList();
     void shellCharactersInNameAndArgumentsAreData();
     void noticesWhenChildEnds();
+    void tellsHowAChildEnded_data();
+    void tellsHowAChildEnded();
     void terminateEndsWholeProcessGroup();
     void ignoredSigtermIsFollowedBySigkill();
     void releasedHelperIsReaped();
@@ -180,6 +184,40 @@ void TestProcessLauncher::noticesWhenChildEnds()
     QTRY_VERIFY(m_launcher->hasEnded(result.pid));
     // Reaped: no zombie stays behind.
     QVERIFY(waitpid(pid_t(result.pid), nullptr, WNOHANG) == -1 && errno == ECHILD);
+}
+
+// A player tells by its exit status how it was ended (the presenter's key has one of its own).
+void TestProcessLauncher::tellsHowAChildEnded_data()
+{
+    using Kind = ProcessLauncher::Exit::Kind;
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("code");
+    QTest::newRow("exit status 0") << QByteArray("exit 0") << Kind::Exited << 0;
+    QTest::newRow("exit status 77") << QByteArray("exit 77") << Kind::Exited << 77;
+    QTest::newRow("ended by SIGTERM") << QByteArray("kill -TERM $$") << Kind::Killed << SIGTERM;
+    QTest::newRow("ended by SIGKILL") << QByteArray("kill -KILL $$") << Kind::Killed << SIGKILL;
+}
+
+void TestProcessLauncher::tellsHowAChildEnded()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(ProcessLauncher::Exit::Kind, kind);
+    QFETCH(int, code);
+    const QString show = m_work.filePath(QStringLiteral("ends.sh"));
+    QVERIFY(writeFile(show, "#!/bin/sh\n" + script + "\n", true));
+    const auto result = m_launcher->launch(show, {}, kAsOpened);
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    // Told once: asked again, the pid is no child of ours any more.
+    std::optional<ProcessLauncher::Exit> exit;
+    const auto ended = [&] {
+        if (!exit)
+            exit = m_launcher->exitOf(result.pid);
+        return exit.has_value();
+    };
+    QTRY_VERIFY(ended());
+    QCOMPARE(exit->kind, kind);
+    QCOMPARE(exit->code, code);
 }
 
 void TestProcessLauncher::terminateEndsWholeProcessGroup()

@@ -2,13 +2,16 @@
 
 #include "platform/processlauncher.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QStringList>
+
+#include <csignal>
 
 /**
  * Starts nothing: every launch is recorded and gets a pid of its own, which runs until the test
- * ends it. Setting failure makes the launches fail as the system would.
+ * ends it. Setting failure makes the launches fail as the system would. Every pid given back
+ * (its end told, terminated or released) is recorded, so that a test sees one given back twice.
  */
 class FakeLauncher : public ProcessLauncher
 {
@@ -23,19 +26,37 @@ public:
             return {0, failure, failureDetail};
         return {++m_lastPid, Failure::None, {}};
     }
-    bool hasEnded(qint64 pid) override { return ended.contains(pid); }
+    std::optional<Exit> exitOf(qint64 pid) override
+    {
+        const auto found = ended.constFind(pid);
+        if (found == ended.constEnd())
+            return std::nullopt;
+        givenBack.append(pid);
+        return *found;
+    }
     void terminate(qint64 pid) override
     {
         terminated.append(pid);
-        ended.insert(pid);
+        givenBack.append(pid);
+        ended.insert(pid, Exit{Exit::Kind::Killed, SIGTERM});
     }
-    void release(qint64 pid) override { released.append(pid); }
+    void release(qint64 pid) override
+    {
+        released.append(pid);
+        givenBack.append(pid);
+    }
 
+    // The process ends as the system would tell it; by default with exit status 0.
+    void end(qint64 pid, Exit how = Exit{Exit::Kind::Exited, 0})
+    {
+        if (!ended.contains(pid))
+            ended.insert(pid, how);
+    }
     // Ends every process started so far.
     void endAll()
     {
         for (qint64 pid = kFirstPid; pid <= m_lastPid; ++pid)
-            ended.insert(pid);
+            end(pid);
     }
     qint64 lastPid() const { return m_lastPid; }
     // "path argument argument" of every launch, in order.
@@ -58,7 +79,8 @@ public:
     QList<Presentation> presentations;
     QList<qint64> terminated;
     QList<qint64> released;
-    QSet<qint64> ended;
+    QHash<qint64, Exit> ended;
+    QList<qint64> givenBack;
 
 private:
     static constexpr qint64 kFirstPid = 1001;
