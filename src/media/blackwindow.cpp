@@ -1,6 +1,7 @@
 #include "media/blackwindow.h"
 
 #include "media/monitorplacement.h"
+#include "platform/nativeblackbackground.h"
 
 #include <QPainter>
 
@@ -19,6 +20,8 @@ BlackWindow::BlackWindow(const QString &title)
 void BlackWindow::showOnMonitor(int monitorId)
 {
     MoveToMonitor(*this, monitorId);
+    winId(); // the native window, which the background belongs to
+    SetNativeBackgroundBlack(*windowHandle());
     // Not showFullScreen(), which would also ask for the keyboard.
     setWindowState(windowState() | Qt::WindowFullScreen);
     show();

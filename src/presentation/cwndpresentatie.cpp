@@ -3,6 +3,7 @@
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
 #include "platform/logging.h"
+#include "platform/nativeblackbackground.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
 #include "presentation/presenternote.h"
@@ -70,6 +71,9 @@ void CWndPresentatie::setVisible(bool visible)
     if (visible && !isVisible()) {
         moveToChosenMonitor();
         m_cover->showOnMonitor(m_project.MonitorID);
+        // Until its first frame is drawn the window shows black, not what lay under it.
+        winId();
+        SetNativeBackgroundBlack(*windowHandle());
     }
     QWidget::setVisible(visible);
     if (!visible && !m_hidingForShow)
@@ -94,6 +98,11 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
+    if (m_activateWhenDrawn) {
+        m_activateWhenDrawn = false;
+        if (!isActiveWindow())
+            activateWindow();
+    }
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -166,7 +175,10 @@ void CWndPresentatie::showWindow()
         return;
     showFullScreen();
     // Back from a show the keys must come here again, not to the desktop or the show's window.
+    // A window manager may pass over a request for a window not yet on the screen, so it is
+    // made once more when the first frame is there.
     activateWindow();
+    m_activateWhenDrawn = true;
 }
 
 void CWndPresentatie::hideWindow()

@@ -101,4 +101,5 @@ private:
     std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
     bool m_closing = false;
     bool m_hidingForShow = false;
+    bool m_activateWhenDrawn = false;
 };

@@ -1,0 +1,375 @@
+// An evening walked as a club presenter standing at the screen walks it: laptop and projector
+// under a window manager, only the keys a presenter remote sends (Page Up, Page Down, F5,
+// Escape, B and '.'), and a watch on the projector's pixels that fails on any frame of the
+// desktop while the presentation is up. The desktop is painted magenta, which nothing of the
+// evening is.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+const QRect kProjector(1920, 0, 1280, 720);
+// Generous: the players start slowly on a busy machine with software rendering.
+constexpr int kShowStartMs = 60000;
+constexpr int kSampleStep = 32;
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+enum class Seen
+{
+    Desktop, // a sample shows the magenta root window
+    Black,   // every sample is black
+    Picture, // anything else: the menu, a film, a page
+};
+
+Seen classify(const QList<QImage> &lines)
+{
+    bool allBlack = true;
+    for (const QImage &line : lines) {
+        for (int x = kSampleStep / 2; x < line.width(); x += kSampleStep) {
+            const QColor pixel = line.pixelColor(x, 0);
+            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() > 200)
+                return Seen::Desktop;
+            allBlack = allBlack && pixel.red() < 16 && pixel.green() < 16 && pixel.blue() < 16;
+        }
+    }
+    return allBlack ? Seen::Black : Seen::Picture;
+}
+
+/**
+ * Reads the projector's pixels while the test waits: three lines across it, a few hundred
+ * times a second, which leaves the display free for the program and its players.
+ */
+class ProjectorWatch : public QObject
+{
+public:
+    ProjectorWatch()
+    {
+        m_timer.setInterval(2);
+        connect(&m_timer, &QTimer::timeout, this, &ProjectorWatch::look);
+    }
+    void start()
+    {
+        m_desktopFrames = 0;
+        m_frames = 0;
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    Seen now() const
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        // Window 0 is the whole display; the rectangle is relative to the screen asked.
+        const QPoint origin = kProjector.topLeft() - screen->geometry().topLeft();
+        QList<QImage> lines;
+        for (const int y : {kProjector.height() / 6, kProjector.height() / 2,
+                            kProjector.height() * 5 / 6})
+            lines.append(
+                screen->grabWindow(0, origin.x(), origin.y() + y, kProjector.width(), 1).toImage());
+        return classify(lines);
+    }
+    int desktopFrames() const { return m_desktopFrames; }
+    int frames() const { return m_frames; }
+
+private:
+    void look()
+    {
+        ++m_frames;
+        if (now() == Seen::Desktop)
+            ++m_desktopFrames;
+    }
+
+    QTimer m_timer;
+    int m_desktopFrames = 0;
+    int m_frames = 0;
+};
+
+} // namespace
+
+class TestX11RemoteEvening : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_runtime;
+    QProcess m_openbox;
+    QProcess m_vorlent;
+    QString m_display;
+    QString m_menu;
+    ProjectorWatch m_watch;
+    QByteArray m_said;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", m_display);
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", "C.UTF-8");
+        environment.insert("HOME", m_folder.path());
+        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
+        environment.insert("XDG_DATA_HOME", m_folder.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("QT_LOGGING_RULES", "vorlent.*=true");
+        return environment;
+    }
+    QString run(const QString &program, const QStringList &arguments, bool *ok = nullptr) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        const bool ended = process.waitForFinished(20000);
+        if (!ended)
+            process.kill();
+        process.waitForFinished();
+        const bool succeeded =
+            ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (ok)
+            *ok = succeeded;
+        return succeeded ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+    }
+    QString xdotool(const QStringList &arguments, bool *ok = nullptr) const
+    {
+        return run(QStringLiteral("xdotool"), arguments, ok);
+    }
+    // A search fails as a whole when a window goes while it looks, as the players' windows
+    // do; it is asked again then, so that a window that is there is always found.
+    QString shownWindow(const QStringList &criteria) const
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QProcess search;
+            search.setProcessEnvironment(environment());
+            search.start(QStringLiteral("xdotool"),
+                         QStringList{"search", "--onlyvisible"} + criteria);
+            if (!search.waitForFinished(20000))
+                search.kill();
+            search.waitForFinished();
+            if (!search.readAllStandardError().contains("BadWindow"))
+                return QString::fromUtf8(search.readAllStandardOutput()).trimmed().section(u'\n', 0, 0);
+        }
+        return {};
+    }
+    bool menuShown() const { return !shownWindow({"--name", "^Vorlent$"}).isEmpty(); }
+    // Back from a show, the keys are the menu's again.
+    bool menuHasTheKeys() const { return xdotool({"getwindowfocus"}) == m_menu; }
+    // A remote's key, to whatever window has the keyboard, as a remote sends it.
+    void press(const QString &key)
+    {
+        bool ok = false;
+        xdotool({"key", key}, &ok);
+        QVERIFY(ok);
+    }
+    // All the program said so far.
+    QByteArray vorlentSaid()
+    {
+        m_said += m_vorlent.readAllStandardError();
+        return m_said;
+    }
+    // The newest process of that name on our display, not one of a test running beside us.
+    qint64 processOnOurDisplay(const QString &name) const
+    {
+        const QByteArray mark = "DISPLAY=" + m_display.toLatin1();
+        qint64 newest = 0;
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (pid.toLongLong() <= newest || !comm.open(QIODevice::ReadOnly) ||
+                !QString::fromUtf8(comm.readAll()).trimmed().startsWith(name))
+                continue;
+            QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark))
+                newest = pid.toLongLong();
+        }
+        return newest;
+    }
+
+    void startDisplay();
+    void writeEvening();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { if (qEnvironmentVariableIsEmpty("NOWATCH")) m_watch.start(); }
+    void cleanup()
+    {
+        m_watch.stop();
+        QCOMPARE(m_watch.desktopFrames(), 0);
+    }
+    void aFilmThatEndsByItselfShowsBlackAroundIt();
+    void aViewerThatCrashesShowsBlackTillTheMenuReturns();
+    void musicKeepsTheMenuAndItsKeys();
+    void bAtTheTopKeepsTheEveningAndPeriodBlanks();
+    void xEndsTheEvening();
+};
+
+void TestX11RemoteEvening::initTestCase()
+{
+    QStringList missing;
+    for (const char *tool : {"xrandr", "xsetroot", "openbox", "xdotool", "mupdf", "mpv", "ffmpeg"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            missing << QLatin1String(tool);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("missing: %1; tools/install-deps.sh installs them")
+                             .arg(missing.join(QStringLiteral(", ")))));
+    QVERIFY(m_folder.isValid());
+    QVERIFY(m_runtime.isValid());
+    startDisplay();
+    writeEvening();
+
+    m_vorlent.setProcessEnvironment(environment());
+    m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                    {m_folder.filePath("avond.vrl")});
+    QTRY_VERIFY2_WITH_TIMEOUT(!(m_menu = shownWindow({"--name", "^Vorlent$"})).isEmpty(),
+                              vorlentSaid().constData(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
+}
+
+void TestX11RemoteEvening::startDisplay()
+{
+    m_display = qEnvironmentVariable("DISPLAY");
+    QVERIFY2(!m_display.isEmpty(), "no X display: run the test through ctest");
+    bool ok = false;
+    run("xrandr", {"--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen"}, &ok);
+    QVERIFY(ok);
+    run("xrandr", {"--setmonitor", "projector", "1280/339x720/190+1920+0", "none"}, &ok);
+    QVERIFY(ok);
+    run("xsetroot", {"-solid", "#ff00ff"}, &ok);
+    QVERIFY(ok);
+    m_openbox.setProcessEnvironment(environment());
+    m_openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
+    QTRY_VERIFY_WITH_TIMEOUT((xdotool({"get_num_desktops"}, &ok), ok), 30000);
+}
+
+// A club's evening with "hide the presentation screen" and automatic next on, on a blue
+// background: the menu is neither black nor the desktop's magenta. F5 starts the next show.
+void TestX11RemoteEvening::writeEvening()
+{
+    const QDir folder(m_folder.path());
+    QVERIFY(folder.mkpath("config/Tolvane"));
+    QVERIFY(folder.mkpath("data"));
+    QVERIFY(writeFile(folder.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n"));
+    QVERIFY(writeFile(folder.filePath("config/mimeapps.list"),
+                      "[Default Applications]\napplication/pdf=mupdf.desktop\n"
+                      "video/mp4=mpv.desktop\n"));
+    {
+        QPdfWriter pdf(folder.filePath("dias.pdf"));
+        QPainter painter(&pdf);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Welkom"));
+    }
+    bool ok = false;
+    run("ffmpeg",
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=0x208020:size=320x240:rate=25:duration=3",
+         "-pix_fmt", "yuv420p", folder.filePath("film.mp4")},
+        &ok);
+    QVERIFY2(ok, "ffmpeg could not make the film");
+    run("ffmpeg",
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=30",
+         folder.filePath("muziek.wav")},
+        &ok);
+    QVERIFY2(ok, "ffmpeg could not make the music");
+
+    QByteArray evening = "Titel\tAvond\nRGB1\t8388608\nPresentatieschermVerbergen\t1\n"
+                         "InterneAudio\t1\nSerieRemoteToestaan\t1\nSerieRemoteAutoNext\t1\n";
+    evening += "0\tFilm\t" + QFile::encodeName(folder.filePath("film.mp4")) + "\t\t0\n";
+    evening += "1\tDia's\t" + QFile::encodeName(folder.filePath("dias.pdf")) + "\t\t0\n";
+    evening += "2\tMuziek\t" + QFile::encodeName(folder.filePath("muziek.wav")) + "\t\t0\n";
+    QVERIFY(writeFile(folder.filePath("avond.vrl"), evening));
+}
+
+void TestX11RemoteEvening::cleanupTestCase()
+{
+    m_watch.stop();
+    if (m_vorlent.state() != QProcess::NotRunning) {
+        m_vorlent.terminate();
+        m_vorlent.waitForFinished(10000);
+    }
+    if (m_openbox.state() != QProcess::NotRunning) {
+        m_openbox.terminate();
+        if (!m_openbox.waitForFinished(10000))
+            m_openbox.kill();
+        m_openbox.waitForFinished();
+    }
+}
+
+void TestX11RemoteEvening::aFilmThatEndsByItselfShowsBlackAroundIt()
+{
+    press("Next"); // the first row
+    press("F5");
+    QString film;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(film = shownWindow({"--class", "^mpv$"})).isEmpty(),
+                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "^mpv$"}).isEmpty(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
+}
+
+// A player that dies leaves the projector black until the watch brings the menu back.
+void TestX11RemoteEvening::aViewerThatCrashesShowsBlackTillTheMenuReturns()
+{
+    press("F5"); // automatic next has selected the PDF
+    QString viewer;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(viewer = shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"})).isEmpty(),
+                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 20000);
+    const qint64 pid = processOnOurDisplay(QStringLiteral("mupdf"));
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid_t(pid), SIGSEGV), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
+}
+
+// Music has no window: the menu stays on the projector, and the next key is the menu's.
+void TestX11RemoteEvening::musicKeepsTheMenuAndItsKeys()
+{
+    press("F5"); // the music, selected after the PDF
+    QTRY_VERIFY_WITH_TIMEOUT(vorlentSaid().contains("series 3 names"), 20000);
+    // Were the menu hidden, the keys would reach nothing and the projector would stay black
+    // for the whole piece.
+    press("ctrl+s");
+    press("period");
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Black, 10000);
+    press("period");
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 10000);
+}
+
+void TestX11RemoteEvening::bAtTheTopKeepsTheEveningAndPeriodBlanks()
+{
+    press("b");
+    press("shift+b");
+    press("period"); // arrives only if B left the evening open
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Black, 10000);
+    QCOMPARE(m_vorlent.state(), QProcess::Running);
+    press("Next"); // any key brings the picture back and does nothing else
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 10000);
+    QVERIFY(menuShown());
+}
+
+void TestX11RemoteEvening::xEndsTheEvening()
+{
+    m_watch.stop(); // the desktop comes back as the program ends
+    press("x");
+    QVERIFY(m_vorlent.waitForFinished(20000));
+    QCOMPARE(m_vorlent.exitCode(), 0);
+}
+
+QTEST_MAIN(TestX11RemoteEvening)
+#include "tst_x11_remoteevening.moc"
