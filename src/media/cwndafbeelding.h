@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/activationwhendrawn.h"
 #include "media/pictureframecache.h"
 #include "media/picturesequence.h"
 #include "media/pointerhider.h"
@@ -83,4 +84,5 @@ private:
     bool m_opening = false;
     PointerHider m_pointer;
     ScreenBlanker *m_blanker = nullptr;
+    ActivationWhenDrawn m_activation;
 };

@@ -6,6 +6,7 @@
 #include "platform/nativeblackbackground.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
+#include "playback/screenblanker.h"
 #include "presentation/presenternote.h"
 #include "presentation/screencapture.h"
 #include "presentation/screensurface.h"
@@ -98,11 +99,7 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
-    if (m_activateWhenDrawn) {
-        m_activateWhenDrawn = false;
-        if (!isActiveWindow())
-            activateWindow();
-    }
+    m_activation.frameDrawn(*this);
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -173,12 +170,15 @@ void CWndPresentatie::showWindow()
     // A presentation that was closed stays closed until it is placed on its monitor again.
     if (m_closing)
         return;
-    showFullScreen();
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    setVisible(true);
+    // The black screen the presenter asked for stays over the menu, with the keys, until the
+    // presenter lifts it; it then gives the keyboard back here.
+    const ScreenBlanker *blanker = m_playback.services.blanker;
+    if (blanker && blanker->isBlack())
+        return;
     // Back from a show the keys must come here again, not to the desktop or the show's window.
-    // A window manager may pass over a request for a window not yet on the screen, so it is
-    // made once more when the first frame is there.
-    activateWindow();
-    m_activateWhenDrawn = true;
+    m_activation.request(*this);
 }
 
 void CWndPresentatie::hideWindow()

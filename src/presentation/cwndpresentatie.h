@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/activationwhendrawn.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrenderer.h"
@@ -101,5 +102,5 @@ private:
     std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
     bool m_closing = false;
     bool m_hidingForShow = false;
-    bool m_activateWhenDrawn = false;
+    ActivationWhenDrawn m_activation;
 };

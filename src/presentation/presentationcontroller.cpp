@@ -1,5 +1,6 @@
 #include "presentation/presentationcontroller.h"
 
+#include "platform/logging.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
 #include "presentation/informationtext.h"
@@ -126,6 +127,7 @@ SeriesState PresentationController::StartRow(int index)
 void PresentationController::MoveSelection(bool up)
 {
     m_project.LastStarted = SelectionAfterMove(m_project, up);
+    qCDebug(lcPresentation) << "selection on series" << m_project.LastStarted + 1;
     m_view.reportSelection(m_project.LastStarted);
     m_playback.player.ForgetPreparedSeries();
     m_restTimer->start();

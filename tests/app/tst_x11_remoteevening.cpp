@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,13 @@ bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Pictures go through JPEG, which moves a colour a little.
+bool near(const QColor &seen, const QColor &wanted)
+{
+    return qAbs(seen.red() - wanted.red()) < 12 && qAbs(seen.green() - wanted.green()) < 12 &&
+           qAbs(seen.blue() - wanted.blue()) < 12;
 }
 
 enum class Seen
@@ -84,6 +92,14 @@ public:
             lines.append(
                 screen->grabWindow(0, origin.x(), origin.y() + y, kProjector.width(), 1).toImage());
         return classify(lines);
+    }
+    // The colour at the middle of the projector: the background of the menu's rows, or the
+    // picture the viewer shows.
+    QColor middle() const
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QPoint at = kProjector.center() - screen->geometry().topLeft();
+        return screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
     }
     int desktopFrames() const { return m_desktopFrames; }
     int frames() const { return m_frames; }
@@ -208,7 +224,7 @@ class TestX11RemoteEvening : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() { if (qEnvironmentVariableIsEmpty("NOWATCH")) m_watch.start(); }
+    void init() { m_watch.start(); }
     void cleanup()
     {
         m_watch.stop();
@@ -217,6 +233,7 @@ private slots:
     void aFilmThatEndsByItselfShowsBlackAroundIt();
     void aViewerThatCrashesShowsBlackTillTheMenuReturns();
     void musicKeepsTheMenuAndItsKeys();
+    void aNestedEveningWithPicturesAndBackAgain();
     void bAtTheTopKeepsTheEveningAndPeriodBlanks();
     void xEndsTheEvening();
 };
@@ -288,11 +305,23 @@ void TestX11RemoteEvening::writeEvening()
     QVERIFY2(ok, "ffmpeg could not make the music");
 
     QByteArray evening = "Titel\tAvond\nRGB1\t8388608\nPresentatieschermVerbergen\t1\n"
-                         "InterneAudio\t1\nSerieRemoteToestaan\t1\nSerieRemoteAutoNext\t1\n";
+                         "InterneAudio\t1\nInterneVRL\t1\nInternAfbeeldingen\t1\nSerieRemoteToestaan\t1\nSerieRemoteAutoNext\t1\n";
     evening += "0\tFilm\t" + QFile::encodeName(folder.filePath("film.mp4")) + "\t\t0\n";
     evening += "1\tDia's\t" + QFile::encodeName(folder.filePath("dias.pdf")) + "\t\t0\n";
     evening += "2\tMuziek\t" + QFile::encodeName(folder.filePath("muziek.wav")) + "\t\t0\n";
+    evening += "3\tNagekomen\t" + QFile::encodeName(folder.filePath("nagekomen.vrl")) + "\t\t0\n";
     QVERIFY(writeFile(folder.filePath("avond.vrl"), evening));
+
+    // The nested evening: its rows on green, one row of a red and a yellow picture.
+    for (const auto &[name, colour] : {std::pair{"rood.jpg", Qt::red}, {"geel.jpg", Qt::yellow}}) {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(folder.filePath(QLatin1String(name))));
+    }
+    QVERIFY(writeFile(folder.filePath("nagekomen.vrl"),
+                      "Titel\tNagekomen\nRGB1\t32768\nInternAfbeeldingen\t1\n"
+                      "0\tFoto's\t" + QFile::encodeName(folder.filePath("rood.jpg")) + ";" +
+                          QFile::encodeName(folder.filePath("geel.jpg")) + "\t\t0\n"));
 }
 
 void TestX11RemoteEvening::cleanupTestCase()
@@ -349,6 +378,32 @@ void TestX11RemoteEvening::musicKeepsTheMenuAndItsKeys()
     QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Black, 10000);
     press("period");
     QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 10000);
+}
+
+// F5 on the nested evening opens it; its pictures step with Page Down, '.' blanks them, and
+// B goes back one level to the evening itself.
+void TestX11RemoteEvening::aNestedEveningWithPicturesAndBackAgain()
+{
+    const QColor blue(0, 0, 128);
+    const QColor green(0, 128, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), blue), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(vorlentSaid().endsWith("selection on series 4\n"), 10000);
+    press("F5"); // automatic next has selected the nested evening after the music
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), green), 10000);
+    press("Next");
+    press("F5");
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), QColor(Qt::red)), 20000);
+    press("Next");
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), QColor(Qt::yellow)), 10000);
+    press("period");
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Black, 10000);
+    press("period");
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), QColor(Qt::yellow)), 10000);
+    press("Next"); // past the last picture: the viewer ends
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), green), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), 10000);
+    press("b");
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), blue), 10000);
 }
 
 void TestX11RemoteEvening::bAtTheTopKeepsTheEveningAndPeriodBlanks()

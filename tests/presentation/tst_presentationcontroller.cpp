@@ -280,6 +280,23 @@ private slots:
         QCOMPARE(m_rig->effects.played.size(), 3);
     }
 
+    // The presenter stops the music with Ctrl+S: automatic next has the next row ready.
+    void stoppingTheMusicMovesToTheNextRow()
+    {
+        writeFile(QStringLiteral("song.wav"), "RIFF");
+        project().InterneAudio = 1;
+        project().SerieRemoteAutoNext = 1;
+        m_rig->setFile(2, path(QStringLiteral("song.wav")));
+        project().LastStarted = 2;
+        press(Key::F5);
+        QVERIFY(m_rig->series(2).isRunning());
+        press(Key::letter('S'), false, true);
+        QVERIFY(!m_rig->series(2).isRunning());
+        QVERIFY(watchTimer()->isActive());
+        watchTick();
+        QCOMPARE(project().LastStarted, 3);
+    }
+
     void backGoesUpOneLevel()
     {
         enterTwoLevels();
