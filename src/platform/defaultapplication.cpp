@@ -189,7 +189,7 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
     const char *id = gio->applicationId(application.get());
     QStringList extra;
     if (fullScreen && id)
-        extra = FullScreenArgumentsFor(QString::fromUtf8(id));
+        extra = PresentationArgumentsFor(QString::fromUtf8(id));
     extra += arguments;
     const bool takesArguments = !gio->desktopBoolean(desktopApplication, "DBusActivatable") &&
                                 !gio->desktopBoolean(desktopApplication, "Terminal");

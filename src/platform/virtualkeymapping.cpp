@@ -107,6 +107,80 @@ constexpr std::array kExtendedScanCodes{
     std::pair{125, 0x5B}, std::pair{126, 0x5C}, std::pair{127, 0x5D},
 };
 
+// The X keysyms of the keys above, as Qt names them. Keysyms of the printable ASCII characters
+// are those characters, and F1 to F24 follow each other.
+constexpr quint32 kFirstAsciiKeysym = 0x20;
+constexpr quint32 kLastAsciiKeysym = 0x7e;
+constexpr quint32 kF1Keysym = 0xffbe;
+constexpr quint32 kF24Keysym = 0xffd5;
+constexpr std::array kKeysymKeys{
+    std::pair{0xff08u, Qt::Key_Backspace},
+    std::pair{0xff09u, Qt::Key_Tab},
+    std::pair{0xfe20u, Qt::Key_Backtab},
+    std::pair{0xff0bu, Qt::Key_Clear},
+    std::pair{0xff0du, Qt::Key_Return},
+    std::pair{0xffe1u, Qt::Key_Shift},
+    std::pair{0xffe2u, Qt::Key_Shift},
+    std::pair{0xffe3u, Qt::Key_Control},
+    std::pair{0xffe4u, Qt::Key_Control},
+    std::pair{0xffe9u, Qt::Key_Alt},
+    std::pair{0xffeau, Qt::Key_Alt},
+    std::pair{0xfe03u, Qt::Key_AltGr},
+    std::pair{0xff13u, Qt::Key_Pause},
+    std::pair{0xffe5u, Qt::Key_CapsLock},
+    std::pair{0xff1bu, Qt::Key_Escape},
+    std::pair{0xff55u, Qt::Key_PageUp},
+    std::pair{0xff56u, Qt::Key_PageDown},
+    std::pair{0xff57u, Qt::Key_End},
+    std::pair{0xff50u, Qt::Key_Home},
+    std::pair{0xff51u, Qt::Key_Left},
+    std::pair{0xff52u, Qt::Key_Up},
+    std::pair{0xff53u, Qt::Key_Right},
+    std::pair{0xff54u, Qt::Key_Down},
+    std::pair{0xff61u, Qt::Key_Print},
+    std::pair{0xff63u, Qt::Key_Insert},
+    std::pair{0xffffu, Qt::Key_Delete},
+    std::pair{0xffebu, Qt::Key_Super_L},
+    std::pair{0xffecu, Qt::Key_Super_R},
+    std::pair{0xff67u, Qt::Key_Menu},
+    std::pair{0xff7fu, Qt::Key_NumLock},
+    std::pair{0xff14u, Qt::Key_ScrollLock},
+    std::pair{0x1008ff26u, Qt::Key_Back},
+    std::pair{0x1008ff27u, Qt::Key_Forward},
+    std::pair{0x1008ff29u, Qt::Key_Refresh},
+    std::pair{0x1008ff28u, Qt::Key_Stop},
+    std::pair{0x1008ff1bu, Qt::Key_Search},
+    std::pair{0x1008ff30u, Qt::Key_Favorites},
+    std::pair{0x1008ff18u, Qt::Key_HomePage},
+    std::pair{0x1008ff12u, Qt::Key_VolumeMute},
+    std::pair{0x1008ff11u, Qt::Key_VolumeDown},
+    std::pair{0x1008ff13u, Qt::Key_VolumeUp},
+    std::pair{0x1008ff17u, Qt::Key_MediaNext},
+    std::pair{0x1008ff16u, Qt::Key_MediaPrevious},
+    std::pair{0x1008ff15u, Qt::Key_MediaStop},
+    std::pair{0x1008ff14u, Qt::Key_MediaPlay},
+    std::pair{0x1008ff31u, Qt::Key_MediaPause},
+    std::pair{0x1008ff19u, Qt::Key_LaunchMail},
+};
+
+// The keypad's keysyms, which Qt reports with the keypad modifier.
+constexpr std::array kKeypadKeysyms{
+    std::pair{0xffb0u, Qt::Key_0},        std::pair{0xffb1u, Qt::Key_1},
+    std::pair{0xffb2u, Qt::Key_2},        std::pair{0xffb3u, Qt::Key_3},
+    std::pair{0xffb4u, Qt::Key_4},        std::pair{0xffb5u, Qt::Key_5},
+    std::pair{0xffb6u, Qt::Key_6},        std::pair{0xffb7u, Qt::Key_7},
+    std::pair{0xffb8u, Qt::Key_8},        std::pair{0xffb9u, Qt::Key_9},
+    std::pair{0xffaau, Qt::Key_Asterisk}, std::pair{0xffabu, Qt::Key_Plus},
+    std::pair{0xffacu, Qt::Key_Comma},    std::pair{0xffadu, Qt::Key_Minus},
+    std::pair{0xffaeu, Qt::Key_Period},   std::pair{0xffafu, Qt::Key_Slash},
+    std::pair{0xff8du, Qt::Key_Enter},    std::pair{0xff95u, Qt::Key_Home},
+    std::pair{0xff96u, Qt::Key_Left},     std::pair{0xff97u, Qt::Key_Up},
+    std::pair{0xff98u, Qt::Key_Right},    std::pair{0xff99u, Qt::Key_Down},
+    std::pair{0xff9au, Qt::Key_PageUp},   std::pair{0xff9bu, Qt::Key_PageDown},
+    std::pair{0xff9cu, Qt::Key_End},      std::pair{0xff9du, Qt::Key_Clear},
+    std::pair{0xff9eu, Qt::Key_Insert},   std::pair{0xff9fu, Qt::Key_Delete},
+};
+
 constexpr int kEvdevRightControl = 97;
 constexpr int kEvdevRightAlt = 100;
 
@@ -142,6 +216,25 @@ int scanCodeFor(int evdev)
 NativeKeyPress NativeKeyPress::fromEvent(const QKeyEvent &event)
 {
     return {event.key(), event.modifiers(), event.nativeScanCode(), event.isAutoRepeat()};
+}
+
+NativeKeyPress NativeKeyPress::fromX11Keysym(quint32 keysym, quint32 keyCode)
+{
+    NativeKeyPress press;
+    press.nativeScanCode = keyCode;
+    if (keysym >= kFirstAsciiKeysym && keysym <= kLastAsciiKeysym) {
+        press.key = QChar::toUpper(char16_t(keysym)); // Qt names letter keys in upper case
+    } else if (keysym >= kF1Keysym && keysym <= kF24Keysym) {
+        press.key = Qt::Key_F1 + int(keysym - kF1Keysym);
+    } else if (const int keypad = lookUp(kKeypadKeysyms, int(keysym))) {
+        press.key = keypad;
+        press.modifiers = Qt::KeypadModifier;
+    } else {
+        // Any other character (a Cyrillic letter, an umlaut) gets no Qt key here: the
+        // translation knows it by its place, as it knows the key of an event without a Latin key.
+        press.key = lookUp(kKeysymKeys, int(keysym));
+    }
+    return press;
 }
 
 WindowsKeyPress TranslateToWindowsKey(const NativeKeyPress &press)

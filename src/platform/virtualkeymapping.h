@@ -14,6 +14,9 @@ struct NativeKeyPress
     bool autoRepeat = false;
 
     static NativeKeyPress fromEvent(const QKeyEvent &event);
+    // The press of an X key code with the keysym the keyboard map gives it, named as Qt would
+    // name it in a key event: for keys pressed while another program has the focus.
+    static NativeKeyPress fromX11Keysym(quint32 keysym, quint32 keyCode);
 };
 
 /** A key press as project files store keys and as the presenter remotes are told apart. */

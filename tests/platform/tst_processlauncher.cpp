@@ -305,10 +305,15 @@ void TestProcessLauncher::knownPlayerOpensFullScreenWithTheRowsArguments()
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     m_started << result.pid;
     QTRY_VERIFY(QFile::exists(record()));
-    QCOMPARE(recordedArguments(record()),
-             (QStringList{QStringLiteral("--player-operation-mode=pseudo-gui"),
-                          QStringLiteral("--fs"), QStringLiteral("--start=30"),
-                          QStringLiteral("--"), QUrl::fromLocalFile(film).toString()}));
+    // The entry's own, then ours (full screen, the stop keys), the row's and the file.
+    const QStringList arguments = recordedArguments(record());
+    QCOMPARE(arguments.size(), 6);
+    QCOMPARE(arguments.first(2), (QStringList{QStringLiteral("--player-operation-mode=pseudo-gui"),
+                                              QStringLiteral("--fs")}));
+    QVERIFY2(arguments[2].startsWith(QStringLiteral("--input-conf=memory://")),
+             qPrintable(arguments[2]));
+    QCOMPARE(arguments.mid(3), (QStringList{QStringLiteral("--start=30"), QStringLiteral("--"),
+                                            QUrl::fromLocalFile(film).toString()}));
 }
 
 void TestProcessLauncher::executableBitAloneDoesNotRunADocument()

@@ -52,6 +52,12 @@ private slots:
             << 0x0418 << none << native(48) << false << 66 << 48;
         QTest::newRow("minus by its place")
             << int(Qt::Key_Underscore) << shift << native(12) << false << 189 << 12;
+        // The black-screen key of the remotes.
+        QTest::newRow("period") << int(Qt::Key_Period) << none << native(52) << false << 190 << 52;
+        QTest::newRow("period key on AZERTY")
+            << int(Qt::Key_Colon) << none << native(52) << false << 190 << 52;
+        QTest::newRow("period without native code")
+            << int(Qt::Key_Period) << none << 0u << false << 190 << 0;
         QTest::newRow("minus without native code")
             << int(Qt::Key_Minus) << none << 0u << false << 189 << 0;
 
@@ -105,6 +111,48 @@ private slots:
             TranslateToWindowsKey({key, modifiers, nativeCode, autoRepeat});
         QCOMPARE(translated.virtualKey, virtualKey);
         QCOMPARE(translated.flags, flags);
+    }
+
+    // A key taken from another program comes as an X key code and the keysym the keyboard map
+    // gives it; it must be the virtual key our own window would see for the same press.
+    void namesAnX11KeyAsOurWindowWould_data()
+    {
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<int>("evdev");
+        QTest::addColumn<int>("virtualKey");
+
+        QTest::newRow("b") << 0x62u << 48 << 66;
+        QTest::newRow("B") << 0x42u << 48 << 66;
+        QTest::newRow("b of a Dvorak layout") << 0x62u << 49 << 66;
+        QTest::newRow("Cyrillic letter on the B key") << 0x6c9u << 48 << 66;
+        QTest::newRow("escape") << 0xff1bu << 1 << 27;
+        QTest::newRow("period") << 0x2eu << 52 << 190;
+        QTest::newRow("colon on the period key (AZERTY)") << 0x3au << 52 << 190;
+        QTest::newRow("page up") << 0xff55u << 104 << 33;
+        QTest::newRow("page down") << 0xff56u << 109 << 34;
+        QTest::newRow("f5") << 0xffc2u << 63 << 116;
+        QTest::newRow("f24") << 0xffd5u << 194 << 135;
+        QTest::newRow("return") << 0xff0du << 28 << 13;
+        QTest::newRow("space") << 0x20u << 57 << 32;
+        QTest::newRow("digit") << 0x31u << 2 << 49;
+        QTest::newRow("digit row on AZERTY") << 0x26u << 2 << 49;
+        QTest::newRow("keypad 1 with num lock") << 0xffb1u << 79 << 97;
+        QTest::newRow("keypad 1 without num lock") << 0xff9cu << 79 << 35;
+        QTest::newRow("keypad decimal") << 0xffaeu << 83 << 110;
+        QTest::newRow("play/pause") << 0x1008ff14u << 164 << 179;
+        QTest::newRow("next track") << 0x1008ff17u << 163 << 176;
+        QTest::newRow("unknown keysym") << 0x1008ffb2u << 200 << 0;
+    }
+
+    void namesAnX11KeyAsOurWindowWould()
+    {
+        QFETCH(quint32, keysym);
+        QFETCH(int, evdev);
+        QFETCH(int, virtualKey);
+
+        QCOMPARE(
+            TranslateToWindowsKey(NativeKeyPress::fromX11Keysym(keysym, native(evdev))).virtualKey,
+            virtualKey);
     }
 
     void readsTheEvent()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/showkeygrab.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+
+/**
+ * Takes a show's keys through an X display connection of its own: passive grabs on the root
+ * window for each key code that gives a watched virtual key, alone and with Num Lock, Caps
+ * Lock or both, held while _NET_ACTIVE_WINDOW is a window of the show (its _NET_WM_PID within
+ * the show's processes, or a window that names no process). The focus is followed through
+ * PropertyNotify on the root window, so a window manager has to keep _NET_ACTIVE_WINDOW.
+ * Where our own windows are not on an X display (offscreen, Wayland) nothing is taken.
+ */
+class X11ShowKeyGrab final : public ShowKeyGrab
+{
+    Q_OBJECT
+
+public:
+    explicit X11ShowKeyGrab(QObject *parent = nullptr);
+    ~X11ShowKeyGrab() override;
+
+    bool canGrab() const override;
+    void watchShow(qint64 pid, const QList<int> &virtualKeys) override;
+    void stopWatching() override;
+
+    // True while the keys are taken from the show, that is while it has the focus.
+    bool isGrabbing() const { return !m_grabs.empty(); }
+
+private:
+    struct Display;
+    struct Grab
+    {
+        quint8 keyCode;
+        quint16 modifiers;
+        int virtualKey;
+    };
+
+    void onDisplayReadable();
+    void followFocus();
+    void takeKeys();
+    void giveKeysBack();
+    bool showHasFocus();
+
+    std::unique_ptr<Display> m_display;
+    std::unique_ptr<QSocketNotifier> m_notifier; // goes before the connection it reads
+    qint64 m_showPid = 0;
+    QList<int> m_virtualKeys;
+    std::vector<Grab> m_grabs;
+};

@@ -1,0 +1,52 @@
+#include "platform/fullscreenplayers.h"
+
+#include <QTest>
+
+// Whether a show's default application ends on the remote's stop keys decides whether a row can
+// be left to it where the keys cannot be taken (Wayland): a wrong "yes" leaves the presenter
+// without a way to stop the show.
+class TestFullScreenPlayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knowsThePlayersByTheirEntries_data()
+    {
+        QTest::addColumn<QString>("desktopId");
+        QTest::addColumn<QString>("fullScreen"); // the first argument, or none
+        QTest::addColumn<bool>("endsOnRemoteKeys");
+        QTest::newRow("mpv") << "mpv.desktop"
+                             << "--fs" << true;
+        QTest::newRow("mpv from Flathub") << "io.mpv.Mpv.desktop"
+                                          << "--fs" << true;
+        QTest::newRow("VLC") << "vlc.desktop"
+                             << "--fullscreen" << true;
+        QTest::newRow("VLC from Flathub") << "org.videolan.VLC.desktop"
+                                          << "--fullscreen" << true;
+        QTest::newRow("Celluloid") << "io.github.celluloid_player.Celluloid.desktop"
+                                   << "--mpv-fs" << false;
+        QTest::newRow("Evince") << "org.gnome.Evince.desktop"
+                                << "--presentation" << false;
+        QTest::newRow("an Okular of the family") << "okularApplication_pdf.desktop"
+                                                 << "--presentation" << false;
+        QTest::newRow("mupdf") << "mupdf.desktop" << QString() << false;
+        QTest::newRow("a name that only begins like mpv's")
+            << "mpv-remote.desktop" << QString() << false;
+        QTest::newRow("no entry") << QString() << QString() << false;
+    }
+
+    void knowsThePlayersByTheirEntries()
+    {
+        QFETCH(QString, desktopId);
+        QFETCH(QString, fullScreen);
+        QFETCH(bool, endsOnRemoteKeys);
+        const QStringList arguments = PresentationArgumentsFor(desktopId);
+        QCOMPARE(arguments.value(0), fullScreen);
+        QCOMPARE(EndsOnRemoteKeys(desktopId), endsOnRemoteKeys);
+        // A player that ends on the keys by our arguments gets more than its full-screen one.
+        QCOMPARE(arguments.size() > 1, endsOnRemoteKeys);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFullScreenPlayers)
+#include "tst_fullscreenplayers.moc"
