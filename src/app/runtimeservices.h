@@ -3,6 +3,7 @@
 #include "media/showwindowsonmonitor.h"
 #include "platform/keyboardstate.h"
 #include "platform/systemprocesslauncher.h"
+#include "platform/x11showkeygrab.h"
 #include "platform/x11showwindowplacer.h"
 #include "playback/playbackservices.h"
 #include "playback/runningorderfile.h"
@@ -32,5 +33,6 @@ private:
     SystemKeyboardState m_keyboard;
     X11ShowWindowPlacer m_showWindowPlacer;
     ShowWindowsOnMonitor m_showWindows;
+    X11ShowKeyGrab m_showKeys;
     PlaybackServices m_services;
 };

@@ -16,3 +16,8 @@ void ShowWindowsOnMonitor::placeOnPresentationMonitor(qint64 pid, int monitorId)
     qCDebug(lcMedia) << "show" << pid << "goes to monitor" << monitorId << pixels;
     m_placer.placeFirstWindow(pid, pixels);
 }
+
+QString ShowWindowsOnMonitor::presentationMonitorName(int monitorId) const
+{
+    return CMonitors().MonitorForId(monitorId).DeviceName();
+}

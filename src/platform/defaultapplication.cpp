@@ -169,7 +169,8 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path)
 }
 
 DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
-                                                      const QStringList &arguments, bool fullScreen)
+                                                      const QStringList &arguments, bool fullScreen,
+                                                      const QString &output)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     QString failure;
@@ -189,7 +190,7 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
     const char *id = gio->applicationId(application.get());
     QStringList extra;
     if (fullScreen && id)
-        extra = PresentationArgumentsFor(QString::fromUtf8(id));
+        extra = PresentationArgumentsFor(QString::fromUtf8(id), output);
     extra += arguments;
     const bool takesArguments = !gio->desktopBoolean(desktopApplication, "DBusActivatable") &&
                                 !gio->desktopBoolean(desktopApplication, "Terminal");

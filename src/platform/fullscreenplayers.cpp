@@ -19,14 +19,17 @@ struct KnownPlayer
     const char *desktopId; // a trailing '*' matches every entry of that family
     std::initializer_list<const char *> fullScreen;
     StopKeys stopKeys;
+    // Names the monitor to be full screen on, followed by its name: the player then opens
+    // there at once, at its full size, instead of growing there from a small window.
+    const char *outputOption = nullptr;
 };
 
 // The players and viewers that default applications usually are, by the ids under which the
 // distributions and Flathub install them. Celluloid splits what it hands on to mpv at every
 // blank, so our bindings cannot reach mpv through it; its entry is reached over D-Bus anyway.
 constexpr KnownPlayer kKnownPlayers[] = {
-    {"mpv.desktop", {"--fs"}, StopKeys::MpvBindings},
-    {"io.mpv.Mpv.desktop", {"--fs"}, StopKeys::MpvBindings},
+    {"mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name="},
+    {"io.mpv.Mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name="},
     {"vlc.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
     {"org.videolan.VLC.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
     {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None},
@@ -97,7 +100,7 @@ QStringList stopKeyArguments(StopKeys stopKeys)
 
 } // namespace
 
-QStringList PresentationArgumentsFor(QStringView desktopId)
+QStringList PresentationArgumentsFor(QStringView desktopId, const QString &output)
 {
     const KnownPlayer *player = knownPlayer(desktopId);
     if (!player)
@@ -105,6 +108,8 @@ QStringList PresentationArgumentsFor(QStringView desktopId)
     QStringList arguments;
     for (const char *argument : player->fullScreen)
         arguments.append(QLatin1StringView(argument));
+    if (player->outputOption && !output.isEmpty())
+        arguments.append(QLatin1StringView(player->outputOption) + output);
     return arguments + stopKeyArguments(player->stopKeys);
 }
 

@@ -45,11 +45,15 @@ public:
         int code = 0; // Exited: the exit status; Killed: the signal
     };
 
-    // How a file that opens with the desktop's default application is shown.
-    enum class Presentation
+    // How a file that opens with the desktop's default application is shown: as the
+    // application chooses, or full screen, where a known player also gets its own full-screen
+    // arguments, naming the monitor when it has a name.
+    struct Presentation
     {
-        AsTheApplicationChooses,
-        FullScreen, // a known player also gets its own full-screen arguments
+        bool fullScreen = false;
+        QString output; // QScreen::name() of the monitor; empty: wherever it opens
+
+        bool operator==(const Presentation &) const = default;
     };
 
     virtual ~ProcessLauncher() = default;

@@ -9,6 +9,7 @@ class MessageSink;
 class PictureViewer;
 class ProcessLauncher;
 class ScreenBlanker;
+class ShowKeyGrab;
 class ShowWindows;
 class SoundEffects;
 
@@ -25,4 +26,5 @@ struct PlaybackServices
     ShowWindows *showWindows = nullptr; // none where shows open where they like
     QString runningOrderFolder;         // where the evenings are kept; empty: not kept
     ScreenBlanker *blanker = nullptr;   // none where the projector cannot be made black
+    ShowKeyGrab *showKeys = nullptr;    // none where a show keeps every key it gets
 };

@@ -1,6 +1,7 @@
 #include "playback/seriesplayer.h"
 
 #include "platform/logging.h"
+#include "platform/showkeygrab.h"
 #include "playback/appstate.h"
 #include "playback/audioengine.h"
 #include "playback/durationtext.h"
@@ -18,6 +19,7 @@
 #include "playback/systemvolume.h"
 #include "playback/waitcursor.h"
 #include "project/clock.h"
+#include "project/keycommand.h"
 #include "project/leadingnumber.h"
 #include "project/projectfile.h"
 #include "project/seriescommand.h"
@@ -116,14 +118,23 @@ SeriesState SeriesPlayer::startByKind(int index)
     }
     m_volume.set(entry.volume);
     const bool fullScreen = project.VoorstellingenSchermvullend != 0;
-    const qint64 pid =
-        m_launcher.launch(path, entry.arguments,
-                          fullScreen ? ProcessLauncher::Presentation::FullScreen
-                                     : ProcessLauncher::Presentation::AsTheApplicationChooses);
+    ProcessLauncher::Presentation presentation;
+    if (fullScreen) {
+        presentation.fullScreen = true;
+        if (m_services.showWindows)
+            presentation.output = m_services.showWindows->presentationMonitorName(project.MonitorID);
+    }
+    const qint64 pid = m_launcher.launch(path, entry.arguments, presentation);
     if (pid <= 1)
         return SeriesState::Idle;
     if (fullScreen && m_services.showWindows)
         m_services.showWindows->placeOnPresentationMonitor(pid, project.MonitorID);
+    // In front of the audience the remote's stop and black keys must reach us whatever the
+    // show does with them.
+    const PresentationHost *screen = m_hosts.presentation;
+    if (m_services.showKeys && screen && screen->isScreenShown())
+        m_services.showKeys->watchShow(
+            pid, KeysTakenFromShows(project.PresenterEigenToetsen, project.SerieRemoteToestaan != 0));
     entry.processId = pid;
     entry.state = SeriesState::Process;
     return entry.state;

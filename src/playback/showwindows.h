@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 /**
@@ -13,4 +14,7 @@ public:
     virtual ~ShowWindows() = default;
     // monitorId is the project's MonitorID: -1 or a monitor that is gone means the primary one.
     virtual void placeOnPresentationMonitor(qint64 pid, int monitorId) = 0;
+    // The name of the presentation monitor (QScreen::name()), for the players that can be told
+    // where to open; empty where it has none.
+    virtual QString presentationMonitorName(int monitorId) const = 0;
 };

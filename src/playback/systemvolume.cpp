@@ -77,7 +77,7 @@ void SystemVolume::startHelper(int level)
 {
     const ProcessLauncher::Result launched = m_processes.launch(
         m_project.VolumeHelperPath, {QStringLiteral("setsysvolume"), QString::number(level)},
-        ProcessLauncher::Presentation::AsTheApplicationChooses);
+        ProcessLauncher::Presentation{});
     qCDebug(lcAudio) << "volume helper" << m_project.VolumeHelperPath << "set to" << level
                      << "of 65535"
                      << (launched.failure == ProcessLauncher::Failure::None ? "started"

@@ -4,6 +4,7 @@
 #include "media/showcover.h"
 #include "platform/logging.h"
 #include "platform/nativeblackbackground.h"
+#include "platform/showkeygrab.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
@@ -198,6 +199,9 @@ void CWndPresentatie::closePresentation()
     if (m_closing)
         return;
     m_closing = true;
+    // A show left running keeps its keys once the evening is over.
+    if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
+        showKeys->stopWatching();
     hide();
     m_playback.runningOrder.endEvening();
     emit presentationClosed();

@@ -1,6 +1,7 @@
 #include "presentation/presentationcontroller.h"
 
 #include "platform/logging.h"
+#include "platform/showkeygrab.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
 #include "presentation/informationtext.h"
@@ -39,6 +40,8 @@ PresentationController::PresentationController(VorlentDataset &project, Playback
             &PresentationController::onShowsEnded);
     connect(m_hideTimer, &QTimer::timeout, this, &PresentationController::onHideTick);
     connect(m_captureTimer, &QTimer::timeout, this, &PresentationController::onCaptureTick);
+    if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
+        connect(showKeys, &ShowKeyGrab::keyPressed, this, &PresentationController::onShowKey);
 }
 
 void PresentationController::handleKey(int virtualKey, int keyFlags, bool shift, bool ctrl)
@@ -285,6 +288,8 @@ void PresentationController::onShowsEnded()
     // Only the presentation registered for the evening follows its shows.
     if (m_playback.hosts.presentation != this)
         return;
+    if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
+        showKeys->stopWatching();
     // Only a window hidden for the show comes back; one the user hid stays away, so it never
     // covers the preview the user works in.
     if (m_hiddenForShow)
@@ -306,6 +311,21 @@ void PresentationController::onShowsEnded()
         MoveSelection(false);
         m_view.repaintNow();
     }
+}
+
+// A key taken from a show of another program: the black screen's keys turn the projector
+// black over it, the stop keys end it, and the menu comes back as after any show.
+void PresentationController::onShowKey(int virtualKey)
+{
+    if (m_playback.hosts.presentation != this)
+        return;
+    const int key = ResolveOwnKey(m_project.PresenterEigenToetsen, virtualKey);
+    if (key == VirtualKey::Period || key == VirtualKey::NumpadDecimal) {
+        execute({PresentationCommand::BlackScreen});
+        return;
+    }
+    qCDebug(lcPresentation) << "the presenter ends the show with key" << virtualKey;
+    m_playback.watch.stopAll(ShowEnd::Stopped);
 }
 
 void PresentationController::onHideTick()

@@ -71,6 +71,7 @@ private slots:
     void onHideTick();
     void onCaptureTick();
     void onRestTick();
+    void onShowKey(int virtualKey);
 
 private:
     void endModes();

@@ -71,3 +71,16 @@ int ResolveOwnKey(const OwnKeyCodes &codes, int key, int lastSlot)
     }
     return key;
 }
+
+QList<int> KeysTakenFromShows(const OwnKeyCodes &codes, bool presenterAllowed)
+{
+    QList<int> keys{VirtualKey::Period, VirtualKey::NumpadDecimal};
+    if (const int own = codes[size_t(KeyCommand::CmdBlackScreen)])
+        keys.append(own);
+    if (!presenterAllowed)
+        return keys;
+    keys.append({VirtualKey::letter('B'), VirtualKey::Escape});
+    if (const int own = codes[size_t(KeyCommand::CmdLevelUp)])
+        keys.append(own);
+    return keys;
+}

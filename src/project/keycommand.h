@@ -2,6 +2,7 @@
 
 #include "project/limits.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -63,6 +64,11 @@ constexpr int kLastCommandSlot = int(KeyCommand::CmdBlackScreen);
 
 // The commands in slot order, from slot 1.
 std::array<KeyCommandInfo, kLastCommandSlot> keyCommandTable();
+
+// The keys that reach us while a show of another program has the keyboard: the one-level-back
+// key B and Escape, which end the show, when a presenter is allowed, and the black screen's
+// keys always; each with its own key where one is bound.
+QList<int> KeysTakenFromShows(const OwnKeyCodes &codes, bool presenterAllowed);
 
 // The key that a pressed key acts as: the fixed key of the first slot 1 to lastSlot bound to
 // it, else the key itself. A lower slot wins when two slots hold the same code.

@@ -234,6 +234,7 @@ private slots:
     void aViewerThatCrashesShowsBlackTillTheMenuReturns();
     void musicKeepsTheMenuAndItsKeys();
     void aNestedEveningWithPicturesAndBackAgain();
+    void escapeEndsAFilmAndBEndsAPage();
     void bAtTheTopKeepsTheEveningAndPeriodBlanks();
     void xEndsTheEvening();
 };
@@ -299,6 +300,12 @@ void TestX11RemoteEvening::writeEvening()
         &ok);
     QVERIFY2(ok, "ffmpeg could not make the film");
     run("ffmpeg",
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "color=c=0x208020:size=320x240:rate=25:duration=120", "-pix_fmt", "yuv420p",
+         folder.filePath("lange film.mp4")},
+        &ok);
+    QVERIFY2(ok, "ffmpeg could not make the long film");
+    run("ffmpeg",
         {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=30",
          folder.filePath("muziek.wav")},
         &ok);
@@ -310,6 +317,8 @@ void TestX11RemoteEvening::writeEvening()
     evening += "1\tDia's\t" + QFile::encodeName(folder.filePath("dias.pdf")) + "\t\t0\n";
     evening += "2\tMuziek\t" + QFile::encodeName(folder.filePath("muziek.wav")) + "\t\t0\n";
     evening += "3\tNagekomen\t" + QFile::encodeName(folder.filePath("nagekomen.vrl")) + "\t\t0\n";
+    evening += "4\tLange film\t" + QFile::encodeName(folder.filePath("lange film.mp4")) + "\t\t0\n";
+    evening += "5\tSlot\t" + QFile::encodeName(folder.filePath("dias.pdf")) + "\t\t0\n";
     QVERIFY(writeFile(folder.filePath("avond.vrl"), evening));
 
     // The nested evening: its rows on green, one row of a red and a yellow picture.
@@ -359,6 +368,13 @@ void TestX11RemoteEvening::aViewerThatCrashesShowsBlackTillTheMenuReturns()
     QTRY_VERIFY2_WITH_TIMEOUT(!(viewer = shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"})).isEmpty(),
                               vorlentSaid().constData(), kShowStartMs);
     QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
+    // mupdf knows no '.': it reaches us all the same and turns the projector black over it.
+    press("period");
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Black, 10000);
+    press("period");
+    QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 10000);
+    QVERIFY(!shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"}).isEmpty());
     const qint64 pid = processOnOurDisplay(QStringLiteral("mupdf"));
     QVERIFY(pid > 0);
     QCOMPARE(::kill(pid_t(pid), SIGSEGV), 0);
@@ -406,6 +422,31 @@ void TestX11RemoteEvening::aNestedEveningWithPicturesAndBackAgain()
     QTRY_VERIFY_WITH_TIMEOUT(near(m_watch.middle(), blue), 10000);
 }
 
+// Back from the nested evening its row is selected: Page Down and F5 start the long film,
+// which Escape ends, and the PDF after it, which B ends.
+void TestX11RemoteEvening::escapeEndsAFilmAndBEndsAPage()
+{
+    press("Next");
+    press("F5");
+    QTRY_VERIFY2_WITH_TIMEOUT(!shownWindow({"--class", "^mpv$"}).isEmpty(),
+                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 20000);
+    press("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "^mpv$"}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), 20000);
+
+    press("F5"); // automatic next: the PDF
+    QTRY_VERIFY2_WITH_TIMEOUT(!shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"}).isEmpty(),
+                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 20000);
+    press("b");
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), 20000);
+    // Back on the top level; the page back up to where the evening began.
+    for (int row = 0; row < 5; ++row)
+        press("Prior");
+}
+
 void TestX11RemoteEvening::bAtTheTopKeepsTheEveningAndPeriodBlanks()
 {
     press("b");
@@ -424,6 +465,24 @@ void TestX11RemoteEvening::xEndsTheEvening()
     press("x");
     QVERIFY(m_vorlent.waitForFinished(20000));
     QCOMPARE(m_vorlent.exitCode(), 0);
+
+    // Every show of the evening is in its running order, the stopped ones as stopped.
+    bool ok = false;
+    const QString report =
+        run(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {"--report", m_folder.filePath("avond.vrl")}, &ok);
+    QVERIFY2(ok, qPrintable(report));
+    for (const char *title : {"Film", "Dia's", "Muziek", "Foto's", "Lange film", "Slot"})
+        QVERIFY2(report.contains(QLatin1String(title)), qPrintable(report));
+    const auto line = [&report](const char *title) {
+        for (const QString &row : report.split(u'\n')) {
+            if (row.contains(QLatin1String(title)))
+                return row;
+        }
+        return QString();
+    };
+    QVERIFY2(line("Lange film").contains(QLatin1String("stopped")), qPrintable(report));
+    QVERIFY2(line("Slot").contains(QLatin1String("stopped")), qPrintable(report));
+    QVERIFY2(line("Muziek").contains(QLatin1String("stopped")), qPrintable(report));
 }
 
 QTEST_MAIN(TestX11RemoteEvening)

@@ -46,6 +46,21 @@ private slots:
         // A player that ends on the keys by our arguments gets more than its full-screen one.
         QCOMPARE(arguments.size() > 1, endsOnRemoteKeys);
     }
+
+    // mpv grown from a small window to full screen shows the desktop around it for a frame
+    // under a window manager that draws no shadows of its own; told the monitor, it opens at
+    // its full size there.
+    void mpvIsToldTheMonitor()
+    {
+        const QString projector = QStringLiteral("HDMI-1");
+        QVERIFY(PresentationArgumentsFor(u"mpv.desktop", projector)
+                    .contains(QStringLiteral("--fs-screen-name=HDMI-1")));
+        const QStringList unnamed = PresentationArgumentsFor(u"mpv.desktop", QString());
+        for (const QString &argument : unnamed)
+            QVERIFY(!argument.startsWith(QStringLiteral("--fs-screen-name")));
+        QCOMPARE(PresentationArgumentsFor(u"vlc.desktop", projector),
+                 PresentationArgumentsFor(u"vlc.desktop"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFullScreenPlayers)

@@ -423,8 +423,9 @@ void TestSeriesPlayer::outsideShowGoesToThePresentationMonitor()
         m_launcher.failure = ProcessLauncher::Failure::CannotStart;
     setSeries(0, QStringLiteral("film.mp4"));
     m_playback->player.StartSeries(0);
-    QCOMPARE(m_launcher.presentations,
-             QList<P>{fullScreen ? P::FullScreen : P::AsTheApplicationChooses});
+    // A player that can be told the monitor opens there at its full size.
+    const P presentation = fullScreen ? P{true, QStringLiteral("monitor-1")} : P{};
+    QCOMPARE(m_launcher.presentations, QList<P>{presentation});
     using Placements = QList<std::pair<qint64, int>>;
     const Placements expected = placed ? Placements{{m_launcher.lastPid(), 1}} : Placements{};
     QCOMPARE(m_showWindows.placed, expected);

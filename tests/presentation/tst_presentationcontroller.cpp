@@ -1,3 +1,4 @@
+#include "platform/showkeygrab.h"
 #include "playback/screenblanker.h"
 #include "playback/serieshosts.h"
 #include "presentation/presentationcontroller.h"
@@ -337,6 +338,54 @@ private slots:
         QCOMPARE(project().ProjectPath, path(QStringLiteral("old.vrl")));
         QCOMPARE(project().Marge, 5); // 96 pixels of 1920
         QCOMPARE(m_rig->messages.messages.size(), presenting ? 0 : 1);
+    }
+
+    // A show of another program may keep every key: the remote's stop and black keys are taken
+    // from it while it runs in front of the audience, end it or turn the projector black, and
+    // are given back when it ends.
+    void keysTakenFromAShowEndItOrBlankIt()
+    {
+        struct RecordingGrab : ShowKeyGrab
+        {
+            bool canGrab() const override { return true; }
+            void watchShow(qint64 pid, const QList<int> &virtualKeys) override
+            {
+                watched = pid;
+                keys = virtualKeys;
+            }
+            void stopWatching() override { ++stops; }
+            qint64 watched = 0;
+            QList<int> keys;
+            int stops = 0;
+        } grab;
+        struct RecordingBlanker : ScreenBlanker
+        {
+            void toggleBlack(int) override { ++toggles; }
+            bool isBlack() const override { return false; }
+            int toggles = 0;
+        } blanker;
+        m_rig->playback.services.showKeys = &grab;
+        m_rig->playback.services.blanker = &blanker;
+        PresentationController controller(project(), m_rig->playback, m_view, m_rig->messages);
+        m_rig->playback.hosts.presentation = &controller;
+        constexpr int kF2 = VirtualKey::F1 + 1;
+        project().PresenterEigenToetsen[size_t(KeyCommand::CmdLevelUp)] = kF2;
+
+        controller.handleKey(Key::Digit1, 0, false, false);
+        QVERIFY(m_rig->series(0).isRunning());
+        QCOMPARE(grab.watched, m_rig->series(0).processId);
+        for (const int key : {int(Key::letter('B')), int(Key::Escape), kF2, int(Key::Period)})
+            QVERIFY2(grab.keys.contains(key), qPrintable(QString::number(key)));
+
+        emit grab.keyPressed(Key::Period);
+        QCOMPARE(blanker.toggles, 1);
+        QVERIFY(m_rig->series(0).isRunning());
+        emit grab.keyPressed(kF2);
+        QVERIFY(!m_rig->series(0).isRunning());
+        watchTick();
+        QCOMPARE(grab.stops, 1);
+        m_rig->playback.services.showKeys = nullptr;
+        m_rig->playback.services.blanker = nullptr;
     }
 
     // A remote's blank button sends B: at the top it must not end the evening. X still does.

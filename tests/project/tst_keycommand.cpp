@@ -62,6 +62,19 @@ private slots:
         QCOMPARE(ResolveOwnKey(codes, 0), 0);
     }
 
+    void keysTakenFromShows()
+    {
+        OwnKeyCodes codes{};
+        const QList<int> black{VirtualKey::Period, VirtualKey::NumpadDecimal};
+        QCOMPARE(KeysTakenFromShows(codes, false), black);
+        QCOMPARE(KeysTakenFromShows(codes, true), black + QList<int>({'B', VirtualKey::Escape}));
+        codes[size_t(KeyCommand::CmdLevelUp)] = 113;
+        codes[size_t(KeyCommand::CmdBlackScreen)] = 114;
+        QCOMPARE(KeysTakenFromShows(codes, false), black + QList<int>({114}));
+        QCOMPARE(KeysTakenFromShows(codes, true),
+                 black + QList<int>({114, 'B', VirtualKey::Escape, 113}));
+    }
+
     void theLowerSlotWins()
     {
         OwnKeyCodes codes{};

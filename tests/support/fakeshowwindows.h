@@ -13,6 +13,10 @@ public:
     {
         placed.append({pid, monitorId});
     }
+    QString presentationMonitorName(int monitorId) const override
+    {
+        return QStringLiteral("monitor-%1").arg(monitorId);
+    }
 
     QList<std::pair<qint64, int>> placed;
 };
