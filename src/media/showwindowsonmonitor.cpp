@@ -4,20 +4,28 @@
 #include "platform/logging.h"
 #include "platform/showwindowplacer.h"
 
+namespace {
+// The display counts in the monitor's own pixels; the desktop's origin of a monitor is its origin
+// there as well.
+QRect displayPixels(const CMonitor &monitor)
+{
+    const PixelRect area = monitor.MonitorRect();
+    return QRect(QPoint(area.left, area.top), monitor.PixelSize());
+}
+
+} // namespace
+
 ShowWindowsOnMonitor::ShowWindowsOnMonitor(ShowWindowPlacer &placer) : m_placer(placer) {}
 
 void ShowWindowsOnMonitor::placeOnPresentationMonitor(qint64 pid, int monitorId)
 {
-    const CMonitor monitor = CMonitors().MonitorForId(monitorId);
-    // The display counts in the monitor's own pixels; the desktop's origin of a monitor is its
-    // origin there as well.
-    const PixelRect area = monitor.MonitorRect();
-    const QRect pixels(QPoint(area.left, area.top), monitor.PixelSize());
+    const QRect pixels = displayPixels(CMonitors().MonitorForId(monitorId));
     qCDebug(lcMedia) << "show" << pid << "goes to monitor" << monitorId << pixels;
     m_placer.placeFirstWindow(pid, pixels);
 }
 
-QString ShowWindowsOnMonitor::presentationMonitorName(int monitorId) const
+ProcessLauncher::Presentation ShowWindowsOnMonitor::fullScreenOn(int monitorId) const
 {
-    return CMonitors().MonitorForId(monitorId).DeviceName();
+    const CMonitor monitor = CMonitors().MonitorForId(monitorId);
+    return {true, monitor.DeviceName(), displayPixels(monitor)};
 }

@@ -11,7 +11,7 @@ public:
     explicit ShowWindowsOnMonitor(ShowWindowPlacer &placer);
 
     void placeOnPresentationMonitor(qint64 pid, int monitorId) override;
-    QString presentationMonitorName(int monitorId) const override;
+    ProcessLauncher::Presentation fullScreenOn(int monitorId) const override;
 
 private:
     ShowWindowPlacer &m_placer;

@@ -169,8 +169,8 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path)
 }
 
 DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
-                                                      const QStringList &arguments, bool fullScreen,
-                                                      const QString &output)
+                                                      const QStringList &arguments,
+                                                      const ProcessLauncher::Presentation &presentation)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     QString failure;
@@ -189,8 +189,9 @@ DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
     GDesktopAppInfo *desktopApplication = gio->asDesktopApplication(application.get());
     const char *id = gio->applicationId(application.get());
     QStringList extra;
-    if (fullScreen && id)
-        extra = PresentationArgumentsFor(QString::fromUtf8(id), output);
+    if (presentation.fullScreen && id)
+        extra = PresentationArgumentsFor(QString::fromUtf8(id), presentation.output,
+                                         presentation.area);
     extra += arguments;
     const bool takesArguments = !gio->desktopBoolean(desktopApplication, "DBusActivatable") &&
                                 !gio->desktopBoolean(desktopApplication, "Terminal");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processlauncher.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -32,9 +34,9 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path);
 // Opens an existing file with the desktop's default application for its content type, as the
 // file manager would. The started process is our child, not reaped by anyone else, in a process
 // group of its own. The arguments come before the file in the application's command line; with
-// fullScreen a known player gets its presentation arguments first (full screen on the monitor
-// named output, where it can be told one, and our stop keys). An application that the desktop
-// reaches over D-Bus, or one that runs in a terminal, gets the file alone.
+// a full-screen presentation a known player gets its presentation arguments first (full screen
+// on the presentation's monitor, where it can be told one, and our stop keys). An application
+// that the desktop reaches over D-Bus, or one that runs in a terminal, gets the file alone.
 DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
-                                                      const QStringList &arguments, bool fullScreen,
-                                                      const QString &output = {});
+                                                      const QStringList &arguments,
+                                                      const ProcessLauncher::Presentation &presentation);

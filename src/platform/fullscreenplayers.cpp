@@ -19,17 +19,20 @@ struct KnownPlayer
     const char *desktopId; // a trailing '*' matches every entry of that family
     std::initializer_list<const char *> fullScreen;
     StopKeys stopKeys;
-    // Names the monitor to be full screen on, followed by its name: the player then opens
-    // there at once, at its full size, instead of growing there from a small window.
+    // Names the monitor to be full screen on, followed by its name (what works under Wayland),
+    // and opens the window over the monitor's area (what works under X11, whatever the
+    // monitors are called): the player then opens there at its full size at once, instead of
+    // growing there from a small window over the desktop.
     const char *outputOption = nullptr;
+    const char *areaOption = nullptr;
 };
 
 // The players and viewers that default applications usually are, by the ids under which the
 // distributions and Flathub install them. Celluloid splits what it hands on to mpv at every
 // blank, so our bindings cannot reach mpv through it; its entry is reached over D-Bus anyway.
 constexpr KnownPlayer kKnownPlayers[] = {
-    {"mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name="},
-    {"io.mpv.Mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name="},
+    {"mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name=", "--geometry="},
+    {"io.mpv.Mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name=", "--geometry="},
     {"vlc.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
     {"org.videolan.VLC.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
     {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None},
@@ -100,7 +103,8 @@ QStringList stopKeyArguments(StopKeys stopKeys)
 
 } // namespace
 
-QStringList PresentationArgumentsFor(QStringView desktopId, const QString &output)
+QStringList PresentationArgumentsFor(QStringView desktopId, const QString &output,
+                                     const QRect &area)
 {
     const KnownPlayer *player = knownPlayer(desktopId);
     if (!player)
@@ -110,6 +114,13 @@ QStringList PresentationArgumentsFor(QStringView desktopId, const QString &outpu
         arguments.append(QLatin1StringView(argument));
     if (player->outputOption && !output.isEmpty())
         arguments.append(QLatin1StringView(player->outputOption) + output);
+    if (player->areaOption && !area.isEmpty())
+        arguments.append(QStringLiteral("%1%2x%3+%4+%5")
+                             .arg(QLatin1StringView(player->areaOption))
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(area.x())
+                             .arg(area.y()));
     return arguments + stopKeyArguments(player->stopKeys);
 }
 

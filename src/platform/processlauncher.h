@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -52,6 +53,7 @@ public:
     {
         bool fullScreen = false;
         QString output; // QScreen::name() of the monitor; empty: wherever it opens
+        QRect area;     // the monitor in the display's pixels; empty: not known
 
         bool operator==(const Presentation &) const = default;
     };

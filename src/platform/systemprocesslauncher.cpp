@@ -48,7 +48,7 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
         break;
     }
     const DefaultApplicationLaunch launched =
-        LaunchWithDefaultApplication(path, arguments, presentation.fullScreen, presentation.output);
+        LaunchWithDefaultApplication(path, arguments, presentation);
     switch (launched.outcome) {
     case DefaultApplicationLaunch::Outcome::Started:
         return started(launched.pid);

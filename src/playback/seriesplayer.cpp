@@ -119,11 +119,10 @@ SeriesState SeriesPlayer::startByKind(int index)
     m_volume.set(entry.volume);
     const bool fullScreen = project.VoorstellingenSchermvullend != 0;
     ProcessLauncher::Presentation presentation;
-    if (fullScreen) {
-        presentation.fullScreen = true;
-        if (m_services.showWindows)
-            presentation.output = m_services.showWindows->presentationMonitorName(project.MonitorID);
-    }
+    if (fullScreen)
+        presentation = m_services.showWindows
+                           ? m_services.showWindows->fullScreenOn(project.MonitorID)
+                           : ProcessLauncher::Presentation{true, {}, {}};
     const qint64 pid = m_launcher.launch(path, entry.arguments, presentation);
     if (pid <= 1)
         return SeriesState::Idle;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/processlauncher.h"
+
 #include <QtGlobal>
 
 /**
@@ -14,7 +15,7 @@ public:
     virtual ~ShowWindows() = default;
     // monitorId is the project's MonitorID: -1 or a monitor that is gone means the primary one.
     virtual void placeOnPresentationMonitor(qint64 pid, int monitorId) = 0;
-    // The name of the presentation monitor (QScreen::name()), for the players that can be told
-    // where to open; empty where it has none.
-    virtual QString presentationMonitorName(int monitorId) const = 0;
+    // How a show opens full screen on the presentation monitor: its name (QScreen::name()) and
+    // its area in the display's pixels, for the players that can be told where to open.
+    virtual ProcessLauncher::Presentation fullScreenOn(int monitorId) const = 0;
 };

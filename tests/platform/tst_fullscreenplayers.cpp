@@ -53,12 +53,15 @@ private slots:
     void mpvIsToldTheMonitor()
     {
         const QString projector = QStringLiteral("HDMI-1");
-        QVERIFY(PresentationArgumentsFor(u"mpv.desktop", projector)
-                    .contains(QStringLiteral("--fs-screen-name=HDMI-1")));
+        const QStringList told =
+            PresentationArgumentsFor(u"mpv.desktop", projector, QRect(1920, 0, 1280, 720));
+        QVERIFY(told.contains(QStringLiteral("--fs-screen-name=HDMI-1")));
+        QVERIFY(told.contains(QStringLiteral("--geometry=1280x720+1920+0")));
         const QStringList unnamed = PresentationArgumentsFor(u"mpv.desktop", QString());
         for (const QString &argument : unnamed)
-            QVERIFY(!argument.startsWith(QStringLiteral("--fs-screen-name")));
-        QCOMPARE(PresentationArgumentsFor(u"vlc.desktop", projector),
+            QVERIFY(!argument.startsWith(QStringLiteral("--fs-screen-name")) &&
+                    !argument.startsWith(QStringLiteral("--geometry")));
+        QCOMPARE(PresentationArgumentsFor(u"vlc.desktop", projector, QRect(0, 0, 800, 600)),
                  PresentationArgumentsFor(u"vlc.desktop"));
     }
 };

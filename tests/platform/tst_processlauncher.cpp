@@ -301,7 +301,7 @@ void TestProcessLauncher::knownPlayerOpensFullScreenWithTheRowsArguments()
                                        "ftypmp42",
                                        12)));
     const auto result = m_launcher->launch(film, {QStringLiteral("--start=30")},
-                                           ProcessLauncher::Presentation{true, {}});
+                                           ProcessLauncher::Presentation{true, {}, {}});
     QCOMPARE(result.failure, ProcessLauncher::Failure::None);
     m_started << result.pid;
     QTRY_VERIFY(QFile::exists(record()));

@@ -63,7 +63,7 @@ class TestX11PlayerStopKeys : public QObject
     {
         const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(
             film, {QStringLiteral("--ao=null"), QStringLiteral("--input-ipc-server=") + ipcPath()},
-            true);
+            ProcessLauncher::Presentation{true, {}, {}});
         QCOMPARE(launched.outcome, DefaultApplicationLaunch::Outcome::Started);
         QVERIFY(launched.pid > 0);
         m_player = launched.pid;

@@ -23,13 +23,13 @@ void TestExternalLauncher::startedShowGivesItsPid()
     ExternalLauncher launcher(processes, messages);
     const qint64 pid =
         launcher.launch(QStringLiteral("/shows/club.pps"), QStringLiteral("/s \"a b\""),
-                        ProcessLauncher::Presentation{true, QStringLiteral("projector")});
+                        ProcessLauncher::Presentation{true, QStringLiteral("projector"), {}});
     QVERIFY(pid != 0);
     QCOMPARE(pid, processes.lastPid());
     QCOMPARE(processes.launched, QStringList{"/shows/club.pps"});
     QCOMPARE(processes.launchedArguments, QList<QStringList>{(QStringList{"/s", "a b"})});
     QCOMPARE(processes.presentations,
-             QList<ProcessLauncher::Presentation>({{true, QStringLiteral("projector")}}));
+             QList<ProcessLauncher::Presentation>({{true, QStringLiteral("projector"), {}}}));
     QVERIFY(messages.messages.isEmpty());
 }
 

@@ -424,7 +424,8 @@ void TestSeriesPlayer::outsideShowGoesToThePresentationMonitor()
     setSeries(0, QStringLiteral("film.mp4"));
     m_playback->player.StartSeries(0);
     // A player that can be told the monitor opens there at its full size.
-    const P presentation = fullScreen ? P{true, QStringLiteral("monitor-1")} : P{};
+    const P presentation =
+        fullScreen ? P{true, QStringLiteral("monitor-1"), QRect(1920, 0, 1280, 720)} : P{};
     QCOMPARE(m_launcher.presentations, QList<P>{presentation});
     using Placements = QList<std::pair<qint64, int>>;
     const Placements expected = placed ? Placements{{m_launcher.lastPid(), 1}} : Placements{};

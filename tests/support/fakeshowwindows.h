@@ -13,9 +13,9 @@ public:
     {
         placed.append({pid, monitorId});
     }
-    QString presentationMonitorName(int monitorId) const override
+    ProcessLauncher::Presentation fullScreenOn(int monitorId) const override
     {
-        return QStringLiteral("monitor-%1").arg(monitorId);
+        return {true, QStringLiteral("monitor-%1").arg(monitorId), QRect(1920, 0, 1280, 720)};
     }
 
     QList<std::pair<qint64, int>> placed;
