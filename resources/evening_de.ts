@@ -92,6 +92,10 @@
         <translation>kehrt zurück zu %1, das weiter oben schon geöffnet ist, und wird nicht noch einmal geprüft</translation>
     </message>
     <message>
+        <source>the remote cannot end this show here: %1 does not stop on its keys, and this desktop keeps them from Vorlent while it shows; end it with its own key on the computer</source>
+        <translation>der Presenter kann diese Vorführung hier nicht beenden: %1 hält auf seine Tasten nicht an, und dieser Desktop hält sie von Vorlent fern, solange es läuft; beenden Sie sie mit seiner eigenen Taste am Computer</translation>
+    </message>
+    <message>
         <source>note: %1</source>
         <translation>Hinweis: %1</translation>
     </message>

@@ -92,6 +92,10 @@
         <translation>keert terug naar %1, dat hogerop al geopend is, en wordt niet nog eens gecontroleerd</translation>
     </message>
     <message>
+        <source>the remote cannot end this show here: %1 does not stop on its keys, and this desktop keeps them from Vorlent while it shows; end it with its own key on the computer</source>
+        <translation>de presenter kan deze voorstelling hier niet beëindigen: %1 stopt niet op zijn toetsen, en deze desktop houdt ze voor Vorlent verborgen zolang hij speelt; beëindig hem met zijn eigen toets op de computer</translation>
+    </message>
+    <message>
         <source>note: %1</source>
         <translation>opmerking: %1</translation>
     </message>

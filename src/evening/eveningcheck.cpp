@@ -4,6 +4,7 @@
 #include "evening/picturelist.h"
 #include "media/cpicture.h"
 #include "platform/fileexists.h"
+#include "platform/fullscreenplayers.h"
 #include "platform/processspawn.h"
 #include "platform/systemprocesslauncher.h"
 #include "playback/filekinds.h"
@@ -89,8 +90,10 @@ struct EveningCheck::Walk
     QSet<QString> done;  // projects checked in full, whose rows are shown already
 };
 
-EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicationFor)
-    : m_settings(settings), m_applicationFor(std::move(applicationFor))
+EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicationFor,
+                           bool showKeysTaken)
+    : m_settings(settings), m_applicationFor(std::move(applicationFor)),
+      m_showKeysTaken(showKeysTaken)
 {
 }
 
@@ -179,7 +182,7 @@ void EveningCheck::checkSeries(const VorlentDataset &project, int index, int dep
             (project.InterneAudio && IsAudioFile(first)) ||
             (project.InterneVRL && IsProjectFile(first));
         if (!inside)
-            checkLaunch(first, walk.lines[row].problems);
+            checkLaunch(project, first, walk.lines[row]);
         if (IsProjectFile(first))
             opened = first;
     }
@@ -223,18 +226,29 @@ void EveningCheck::checkNested(const VorlentDataset &parent, const QString &path
     checkProject(nested, walk.lines[row].depth + 1, walk);
 }
 
-void EveningCheck::checkLaunch(const QString &path, QStringList &problems) const
+void EveningCheck::checkLaunch(const VorlentDataset &project, const QString &path,
+                               CheckedSeries &checked) const
 {
     if (LaunchRouteFor(path) != LaunchRoute::WithDefaultApplication)
         return;
     if (StartsLikeProgram(path)) {
-        problems.append(tr("not executable: %1").arg(shown(path)));
+        checked.problems.append(tr("not executable: %1").arg(shown(path)));
         return;
     }
     const DefaultApplicationInfo application = m_applicationFor(path);
-    if (!application.found())
-        problems.append(tr("no program on this computer opens %1 (%2)")
-                            .arg(shown(path), application.contentType));
+    if (!application.found()) {
+        checked.problems.append(tr("no program on this computer opens %1 (%2)")
+                                    .arg(shown(path), application.contentType));
+        return;
+    }
+    // The stop keys are given to a known player with its full-screen arguments.
+    const bool endsOnRemoteKeys =
+        project.VoorstellingenSchermvullend != 0 && EndsOnRemoteKeys(application.desktopId);
+    if (!m_showKeysTaken && !endsOnRemoteKeys)
+        checked.notes.append(tr("the remote cannot end this show here: %1 does not stop on its "
+                                "keys, and this desktop keeps them from Vorlent while it shows; "
+                                "end it with its own key on the computer")
+                                 .arg(application.applicationName));
 }
 
 int ProblemCount(const QList<CheckedSeries> &checks)

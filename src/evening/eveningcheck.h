@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/defaultapplication.h"
+#include "platform/showkeyreach.h"
 
 #include <QList>
 #include <QString>
@@ -48,8 +49,11 @@ public:
     using ApplicationLookup = std::function<DefaultApplicationInfo(const QString &path)>;
 
     // settings: read when a nested project is loaded, as the presentation loads it.
+    // showKeysTaken: whether this desktop lets the presentation take the remote's keys from a
+    // show of another program (ShowKeysCanBeTaken).
     explicit EveningCheck(MachineSettings &settings,
-                          ApplicationLookup applicationFor = DefaultApplicationFor);
+                          ApplicationLookup applicationFor = DefaultApplicationFor,
+                          bool showKeysTaken = ShowKeysCanBeTaken());
 
     QList<CheckedSeries> check(const VorlentDataset &project,
                                MarginsInHand margins = MarginsInHand::AsInFile) const;
@@ -64,10 +68,12 @@ private:
     // row: the position in the walk's lines of the row that opens the project at path.
     void checkNested(const VorlentDataset &parent, const QString &path, qsizetype row,
                      Opening opening, Walk &walk) const;
-    void checkLaunch(const QString &path, QStringList &problems) const;
+    void checkLaunch(const VorlentDataset &project, const QString &path,
+                     CheckedSeries &checked) const;
 
     MachineSettings &m_settings;
     ApplicationLookup m_applicationFor;
+    bool m_showKeysTaken;
 };
 
 int ProblemCount(const QList<CheckedSeries> &checks);

@@ -163,8 +163,10 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path)
     const Gio::Ptr<GFile> file = fileFor(gio, path);
     QString error;
     result.contentType = contentTypeOf(gio, file.get(), &error);
-    if (const Gio::Ptr<GAppInfo> application = defaultApplicationFor(gio, result.contentType))
+    if (const Gio::Ptr<GAppInfo> application = defaultApplicationFor(gio, result.contentType)) {
         result.applicationName = QString::fromUtf8(gio->applicationName(application.get()));
+        result.desktopId = QString::fromUtf8(gio->applicationId(application.get()));
+    }
     return result;
 }
 

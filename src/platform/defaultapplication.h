@@ -26,6 +26,7 @@ struct DefaultApplicationInfo
 {
     QString contentType;
     QString applicationName;
+    QString desktopId; // the id of its desktop entry, such as "mpv.desktop"
 
     bool found() const { return !applicationName.isEmpty(); }
 };

@@ -18,12 +18,16 @@ namespace {
 // The flags that keep pictures, sound and nested projects inside the program.
 const QByteArray kInside = "InternAfbeeldingen\t1\nInterneAudio\t1\nInterneVRL\t1\n";
 
-// A desktop that opens everything but files ending in .xyz.
+// A desktop that opens everything but files ending in .xyz, films in mpv.
 DefaultApplicationInfo fakeDesktop(const QString &path)
 {
     if (path.endsWith(QLatin1String(".xyz")))
-        return {QStringLiteral("application/x-unknown"), QString()};
-    return {QStringLiteral("application/x-known"), QStringLiteral("Viewer")};
+        return {QStringLiteral("application/x-unknown"), QString(), QString()};
+    if (path.endsWith(QLatin1String(".mp4")))
+        return {QStringLiteral("video/mp4"), QStringLiteral("mpv Media Player"),
+                QStringLiteral("mpv.desktop")};
+    return {QStringLiteral("application/x-known"), QStringLiteral("Viewer"),
+            QStringLiteral("viewer.desktop")};
 }
 
 } // namespace
@@ -58,8 +62,9 @@ class TestEveningCheck : public QObject
         VorlentDataset saved;
         if (!LoadProject(m_folder.filePath(name), project, saved, true, files))
             return {};
-        return EveningCheck(settings, fakeDesktop).check(project);
+        return EveningCheck(settings, fakeDesktop, m_showKeysTaken).check(project);
     }
+    bool m_showKeysTaken = true;
 
     // Runs the real program, as a presenter would before the evening. The desktop it sees
     // knows plain text only when textOpener is set.
@@ -97,6 +102,40 @@ class TestEveningCheck : public QObject
     }
 
 private slots:
+    // Where the desktop keeps a show's keys from us (Wayland), a show whose program does not
+    // stop on the remote's keys is named: the presenter needs the computer to end it. mpv,
+    // given our keys with its full-screen arguments, is not.
+    void theRemoteCannotEndSomeShowsWhereKeysStayWithThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("fullScreen");
+        QTest::addColumn<bool>("showKeysTaken");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a PDF under Wayland") << "dias.pdf" << 1 << false << true;
+        QTest::newRow("a film in mpv under Wayland") << "film.mp4" << 1 << false << false;
+        QTest::newRow("mpv without its arguments") << "film.mp4" << 0 << false << true;
+        QTest::newRow("a PDF under X11") << "dias.pdf" << 1 << true << false;
+    }
+    void theRemoteCannotEndSomeShowsWhereKeysStayWithThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, fullScreen);
+        QFETCH(bool, showKeysTaken);
+        QFETCH(bool, named);
+        touch(file);
+        write(QStringLiteral("avond.vrl"), "VoorstellingenSchermvullend\t" +
+                                               QByteArray::number(fullScreen) + "\n0\tShow\t" +
+                                               file.toUtf8() + "\t\t0\n");
+        m_showKeysTaken = showKeysTaken;
+        const QList<CheckedSeries> checks = checkFile(QStringLiteral("avond.vrl"));
+        m_showKeysTaken = true;
+        QStringList notes;
+        for (const CheckedSeries &check : checks)
+            notes += check.notes;
+        QCOMPARE(notes.filter(QStringLiteral("the remote cannot end")).size(), named ? 1 : 0);
+        QCOMPARE(ProblemCount(checks), 0);
+    }
+
     void initTestCase()
     {
         touch("foto/a.jpg");
