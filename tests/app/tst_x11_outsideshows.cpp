@@ -2,6 +2,8 @@
 // it: every outside show (a script that runs a picture viewer, a PDF and a film through the
 // desktop's default applications) covers the projector, the menu comes back when the show ends,
 // and nothing is left running. The display is our own: one wide screen split into two monitors.
+#include "support/presenterdesk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const QRect kProjector(1920, 0, 1280, 720);
+constexpr QRect kProjector = PresenterDesk::kProjector;
 // Generous: the players start slowly on a busy machine with software rendering.
 constexpr int kShowStartMs = 60000;
 
@@ -35,49 +37,17 @@ class TestX11OutsideShows : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    QTemporaryDir m_runtime;
-    QProcess m_openbox;
+    PresenterDesk m_desk;
     QProcess m_vorlent;
-    QString m_display;
     QString m_menu; // the presentation window
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", m_display);
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("LANGUAGE");
-        environment.insert("LC_ALL", "C.UTF-8");
-        environment.insert("HOME", m_folder.path());
-        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
-        environment.insert("XDG_DATA_HOME", m_folder.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("SDL_AUDIODRIVER", "dummy");
-        environment.insert("QT_LOGGING_RULES", "vorlent.platform=true;vorlent.playback=true");
-        return environment;
-    }
-    // What a tool printed, trimmed; empty when it failed or took more than 20 s.
     QString run(const QString &program, const QStringList &arguments, bool *ok = nullptr) const
     {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program, arguments);
-        const bool ended = process.waitForFinished(20000);
-        if (!ended)
-            process.kill();
-        process.waitForFinished();
-        const bool succeeded =
-            ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        if (ok)
-            *ok = succeeded;
-        return succeeded ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+        return m_desk.run(program, arguments, ok);
     }
     QString xdotool(const QStringList &arguments, bool *ok = nullptr) const
     {
-        return run(QStringLiteral("xdotool"), arguments, ok);
+        return m_desk.xdotool(arguments, ok);
     }
     QString shownWindow(const QStringList &criteria) const
     {
@@ -97,9 +67,9 @@ class TestX11OutsideShows : public QObject
     QStringList leftOnOurDisplay() const
     {
         QStringList left;
-        const QByteArray mark = "DISPLAY=" + m_display.toLatin1();
+        const QByteArray mark = "DISPLAY=" + m_desk.display().toLatin1();
         const QStringList exempt{QString::number(QCoreApplication::applicationPid()),
-                                 QString::number(m_openbox.processId()),
+                                 QString::number(m_desk.windowManagerPid()),
                                  QString::number(m_vorlent.processId())};
         for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
             if (pid.toLongLong() == 0 || exempt.contains(pid))
@@ -115,7 +85,6 @@ class TestX11OutsideShows : public QObject
     }
     QByteArray vorlentSaid() { return m_vorlent.readAllStandardError(); }
 
-    void startDisplay();
     void writeEvening();
 
 private slots:
@@ -136,41 +105,24 @@ void TestX11OutsideShows::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing: %1; tools/install-deps.sh installs them")
                              .arg(missing.join(QStringLiteral(", ")))));
-    QVERIFY(m_folder.isValid());
-    QVERIFY(m_runtime.isValid());
-    startDisplay();
+    m_desk.loggingRules = QStringLiteral("vorlent.platform=true;vorlent.playback=true");
+    const QString trouble = m_desk.start();
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
     writeEvening();
 
-    m_vorlent.setProcessEnvironment(environment());
+    m_vorlent.setProcessEnvironment(m_desk.environment());
     m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
-                    {m_folder.filePath("avond.vrl")});
+                    {m_desk.filePath("avond.vrl")});
     QTRY_VERIFY2_WITH_TIMEOUT(!(m_menu = shownWindow({"--name", "^Vorlent$"})).isEmpty(),
                               vorlentSaid().constData(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, 20000);
-}
-
-// The display ctest starts for the test (wide, kept from resets) gets its two monitors and a
-// window manager. A second X server of our own would pick its number beside the servers of
-// the tests running alongside, which is not safe.
-void TestX11OutsideShows::startDisplay()
-{
-    m_display = qEnvironmentVariable("DISPLAY");
-    QVERIFY2(!m_display.isEmpty(), "no X display: run the test through ctest");
-    bool ok = false;
-    run("xrandr", {"--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen"}, &ok);
-    QVERIFY(ok);
-    run("xrandr", {"--setmonitor", "projector", "1280/339x720/190+1920+0", "none"}, &ok);
-    QVERIFY(ok);
-    m_openbox.setProcessEnvironment(environment());
-    m_openbox.start(QStringLiteral("openbox"), {});
-    QTRY_VERIFY_WITH_TIMEOUT((xdotool({"get_num_desktops"}, &ok), ok), 30000);
 }
 
 // A fresh home: only the projector is chosen. The presenter switch is nowhere stored, so the
 // digits, arrows, Enter and X work because a new computer starts with it on.
 void TestX11OutsideShows::writeEvening()
 {
-    const QDir folder(m_folder.path());
+    const QDir folder(m_desk.folder());
     QVERIFY(folder.mkpath("config/Tolvane"));
     QVERIFY(folder.mkpath("data"));
     QVERIFY(writeFile(folder.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n"));
@@ -207,12 +159,6 @@ void TestX11OutsideShows::cleanupTestCase()
     if (m_vorlent.state() != QProcess::NotRunning) {
         m_vorlent.terminate();
         m_vorlent.waitForFinished(10000);
-    }
-    if (m_openbox.state() != QProcess::NotRunning) {
-        m_openbox.terminate();
-        if (!m_openbox.waitForFinished(10000))
-            m_openbox.kill();
-        m_openbox.waitForFinished();
     }
 }
 

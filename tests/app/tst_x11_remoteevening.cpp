@@ -3,6 +3,8 @@
 // Escape, B and '.'), and a watch on the projector's pixels that fails on any frame of the
 // desktop while the presentation is up. The desktop is painted magenta, which nothing of the
 // evening is.
+#include "support/presenterdesk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,7 @@
 
 namespace {
 
-const QRect kProjector(1920, 0, 1280, 720);
+constexpr QRect kProjector = PresenterDesk::kProjector;
 // Generous: the players start slowly on a busy machine with software rendering.
 constexpr int kShowStartMs = 60000;
 constexpr int kSampleStep = 32;
@@ -123,50 +125,19 @@ class TestX11RemoteEvening : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    QTemporaryDir m_runtime;
-    QProcess m_openbox;
+    PresenterDesk m_desk;
     QProcess m_vorlent;
-    QString m_display;
     QString m_menu;
     ProjectorWatch m_watch;
     QByteArray m_said;
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", m_display);
-        environment.remove("WAYLAND_DISPLAY");
-        environment.remove("LANGUAGE");
-        environment.insert("LC_ALL", "C.UTF-8");
-        environment.insert("HOME", m_folder.path());
-        environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
-        environment.insert("XDG_DATA_HOME", m_folder.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("SDL_AUDIODRIVER", "dummy");
-        environment.insert("QT_LOGGING_RULES", "vorlent.*=true");
-        return environment;
-    }
     QString run(const QString &program, const QStringList &arguments, bool *ok = nullptr) const
     {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program, arguments);
-        const bool ended = process.waitForFinished(20000);
-        if (!ended)
-            process.kill();
-        process.waitForFinished();
-        const bool succeeded =
-            ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        if (ok)
-            *ok = succeeded;
-        return succeeded ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+        return m_desk.run(program, arguments, ok);
     }
     QString xdotool(const QStringList &arguments, bool *ok = nullptr) const
     {
-        return run(QStringLiteral("xdotool"), arguments, ok);
+        return m_desk.xdotool(arguments, ok);
     }
     // A search fails as a whole when a window goes while it looks, as the players' windows
     // do; it is asked again then, so that a window that is there is always found.
@@ -174,7 +145,7 @@ class TestX11RemoteEvening : public QObject
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
             QProcess search;
-            search.setProcessEnvironment(environment());
+            search.setProcessEnvironment(m_desk.environment());
             search.start(QStringLiteral("xdotool"),
                          QStringList{"search", "--onlyvisible"} + criteria);
             if (!search.waitForFinished(20000))
@@ -204,7 +175,7 @@ class TestX11RemoteEvening : public QObject
     // The newest process of that name on our display, not one of a test running beside us.
     qint64 processOnOurDisplay(const QString &name) const
     {
-        const QByteArray mark = "DISPLAY=" + m_display.toLatin1();
+        const QByteArray mark = "DISPLAY=" + m_desk.display().toLatin1();
         qint64 newest = 0;
         for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
             QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -218,7 +189,6 @@ class TestX11RemoteEvening : public QObject
         return newest;
     }
 
-    void startDisplay();
     void writeEvening();
 
 private slots:
@@ -248,40 +218,23 @@ void TestX11RemoteEvening::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("missing: %1; tools/install-deps.sh installs them")
                              .arg(missing.join(QStringLiteral(", ")))));
-    QVERIFY(m_folder.isValid());
-    QVERIFY(m_runtime.isValid());
-    startDisplay();
+    const QString trouble = m_desk.start(QStringLiteral("#ff00ff"));
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
     writeEvening();
 
-    m_vorlent.setProcessEnvironment(environment());
+    m_vorlent.setProcessEnvironment(m_desk.environment());
     m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
-                    {m_folder.filePath("avond.vrl")});
+                    {m_desk.filePath("avond.vrl")});
     QTRY_VERIFY2_WITH_TIMEOUT(!(m_menu = shownWindow({"--name", "^Vorlent$"})).isEmpty(),
                               vorlentSaid().constData(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
-}
-
-void TestX11RemoteEvening::startDisplay()
-{
-    m_display = qEnvironmentVariable("DISPLAY");
-    QVERIFY2(!m_display.isEmpty(), "no X display: run the test through ctest");
-    bool ok = false;
-    run("xrandr", {"--setmonitor", "laptop", "1920/508x1080/286+0+0", "screen"}, &ok);
-    QVERIFY(ok);
-    run("xrandr", {"--setmonitor", "projector", "1280/339x720/190+1920+0", "none"}, &ok);
-    QVERIFY(ok);
-    run("xsetroot", {"-solid", "#ff00ff"}, &ok);
-    QVERIFY(ok);
-    m_openbox.setProcessEnvironment(environment());
-    m_openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
-    QTRY_VERIFY_WITH_TIMEOUT((xdotool({"get_num_desktops"}, &ok), ok), 30000);
 }
 
 // A club's evening with "hide the presentation screen" and automatic next on, on a blue
 // background: the menu is neither black nor the desktop's magenta. F5 starts the next show.
 void TestX11RemoteEvening::writeEvening()
 {
-    const QDir folder(m_folder.path());
+    const QDir folder(m_desk.folder());
     QVERIFY(folder.mkpath("config/Tolvane"));
     QVERIFY(folder.mkpath("data"));
     QVERIFY(writeFile(folder.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n"));
@@ -339,12 +292,6 @@ void TestX11RemoteEvening::cleanupTestCase()
     if (m_vorlent.state() != QProcess::NotRunning) {
         m_vorlent.terminate();
         m_vorlent.waitForFinished(10000);
-    }
-    if (m_openbox.state() != QProcess::NotRunning) {
-        m_openbox.terminate();
-        if (!m_openbox.waitForFinished(10000))
-            m_openbox.kill();
-        m_openbox.waitForFinished();
     }
 }
 
@@ -469,7 +416,7 @@ void TestX11RemoteEvening::xEndsTheEvening()
     // Every show of the evening is in its running order, the stopped ones as stopped.
     bool ok = false;
     const QString report =
-        run(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {"--report", m_folder.filePath("avond.vrl")}, &ok);
+        run(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {"--report", m_desk.filePath("avond.vrl")}, &ok);
     QVERIFY2(ok, qPrintable(report));
     for (const char *title : {"Film", "Dia's", "Muziek", "Foto's", "Lange film", "Slot"})
         QVERIFY2(report.contains(QLatin1String(title)), qPrintable(report));
