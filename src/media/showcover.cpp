@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 
-ShowCover::ShowCover()
-    : BlackWindow(QCoreApplication::translate("ShowCover", "Vorlent – cover"))
+ShowCover::ShowCover() : BlackWindow(QCoreApplication::translate("ShowCover", "Vorlent – cover"))
 {
     setObjectName(QStringLiteral("showCover"));
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);

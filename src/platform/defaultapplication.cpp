@@ -170,9 +170,9 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path)
     return result;
 }
 
-DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
-                                                      const QStringList &arguments,
-                                                      const ProcessLauncher::Presentation &presentation)
+DefaultApplicationLaunch
+LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
+                             const ProcessLauncher::Presentation &presentation)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     QString failure;

@@ -38,6 +38,6 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path);
 // a full-screen presentation a known player gets its presentation arguments first (full screen
 // on the presentation's monitor, where it can be told one, and our stop keys). An application
 // that the desktop reaches over D-Bus, or one that runs in a terminal, gets the file alone.
-DefaultApplicationLaunch LaunchWithDefaultApplication(const QString &path,
-                                                      const QStringList &arguments,
-                                                      const ProcessLauncher::Presentation &presentation);
+DefaultApplicationLaunch
+LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
+                             const ProcessLauncher::Presentation &presentation);

@@ -89,8 +89,8 @@ public:
         // Window 0 is the whole display; the rectangle is relative to the screen asked.
         const QPoint origin = kProjector.topLeft() - screen->geometry().topLeft();
         QList<QImage> lines;
-        for (const int y : {kProjector.height() / 6, kProjector.height() / 2,
-                            kProjector.height() * 5 / 6})
+        for (const int y :
+             {kProjector.height() / 6, kProjector.height() / 2, kProjector.height() * 5 / 6})
             lines.append(
                 screen->grabWindow(0, origin.x(), origin.y() + y, kProjector.width(), 1).toImage());
         return classify(lines);
@@ -152,7 +152,9 @@ class TestX11RemoteEvening : public QObject
                 search.kill();
             search.waitForFinished();
             if (!search.readAllStandardError().contains("BadWindow"))
-                return QString::fromUtf8(search.readAllStandardOutput()).trimmed().section(u'\n', 0, 0);
+                return QString::fromUtf8(search.readAllStandardOutput())
+                    .trimmed()
+                    .section(u'\n', 0, 0);
         }
         return {};
     }
@@ -223,8 +225,7 @@ void TestX11RemoteEvening::initTestCase()
     writeEvening();
 
     m_vorlent.setProcessEnvironment(m_desk.environment());
-    m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
-                    {m_desk.filePath("avond.vrl")});
+    m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {m_desk.filePath("avond.vrl")});
     QTRY_VERIFY2_WITH_TIMEOUT(!(m_menu = shownWindow({"--name", "^Vorlent$"})).isEmpty(),
                               vorlentSaid().constData(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
@@ -248,8 +249,9 @@ void TestX11RemoteEvening::writeEvening()
     }
     bool ok = false;
     run("ffmpeg",
-        {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=0x208020:size=320x240:rate=25:duration=3",
-         "-pix_fmt", "yuv420p", folder.filePath("film.mp4")},
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "color=c=0x208020:size=320x240:rate=25:duration=3", "-pix_fmt", "yuv420p",
+         folder.filePath("film.mp4")},
         &ok);
     QVERIFY2(ok, "ffmpeg could not make the film");
     run("ffmpeg",
@@ -265,7 +267,8 @@ void TestX11RemoteEvening::writeEvening()
     QVERIFY2(ok, "ffmpeg could not make the music");
 
     QByteArray evening = "Titel\tAvond\nRGB1\t8388608\nPresentatieschermVerbergen\t1\n"
-                         "InterneAudio\t1\nInterneVRL\t1\nInternAfbeeldingen\t1\nSerieRemoteToestaan\t1\nSerieRemoteAutoNext\t1\n";
+                         "InterneAudio\t1\nInterneVRL\t1\nInternAfbeeldingen\t1\n"
+                         "SerieRemoteToestaan\t1\nSerieRemoteAutoNext\t1\n";
     evening += "0\tFilm\t" + QFile::encodeName(folder.filePath("film.mp4")) + "\t\t0\n";
     evening += "1\tDia's\t" + QFile::encodeName(folder.filePath("dias.pdf")) + "\t\t0\n";
     evening += "2\tMuziek\t" + QFile::encodeName(folder.filePath("muziek.wav")) + "\t\t0\n";
@@ -282,7 +285,8 @@ void TestX11RemoteEvening::writeEvening()
     }
     QVERIFY(writeFile(folder.filePath("nagekomen.vrl"),
                       "Titel\tNagekomen\nRGB1\t32768\nInternAfbeeldingen\t1\n"
-                      "0\tFoto's\t" + QFile::encodeName(folder.filePath("rood.jpg")) + ";" +
+                      "0\tFoto's\t" +
+                          QFile::encodeName(folder.filePath("rood.jpg")) + ";" +
                           QFile::encodeName(folder.filePath("geel.jpg")) + "\t\t0\n"));
 }
 
@@ -312,8 +316,9 @@ void TestX11RemoteEvening::aViewerThatCrashesShowsBlackTillTheMenuReturns()
 {
     press("F5"); // automatic next has selected the PDF
     QString viewer;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(viewer = shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"})).isEmpty(),
-                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(viewer = shownWindow({"--class", "[Mm][Uu][Pp][Dd][Ff]"})).isEmpty(),
+        vorlentSaid().constData(), kShowStartMs);
     QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_watch.now(), Seen::Picture, 20000);
     // mupdf knows no '.': it reaches us all the same and turns the projector black over it.
@@ -415,8 +420,8 @@ void TestX11RemoteEvening::xEndsTheEvening()
 
     // Every show of the evening is in its running order, the stopped ones as stopped.
     bool ok = false;
-    const QString report =
-        run(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {"--report", m_desk.filePath("avond.vrl")}, &ok);
+    const QString report = run(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                               {"--report", m_desk.filePath("avond.vrl")}, &ok);
     QVERIFY2(ok, qPrintable(report));
     for (const char *title : {"Film", "Dia's", "Muziek", "Foto's", "Lange film", "Slot"})
         QVERIFY2(report.contains(QLatin1String(title)), qPrintable(report));

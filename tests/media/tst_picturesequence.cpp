@@ -142,14 +142,15 @@ private slots:
         QTest::addColumn<ViewerCommand>("command");
         QTest::addColumn<int>("ownBlackScreenKey");
         const int none = int(Qt::NoModifier);
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << ViewerCommand::Previous << 0;
+        QTest::newRow("Backspace")
+            << int(Qt::Key_Backspace) << none << ViewerCommand::Previous << 0;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << ViewerCommand::Previous << 0;
         QTest::newRow("Left") << int(Qt::Key_Left) << none << ViewerCommand::Previous << 0;
         QTest::newRow("Up") << int(Qt::Key_Up) << none << ViewerCommand::Previous << 0;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << none << ViewerCommand::Close << 0;
         QTest::newRow("X") << int(Qt::Key_X) << none << ViewerCommand::Close << 0;
-        QTest::newRow("Shift+X") << int(Qt::Key_X) << int(Qt::ShiftModifier)
-                                 << ViewerCommand::Close << 0;
+        QTest::newRow("Shift+X") << int(Qt::Key_X) << int(Qt::ShiftModifier) << ViewerCommand::Close
+                                 << 0;
         QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << ViewerCommand::Next << 0;
         QTest::newRow("Right") << int(Qt::Key_Right) << none << ViewerCommand::Next << 0;
         QTest::newRow("Down") << int(Qt::Key_Down) << none << ViewerCommand::Next << 0;
@@ -163,15 +164,16 @@ private slots:
         QTest::newRow("B") << int(Qt::Key_B) << none << ViewerCommand::Next << 0;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << none << ViewerCommand::Next << 0;
         QTest::newRow("period") << int(Qt::Key_Period) << none << ViewerCommand::BlackScreen << 0;
-        QTest::newRow("keypad period") << int(Qt::Key_Period) << int(Qt::KeypadModifier)
-                                       << ViewerCommand::BlackScreen << 0;
+        QTest::newRow("keypad period")
+            << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ViewerCommand::BlackScreen << 0;
         QTest::newRow("own black-screen key")
             << int(Qt::Key_B) << none << ViewerCommand::BlackScreen << int('B');
         QTest::newRow("Shift alone")
             << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ViewerCommand::None << 0;
         QTest::newRow("Control alone")
             << int(Qt::Key_Control) << int(Qt::ControlModifier) << ViewerCommand::None << 0;
-        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << ViewerCommand::None << 0;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << ViewerCommand::None
+                                << 0;
     }
 
     void keys()

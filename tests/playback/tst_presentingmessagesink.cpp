@@ -80,10 +80,10 @@ private slots:
         const QString text = QStringLiteral("The file \"a.mp4\" cannot be found.\nLook again.");
         sink.showMessage(kind, text);
         QCOMPARE(boxes.messages, goesTo == "box" ? QStringList{text} : QStringList());
-        QCOMPARE(editorHost.notices,
-                 goesTo == "status line"
-                     ? QStringList{QStringLiteral("The file \"a.mp4\" cannot be found. Look again.")}
-                     : QStringList());
+        QCOMPARE(editorHost.notices, goesTo == "status line"
+                                         ? QStringList{QStringLiteral(
+                                               "The file \"a.mp4\" cannot be found. Look again.")}
+                                         : QStringList());
         QCOMPARE(presentationHost.notes, goesTo == "note" ? QStringList{text} : QStringList());
     }
 
