@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
+#include <QList>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,21 @@ constexpr int kDecodeLimitMb = 1024;
 // past it (a broken copy, a sparse file of gigabytes) is not read into memory at all.
 constexpr qint64 kLargestPictureFile = qint64(kDecodeLimitMb) * 1024 * 1024;
 constexpr int kDefaultDpi = 96;
+
+// The formats whose readers decode the picture from its own bytes alone. SVG is not among them:
+// its reader opens every file an <image> names, past our own opening that never blocks, so an
+// SVG from a received evening that names a named pipe or a terminal hung the program for good,
+// and one that names any other file reads it. Formats of plugins not known here are refused for
+// the same reason: a reader that follows references, or hands the file to a program, would not
+// show it by its name.
+bool readsOnlyItsOwnBytes(const QByteArray &format)
+{
+    static const QList<QByteArray> kSelfContained = {
+        "bmp", "cur", "gif", "icns", "ico", "jpeg", "pbm", "pgm",  "png",
+        "ppm", "tga", "tif", "tiff", "wbmp", "webp", "xbm", "xpm",
+    };
+    return kSelfContained.contains(format);
+}
 
 // A decoder leaves a picture without a stated resolution at the default of a new image; such a
 // picture counts as 96 dots per inch whatever the screen says.
@@ -41,10 +57,11 @@ bool CPicture::LoadFile(const QString &path, const DecodeSize &decodeSize)
     QFile file;
     if (!OpenForReading(file, path) || file.size() > kLargestPictureFile)
         return false;
-    // The decoders know their formats by the first bytes. A file none of them knows (a video, a
-    // raw or layered photo) is refused in a moment instead of being read in first, which took
-    // seconds for a few hundred megabytes, and a failed background is tried at every paint.
-    if (QImageReader::imageFormat(&file).isEmpty())
+    // The decoders know their formats by the first bytes, whatever the name says. A file none of
+    // them knows (a video, a raw or layered photo), or one of a format refused, is turned down
+    // in a moment instead of being read in first, which took seconds for a few hundred
+    // megabytes, and a failed background is tried at every paint.
+    if (!readsOnlyItsOwnBytes(QImageReader::imageFormat(&file)))
         return false;
     const QByteArray bytes = file.read(kLargestPictureFile);
     if (bytes.isEmpty())
@@ -63,22 +80,26 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Only the first bytes are looked at to name the format; no reader has parsed anything yet.
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!readsOnlyItsOwnBytes(format))
+        return false;
+    QImageReader reader(&buffer, format);
+    // The reader of the format named, never another one chosen by looking again.
+    reader.setAutoDetectImageFormat(false);
     // Camera pictures carry their orientation separately; show them upright as every viewer
     // does.
     reader.setAutoTransform(true);
-    // A JPEG is decoded at the reduced size directly, which skips most of the work, and keeps
-    // the resolution the file states; a vector picture is simply drawn at that size. Other
-    // formats are decoded whole and scaled here, once that resolution is read: their decoders'
-    // own scaling changes it or drops it, and with it the size every fit decision uses.
+    // A JPEG is decoded at the reduced size directly, which skips most of the work and keeps
+    // the resolution the file states. Other formats are decoded whole and scaled here, once
+    // that resolution is read: their decoders' own scaling changes it or drops it, and with it
+    // the size every fit decision uses.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize storedSize = reader.size();
     const QSize wholeSize = turned ? storedSize.transposed() : storedSize;
-    const QByteArray format = reader.format();
-    const bool vector = format == "svg" || format == "svgz";
     // Weighed before the decoder fills a canvas that a damaged or hostile header asks for.
     const QSize canvas = DecodedCanvasSize(bytes, format, wholeSize);
-    if (!HasDrawableSides(canvas) || (!vector && CanvasOutgrowsItsBytes(canvas, bytes, format)))
+    if (!HasDrawableSides(canvas) || CanvasOutgrowsItsBytes(canvas, bytes, format))
         return false;
     QSize wanted;
     if (decodeSize && wholeSize.isValid()) {
@@ -87,9 +108,7 @@ bool CPicture::LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize)
             wanted.height() > wholeSize.height() || wanted == wholeSize)
             wanted = QSize();
     }
-    if (vector && !wanted.isValid())
-        wanted = VectorRenderingSize(wholeSize);
-    const bool decoderScales = wanted.isValid() && (format == "jpeg" || vector);
+    const bool decoderScales = wanted.isValid() && format == "jpeg";
     if (decoderScales)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     QImage image = reader.read();

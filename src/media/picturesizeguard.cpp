@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -19,9 +17,6 @@ constexpr qint64 kMostPixelsPerByteJpeg = 2 * 512;
 constexpr qint64 kMostPixelsPerByteUncompressedBmp = 2 * 8;
 // 4 MB decoded: a header that states no more than this costs too little to weigh.
 constexpr qint64 kPixelsAlwaysDecoded = qint64(1024) * 1024;
-// Drawn at most this large, a vector picture is sharper than any screen shows and costs no
-// more than a camera picture.
-constexpr qint64 kLargestVectorRendering = qint64(4096) * 4096;
 
 constexpr int kLongestSide = 65535;
 
@@ -120,14 +115,4 @@ bool CanvasOutgrowsItsBytes(const QSize &canvas, const QByteArray &bytes, const 
     const qint64 pixels = pixelCount(canvas);
     return pixels > kPixelsAlwaysDecoded &&
            pixels / mostPixelsPerByte(bytes, format) >= bytes.size();
-}
-
-QSize VectorRenderingSize(const QSize &statedSize)
-{
-    const qint64 pixels = pixelCount(statedSize);
-    if (!statedSize.isValid() || pixels <= kLargestVectorRendering)
-        return QSize();
-    const double shrink = std::sqrt(double(kLargestVectorRendering) / double(pixels));
-    return QSize(std::max(1, int(statedSize.width() * shrink)),
-                 std::max(1, int(statedSize.height() * shrink)));
 }

@@ -23,7 +23,3 @@ bool HasDrawableSides(const QSize &size);
 // True when the canvas holds many more pixels than the densest coding of the format packs into
 // these bytes, and more than a picture too small to weigh.
 bool CanvasOutgrowsItsBytes(const QSize &canvas, const QByteArray &bytes, const QByteArray &format);
-
-// The size to draw a vector picture of the stated size at: no more than 4096 by 4096 pixels in
-// area. Invalid when the stated size is no larger than that.
-QSize VectorRenderingSize(const QSize &statedSize);

@@ -1,10 +1,55 @@
 #include "media/cpicture.h"
 #include "support/bytesread.h"
+#include "support/svgnamingapipe.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Tells whether anyone opened a named pipe for reading, and never leaves that reader waiting:
+// a writer stands ready at the other end, so a faulty load ends and the test fails instead of
+// hanging.
+class PipeReaderWatch
+{
+public:
+    explicit PipeReaderWatch(const QString &pipe) : m_pipe(QFile::encodeName(pipe))
+    {
+        m_writer = std::thread([this] {
+            const int fd = ::open(m_pipe.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd != -1 && !m_finishing.load())
+                m_opened = true;
+            if (fd != -1)
+                ::close(fd);
+        });
+    }
+    ~PipeReaderWatch()
+    {
+        // Our own reader lets the writer's open return.
+        m_finishing = true;
+        const int fd = ::open(m_pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_writer.join();
+        if (fd != -1)
+            ::close(fd);
+    }
+    bool openedSoFar() const { return m_opened.load(); }
+
+private:
+    QByteArray m_pipe;
+    std::atomic<bool> m_finishing{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_writer;
+};
+
+} // namespace
 
 class TestCPicture : public QObject
 {
@@ -219,13 +264,52 @@ private slots:
         QCOMPARE(picture.image().size(), QSize(1920, 1));
     }
 
-    void aVectorPictureStatingAHugeSizeIsDrawnSmaller()
+    // A reader that follows references opens files the evening names behind our back: an SVG
+    // naming a named pipe hung the program for good. Such pictures were drawn before, the huge
+    // vector picture among them; now none of them is a picture of an evening, whatever its name.
+    void aPictureThatCouldOpenOtherFilesIsRefused_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("SVG named .jpg naming a named pipe")
+            << WriteSvgNamingAPipe(QDir(m_folder.path()), QStringLiteral("dia.jpg"));
+        QTest::newRow("SVG named .svg") << fixture("vector-12000x12000.svg");
+        QTest::newRow("compressed SVG named .jpg") << fixture("compressed-vector.jpg");
+    }
+
+    void aPictureThatCouldOpenOtherFilesIsRefused()
+    {
+        QFETCH(QString, path);
+        const QString pipe = m_folder.filePath(QStringLiteral("pipe"));
+        PipeReaderWatch watch(pipe);
         CPicture picture;
-        QVERIFY(picture.LoadFile(fixture("vector-12000x12000.svg")));
-        QCOMPARE(picture.image().size(), QSize(4096, 4096));
-        // 12,000 pixels at 96 dots per inch.
-        QCOMPARE(picture.HimetricSize(), QSize(317500, 317500));
+        QVERIFY(picture.LoadFile(writePicture(QStringLiteral("before.png"), 8, 8, 0, "PNG")));
+        QVERIFY(!picture.LoadFile(path));
+        QVERIFY(!picture.IsLoaded());
+        QVERIFY2(!watch.openedSoFar(), "the named pipe was opened");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!picture.LoadBytes(file.readAll()));
+        QVERIFY(!watch.openedSoFar());
+    }
+
+    // The formats of real photos and drawings load by their content whatever they are named.
+    void aRealPictureStillLoadsByItsContent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("JPEG") << writePicture(QStringLiteral("photo.jpg"), 40, 30);
+        QTest::newRow("PNG named .jpg")
+            << writePicture(QStringLiteral("png.jpg"), 40, 30, 0, "PNG");
+        QTest::newRow("BMP") << writePicture(QStringLiteral("photo.bmp"), 40, 30, 0, "BMP");
+        QTest::newRow("PPM") << writePicture(QStringLiteral("photo.ppm"), 40, 30, 0, "PPM");
+        QTest::newRow("XPM") << writePicture(QStringLiteral("photo.xpm"), 40, 30, 0, "XPM");
+    }
+
+    void aRealPictureStillLoadsByItsContent()
+    {
+        QFETCH(QString, path);
+        CPicture picture;
+        QVERIFY(picture.LoadFile(path));
+        QCOMPARE(picture.image().size(), QSize(40, 30));
     }
 
     void drawingWithoutAPictureDrawsNothing()

@@ -126,13 +126,6 @@ private slots:
         QVERIFY(!HasDrawableSides(QSize(65536, 1)));
         QVERIFY(!HasDrawableSides(QSize(1, 65536)));
     }
-
-    void aHugeVectorPictureIsDrawnAtMost4096Squared()
-    {
-        QCOMPARE(VectorRenderingSize(QSize(12000, 12000)), QSize(4096, 4096));
-        QCOMPARE(VectorRenderingSize(QSize(16000, 4000)), QSize(8192, 2048));
-        QVERIFY(!VectorRenderingSize(QSize(1920, 1080)).isValid());
-    }
 };
 
 QTEST_MAIN(TestPictureSizeGuard)
