@@ -1,5 +1,6 @@
 #include "presentation/presentationbackground.h"
 
+#include "media/picturefit.h"
 #include "playback/seriespaths.h"
 #include "presentation/backgroundcomposition.h"
 #include "presentation/driveletterrule.h"
@@ -15,7 +16,33 @@ QString localPathOf(const VorlentDataset &project, const QString &storedPath)
     return ProjectPathResolver(project).toLocalPath(storedPath);
 }
 
+FillMode fillModeOf(const VorlentDataset &project)
+{
+    return FillModeFromSetting(project.AchtergrondAfbeeldingUitvullen);
+}
+
 } // namespace
+
+QSize BackgroundDecodeSize(const QSize &wholeSize, const QSize &shape, const QSize &frameSize,
+                           FillMode mode)
+{
+    // Every content rectangle lies inside the frame, so what the frame shows is the most any
+    // of them does.
+    const PixelRect frame{0, 0, frameSize.width(), frameSize.height()};
+    PixelRect drawn = frame;
+    switch (mode) {
+    case FillMode::FillNormal:
+        drawn = FitRect(frame, shape.width(), shape.height());
+        break;
+    case FillMode::FillStretch:
+        break;
+    case FillMode::FillZoom:
+        drawn = CoverRect(frame, shape.width(), shape.height());
+        break;
+    }
+    const QSize size = QSize(drawn.width(), drawn.height()).boundedTo(wholeSize);
+    return size.isEmpty() ? wholeSize : size;
+}
 
 QString BackgroundLocalPath(const VorlentDataset &project)
 {
@@ -26,37 +53,75 @@ QString BackgroundLocalPath(const VorlentDataset &project)
 }
 
 void PresentationBackground::loadAtPlacement(const VorlentDataset &project,
-                                             const QString &driveSource)
+                                             const QString &driveSource, const QSize &frameSize)
 {
     if (project.Achtergrond.isEmpty()) {
-        load(project, QString());
+        load(project, QString(), frameSize);
         return;
     }
     load(project,
-         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, driveSource));
+         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, driveSource),
+         frameSize);
 }
 
-void PresentationBackground::reloadIfChanged(const VorlentDataset &project)
+void PresentationBackground::reloadIfChanged(const VorlentDataset &project, const QSize &frameSize)
 {
-    if (project.Achtergrond == m_loadedBackground)
+    if (project.Achtergrond == m_loadedBackground) {
+        sharpenFor(project, frameSize);
         return;
+    }
     // While painting, a portable path loses its drive letter; only placement knows the drive.
     if (!m_failedFile.path.isEmpty() && stampOf(BackgroundLocalPath(project)) == m_failedFile)
         return;
     load(project,
-         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString()));
+         ApplyDriveLetterRule(project.Achtergrond, project.NegeerSchijfletters != 0, QString()),
+         frameSize);
 }
 
-void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath)
+void PresentationBackground::load(const VorlentDataset &project, const QString &storedPath,
+                                  const QSize &frameSize)
 {
     forget();
     if (storedPath.isEmpty())
         return;
     const QString localPath = localPathOf(project, storedPath);
-    const bool loaded = m_picture.LoadFile(localPath);
+    const FillMode mode = fillModeOf(project);
+    const bool loaded = m_picture.LoadFile(localPath, [&frameSize, mode](const QSize &whole) {
+        return BackgroundDecodeSize(whole, whole, frameSize, mode);
+    });
     m_loadedBackground = loaded || !m_failedLoadRetried ? project.Achtergrond : QString();
-    if (!loaded)
+    if (!loaded) {
         m_failedFile = stampOf(localPath);
+        return;
+    }
+    m_loadedPath = localPath;
+    // The fit is decided by the size in hundredths of a millimetre, known only now; a picture
+    // stating different resolutions across and down is drawn wider or higher than its pixels.
+    sharpenFor(project, frameSize);
+}
+
+void PresentationBackground::sharpenFor(const VorlentDataset &project, const QSize &frameSize)
+{
+    if (!m_picture.IsLoaded())
+        return;
+    const QSize whole = m_picture.WholePixelSize();
+    const QSize shape = m_picture.HimetricSize();
+    const FillMode mode = fillModeOf(project);
+    const QSize wanted = BackgroundDecodeSize(whole, shape, frameSize, mode);
+    const QSize held = DecodedSize();
+    // A pixel more is the rounding of the two sizes, not a sharper picture.
+    if ((wanted.width() <= held.width() + 1 && wanted.height() <= held.height() + 1) ||
+        wanted == m_sharpenFailed)
+        return;
+    CPicture sharper;
+    if (!sharper.LoadFile(m_loadedPath, [&wanted](const QSize &) { return wanted; }) ||
+        sharper.WholePixelSize() != whole) {
+        m_sharpenFailed = wanted;
+        return;
+    }
+    m_picture = std::move(sharper);
+    ++m_pictureGeneration;
+    m_cacheValid = false;
 }
 
 PresentationBackground::FileStamp PresentationBackground::stampOf(const QString &localPath)
@@ -72,6 +137,8 @@ void PresentationBackground::forget()
     m_composed = QImage();
     m_picture.Release();
     m_loadedBackground.clear();
+    m_loadedPath.clear();
+    m_sharpenFailed = QSize();
     m_failedFile = FileStamp();
 }
 

@@ -72,7 +72,7 @@ ScreenLayout PresentationRenderer::place(const VorlentDataset &project, const QS
 {
     ScreenLayout placed;
     placed.client = {0, 0, clientSize.width(), clientSize.height()};
-    m_background.loadAtPlacement(project, m_driveSource);
+    m_background.loadAtPlacement(project, m_driveSource, clientSize);
     RunLayoutPass(placed, project, m_background.IsLoaded(), m_background.HimetricSize());
     m_fonts.update(project, placed.content.height(), m_dpi, fontHiRes(project));
     return placed;
@@ -82,7 +82,7 @@ ScreenLayout PresentationRenderer::layout(const VorlentDataset &project, const Q
 {
     ScreenLayout laidOut;
     laidOut.client = {0, 0, size.width(), size.height()};
-    m_background.reloadIfChanged(project);
+    m_background.reloadIfChanged(project, size);
     RunLayoutPass(laidOut, project, m_background.IsLoaded(), m_background.HimetricSize());
     m_fonts.update(project, laidOut.content.height(), m_dpi, fontHiRes(project));
     return laidOut;

@@ -1,3 +1,6 @@
+#include "support/svgnamingapipe.h"
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -59,6 +62,29 @@ private slots:
         QCOMPARE(old.size(),
                  QSize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1).toInt()));
         QVERIFY(old == converted);
+    }
+
+    // An SVG named like a photo that names a named pipe hung the export for good. It is no
+    // picture of an evening: the frame has the background colour, as without a picture, and a
+    // real photo in its place is drawn.
+    void aBackgroundThatCouldOpenOtherFilesIsNotDrawn()
+    {
+        const QByteArray rows = "Titel\tClubavond\n0\tOpening\t@gong\t\t0\n";
+        WriteSvgNamingAPipe(QDir(m_folder.path()), "dia.jpg");
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::darkYellow);
+        QVERIFY(photo.save(m_folder.filePath("foto.jpg")));
+        writeProject("svg.vrl", "Achtergrond\tdia.jpg\n" + rows);
+        writeProject("foto.vrl", "Achtergrond\tfoto.jpg\n" + rows);
+        writeProject("geen.vrl", rows);
+        QCOMPARE(render("svg.vrl", "svg.png", "320x200"), 0);
+        QCOMPARE(render("foto.vrl", "foto.png", "320x200"), 0);
+        QCOMPARE(render("geen.vrl", "geen.png", "320x200"), 0);
+        const QImage svg(m_folder.filePath("svg.png"));
+        const QImage none(m_folder.filePath("geen.png"));
+        QVERIFY(!svg.isNull());
+        QVERIFY(svg == none);
+        QVERIFY(QImage(m_folder.filePath("foto.png")) != none);
     }
 };
 

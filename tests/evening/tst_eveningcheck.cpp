@@ -6,6 +6,7 @@
 #include "support/isolatedsettings.h"
 #include "support/recordingmessagesink.h"
 #include "support/shortwav.h"
+#include "support/svgnamingapipe.h"
 
 #include <QDir>
 #include <QImage>
@@ -462,6 +463,33 @@ private slots:
                      output.contains("text/plain"),
                  qPrintable(output));
         QCOMPARE(runCheck(m_folder.filePath("lees/avond.vrl"), &output, "C.UTF-8", true), 0);
+    }
+
+    // An SVG named like a photo that names a named pipe hung the check for good: its reader
+    // opened the pipe and waited for a writer. It is no picture of an evening; a photo is.
+    void aBackgroundThatCouldOpenOtherFilesIsNamedAtOnce_data()
+    {
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("SVG named .jpg naming a named pipe") << true;
+        QTest::newRow("JPEG") << false;
+    }
+    void aBackgroundThatCouldOpenOtherFilesIsNamedAtOnce()
+    {
+        QFETCH(bool, svg);
+        QDir folder(m_folder.filePath("svg"));
+        QVERIFY(folder.mkpath("."));
+        QFile::remove(folder.filePath("dia.jpg"));
+        if (svg)
+            WriteSvgNamingAPipe(folder, "dia.jpg");
+        else
+            writePicture("svg/dia.jpg");
+        write("svg/avond.vrl", kInside + "Achtergrond\tdia.jpg\n0\tFoto\t../foto/echt.jpg\t\t0\n");
+        writePicture("foto/echt.jpg");
+        QString output;
+        QCOMPARE(runCheck(folder.filePath("avond.vrl"), &output), svg ? 1 : 0);
+        QCOMPARE(output.contains("background picture cannot be read as a picture: " +
+                                 folder.filePath("dia.jpg")),
+                 svg);
     }
 
     void exitStatusOfTheProgram()

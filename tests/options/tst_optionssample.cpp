@@ -34,7 +34,7 @@ QString writePortrait(const QString &path)
 QImage presentationBackground(const VorlentDataset &project, const QSize &size)
 {
     PresentationBackground background;
-    background.reloadIfChanged(project);
+    background.reloadIfChanged(project, size);
     PixelRect content{0, 0, size.width(), size.height()};
     return background.compose(project, size, content).copy();
 }
