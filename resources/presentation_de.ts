@@ -12,6 +12,10 @@
         <translation>Es ist nicht genug Speicher für ein Bild von %1x%2 Pixeln vorhanden.</translation>
     </message>
     <message>
+        <source>The background picture %1 cannot be read as a picture; the frame has the background colour.</source>
+        <translation>Das Hintergrundbild %1 lässt sich nicht als Bild lesen; das Bild zeigt stattdessen die Hintergrundfarbe.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Er is niet genoeg geheugen voor een afbeelding van %1x%2 pixels.</translation>
     </message>
     <message>
+        <source>The background picture %1 cannot be read as a picture; the frame has the background colour.</source>
+        <translation>De achtergrondafbeelding %1 is niet als afbeelding te lezen; het beeld krijgt de achtergrondkleur.</translation>
+    </message>
+    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan niet geschreven worden: %2</translation>
     </message>

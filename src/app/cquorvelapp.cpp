@@ -284,10 +284,13 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
         return 2;
     }
     QString error;
-    if (!ExportPresentationPng(m_state.current, line.outputPath, line.size, &error)) {
+    QString note;
+    if (!ExportPresentationPng(m_state.current, line.outputPath, line.size, &error, &note)) {
         err << "vorlent: " << error << '\n';
         return 1;
     }
+    if (!note.isEmpty())
+        err << "vorlent: " << note << '\n';
     return 0;
 }
 

@@ -1,11 +1,13 @@
 #include "presentation/pngexport.h"
 
+#include "presentation/presentationbackground.h"
 #include "presentation/presentationrenderer.h"
 #include "presentation/tokenexpander.h"
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -20,10 +22,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("PngExport", text);
 }
 
-void setError(QString *errorMessage, const QString &text)
+void setMessage(QString *message, const QString &text)
 {
-    if (errorMessage)
-        *errorMessage = text;
+    if (message)
+        *message = text;
 }
 
 } // namespace
@@ -43,11 +45,12 @@ bool ParseExportSize(const QString &text, QSize *size)
 }
 
 bool ExportPresentationPng(const VorlentDataset &project, const QString &outputPath,
-                           const QSize &size, QString *errorMessage)
+                           const QSize &size, QString *errorMessage, QString *note)
 {
+    setMessage(note, QString());
     if (size.width() < 1 || size.height() < 1 || size.width() > kMaxExportSide ||
         size.height() > kMaxExportSide) {
-        setError(errorMessage, tr("The size %1x%2 cannot be used: each side must lie between 1 "
+        setMessage(errorMessage, tr("The size %1x%2 cannot be used: each side must lie between 1 "
                                   "and %3 pixels.")
                                    .arg(size.width())
                                    .arg(size.height())
@@ -62,26 +65,31 @@ bool ExportPresentationPng(const VorlentDataset &project, const QString &outputP
     QImage frame;
     renderer.renderInto(frame, project, size);
     if (frame.isNull()) {
-        setError(errorMessage, tr("There is not enough memory for a picture of %1x%2 pixels.")
+        setMessage(errorMessage, tr("There is not enough memory for a picture of %1x%2 pixels.")
                                    .arg(size.width())
                                    .arg(size.height()));
         return false;
     }
 
+    if (!project.Achtergrond.isEmpty() && !renderer.background().IsLoaded())
+        setMessage(note, tr("The background picture %1 cannot be read as a picture; the frame has "
+                          "the background colour.")
+                           .arg(QDir::toNativeSeparators(BackgroundLocalPath(project))));
+
     QSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setMessage(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     QImageWriter writer(&file, "png");
     if (!writer.write(frame)) {
         file.cancelWriting();
-        setError(errorMessage,
+        setMessage(errorMessage,
                  tr("%1 cannot be written: %2").arg(outputPath, writer.errorString()));
         return false;
     }
     if (!file.commit()) {
-        setError(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setMessage(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     return true;

@@ -20,7 +20,8 @@ class TestRenderPng : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    int render(const QString &project, const QString &picture, const QString &size)
+    int render(const QString &project, const QString &picture, const QString &size,
+               QString *errors = nullptr)
     {
         QProcess process;
         process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
@@ -29,10 +30,15 @@ class TestRenderPng : public QObject
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Its messages in English, whatever the machine speaks.
+        environment.remove("LANGUAGE");
+        environment.insert("LC_ALL", "C.UTF-8");
         process.setProcessEnvironment(environment);
         process.start();
         if (!process.waitForFinished(20000))
             return -1;
+        if (errors)
+            *errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitCode();
     }
 
@@ -65,8 +71,8 @@ private slots:
     }
 
     // An SVG named like a photo that names a named pipe hung the export for good. It is no
-    // picture of an evening: the frame has the background colour, as without a picture, and a
-    // real photo in its place is drawn.
+    // picture of an evening: the frame has the background colour, as without a picture, and
+    // the user is told; a real photo in its place is drawn.
     void aBackgroundThatCouldOpenOtherFilesIsNotDrawn()
     {
         const QByteArray rows = "Titel\tClubavond\n0\tOpening\t@gong\t\t0\n";
@@ -77,8 +83,13 @@ private slots:
         writeProject("svg.vrl", "Achtergrond\tdia.jpg\n" + rows);
         writeProject("foto.vrl", "Achtergrond\tfoto.jpg\n" + rows);
         writeProject("geen.vrl", rows);
-        QCOMPARE(render("svg.vrl", "svg.png", "320x200"), 0);
-        QCOMPARE(render("foto.vrl", "foto.png", "320x200"), 0);
+        QString errors;
+        QCOMPARE(render("svg.vrl", "svg.png", "320x200", &errors), 0);
+        QVERIFY2(errors.contains("The background picture " + m_folder.filePath("dia.jpg") +
+                                 " cannot be read as a picture"),
+                 qPrintable(errors));
+        QCOMPARE(render("foto.vrl", "foto.png", "320x200", &errors), 0);
+        QVERIFY2(!errors.contains("background picture"), qPrintable(errors));
         QCOMPARE(render("geen.vrl", "geen.png", "320x200"), 0);
         const QImage svg(m_folder.filePath("svg.png"));
         const QImage none(m_folder.filePath("geen.png"));

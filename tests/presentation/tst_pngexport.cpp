@@ -43,9 +43,11 @@ private slots:
         QVERIFY(loadDemo(project));
         const QString output = m_folder.filePath(QStringLiteral("avond.png"));
         QString error;
-        QVERIFY2(ExportPresentationPng(project, output, QSize(1280, 720), &error),
+        QString note = QStringLiteral("left from before");
+        QVERIFY2(ExportPresentationPng(project, output, QSize(1280, 720), &error, &note),
                  qPrintable(error));
         QVERIFY(error.isEmpty());
+        QVERIFY(note.isEmpty());
 
         const QImage frame(output);
         QCOMPARE(frame.size(), QSize(1280, 720));
