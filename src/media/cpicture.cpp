@@ -34,7 +34,7 @@ constexpr int kDefaultDpi = 96;
 bool readsOnlyItsOwnBytes(const QByteArray &format)
 {
     static const QList<QByteArray> kSelfContained = {
-        "bmp", "cur", "gif", "icns", "ico", "jpeg", "pbm", "pgm",  "png",
+        "bmp", "cur", "gif", "icns", "ico",  "jpeg", "pbm", "pgm", "png",
         "ppm", "tga", "tif", "tiff", "wbmp", "webp", "xbm", "xpm",
     };
     return kSelfContained.contains(format);

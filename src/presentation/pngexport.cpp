@@ -51,10 +51,10 @@ bool ExportPresentationPng(const VorlentDataset &project, const QString &outputP
     if (size.width() < 1 || size.height() < 1 || size.width() > kMaxExportSide ||
         size.height() > kMaxExportSide) {
         setMessage(errorMessage, tr("The size %1x%2 cannot be used: each side must lie between 1 "
-                                  "and %3 pixels.")
-                                   .arg(size.width())
-                                   .arg(size.height())
-                                   .arg(kMaxExportSide));
+                                    "and %3 pixels.")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(kMaxExportSide));
         return false;
     }
 
@@ -66,30 +66,32 @@ bool ExportPresentationPng(const VorlentDataset &project, const QString &outputP
     renderer.renderInto(frame, project, size);
     if (frame.isNull()) {
         setMessage(errorMessage, tr("There is not enough memory for a picture of %1x%2 pixels.")
-                                   .arg(size.width())
-                                   .arg(size.height()));
+                                     .arg(size.width())
+                                     .arg(size.height()));
         return false;
     }
 
     if (!project.Achtergrond.isEmpty() && !renderer.background().IsLoaded())
         setMessage(note, tr("The background picture %1 cannot be read as a picture; the frame has "
-                          "the background colour.")
-                           .arg(QDir::toNativeSeparators(BackgroundLocalPath(project))));
+                            "the background colour.")
+                             .arg(QDir::toNativeSeparators(BackgroundLocalPath(project))));
 
     QSaveFile file(outputPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        setMessage(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setMessage(errorMessage,
+                   tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     QImageWriter writer(&file, "png");
     if (!writer.write(frame)) {
         file.cancelWriting();
         setMessage(errorMessage,
-                 tr("%1 cannot be written: %2").arg(outputPath, writer.errorString()));
+                   tr("%1 cannot be written: %2").arg(outputPath, writer.errorString()));
         return false;
     }
     if (!file.commit()) {
-        setMessage(errorMessage, tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
+        setMessage(errorMessage,
+                   tr("%1 cannot be written: %2").arg(outputPath, file.errorString()));
         return false;
     }
     return true;

@@ -97,7 +97,7 @@ private:
     CPicture m_picture;
     QString m_loadedBackground;
     QString m_loadedPath;   // the local file the held picture came from
-    QSize m_sharpenFailed; // the decoding size that the file no longer gave
+    QSize m_sharpenFailed;  // the decoding size that the file no longer gave
     FileStamp m_failedFile; // empty path: no failed load to remember
     quint64 m_pictureGeneration = 0;
     bool m_cachingEnabled = true;

@@ -72,8 +72,9 @@ private slots:
         QFETCH(QSize, shape);
         QFETCH(int, fillMode);
         QFETCH(QSize, decoded);
-        QCOMPARE(BackgroundDecodeSize(whole, shape, QSize(1920, 1080), FillModeFromSetting(fillMode)),
-                 decoded);
+        QCOMPARE(
+            BackgroundDecodeSize(whole, shape, QSize(1920, 1080), FillModeFromSetting(fillMode)),
+            decoded);
     }
 
     // Decoded whole, a 16000 by 16000 photo took 1.24 GB as background.
