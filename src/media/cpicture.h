@@ -29,7 +29,9 @@ public:
     // program. Called once at start-up, before anything is decoded.
     static void AllowCameraSizedPictures();
 
-    // Both release the held picture first; after a failure nothing is held.
+    // Both release the held picture first; after a failure nothing is held. The format is told
+    // by the bytes, never the name, and only formats whose readers read nothing but those bytes
+    // are decoded: an SVG, which opens the files it names, is no picture of an evening.
     bool LoadFile(const QString &path, const DecodeSize &decodeSize = {});
     bool LoadBytes(const QByteArray &bytes, const DecodeSize &decodeSize = {});
     void Release();

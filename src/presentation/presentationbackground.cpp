@@ -40,8 +40,8 @@ QSize BackgroundDecodeSize(const QSize &wholeSize, const QSize &shape, const QSi
         drawn = CoverRect(frame, shape.width(), shape.height());
         break;
     }
-    const QSize size = QSize(drawn.width(), drawn.height()).boundedTo(wholeSize);
-    return size.isEmpty() ? wholeSize : size;
+    // A frame not laid out yet shows nothing; its first paint at a real size decodes again.
+    return QSize(drawn.width(), drawn.height()).expandedTo(QSize(1, 1)).boundedTo(wholeSize);
 }
 
 QString BackgroundLocalPath(const VorlentDataset &project)

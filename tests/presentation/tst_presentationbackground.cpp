@@ -50,31 +50,33 @@ private slots:
         QTest::addColumn<QSize>("whole");
         QTest::addColumn<QSize>("shape");
         QTest::addColumn<int>("fillMode");
+        QTest::addColumn<QSize>("frame");
         QTest::addColumn<QSize>("decoded");
         const QSize square(16000, 16000);
         const QSize panorama(16000, 4000);
-        QTest::newRow("square, fitted") << square << square << 0 << QSize(1080, 1080);
-        QTest::newRow("square, stretched") << square << square << 1 << QSize(1920, 1080);
-        QTest::newRow("square, zoomed") << square << square << 2 << QSize(1920, 1920);
-        QTest::newRow("panorama, fitted") << panorama << panorama << 0 << QSize(1920, 480);
-        QTest::newRow("panorama, zoomed") << panorama << panorama << 2 << QSize(4320, 1080);
+        const QSize hd(1920, 1080);
+        QTest::newRow("square, fitted") << square << square << 0 << hd << QSize(1080, 1080);
+        QTest::newRow("square, stretched") << square << square << 1 << hd << QSize(1920, 1080);
+        QTest::newRow("square, zoomed") << square << square << 2 << hd << QSize(1920, 1920);
+        QTest::newRow("panorama, fitted") << panorama << panorama << 0 << hd << QSize(1920, 480);
+        QTest::newRow("panorama, zoomed") << panorama << panorama << 2 << hd << QSize(4320, 1080);
         QTest::newRow("smaller than the frame")
-            << QSize(800, 600) << QSize(800, 600) << 2 << QSize(800, 600);
+            << QSize(800, 600) << QSize(800, 600) << 2 << hd << QSize(800, 600);
         QTest::newRow("narrower than the frame, stretched")
-            << QSize(1000, 9000) << QSize(1000, 9000) << 1 << QSize(1000, 1080);
+            << QSize(1000, 9000) << QSize(1000, 9000) << 1 << hd << QSize(1000, 1080);
         // 300 dots per inch across and 100 down: square on the screen.
         QTest::newRow("unequal resolutions")
-            << QSize(3000, 1000) << QSize(25400, 25400) << 0 << QSize(1080, 1000);
+            << QSize(3000, 1000) << QSize(25400, 25400) << 0 << hd << QSize(1080, 1000);
+        QTest::newRow("no frame yet") << square << square << 0 << QSize(0, 0) << QSize(1, 1);
     }
     void theDecodingSizeIsWhatTheFrameShows()
     {
         QFETCH(QSize, whole);
         QFETCH(QSize, shape);
         QFETCH(int, fillMode);
+        QFETCH(QSize, frame);
         QFETCH(QSize, decoded);
-        QCOMPARE(
-            BackgroundDecodeSize(whole, shape, QSize(1920, 1080), FillModeFromSetting(fillMode)),
-            decoded);
+        QCOMPARE(BackgroundDecodeSize(whole, shape, frame, FillModeFromSetting(fillMode)), decoded);
     }
 
     // Decoded whole, a 16000 by 16000 photo took 1.24 GB as background.
