@@ -129,9 +129,10 @@ std::optional<qint64> ReadMediaLengthMs(const QString &path)
     return ReadMediaLengthMs(path, helper);
 }
 
-QString MediaLengthHelperPath()
+QString MediaLengthHelperPath(const QString &executableFolder)
 {
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder =
+        executableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : executableFolder;
     const QString installed =
         QDir::cleanPath(folder + QStringLiteral("/../libexec/vorlent/") + kHelperName);
     for (const QString &candidate : {QDir(folder).filePath(kHelperName), installed}) {

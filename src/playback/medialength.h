@@ -23,9 +23,10 @@ std::optional<qint64> ReadMediaLengthMs(const QString &path, const QString &help
 // The same with the helper installed with the program.
 std::optional<qint64> ReadMediaLengthMs(const QString &path);
 
-// The first runnable one of <folder of the executable>/vorlent-medialength and
-// <prefix>/libexec/vorlent/vorlent-medialength; empty when neither is.
-QString MediaLengthHelperPath();
+// The first runnable one of <executableFolder>/vorlent-medialength and
+// <prefix>/libexec/vorlent/vorlent-medialength; empty when neither is. The program's own
+// folder when none is given.
+QString MediaLengthHelperPath(const QString &executableFolder = QString());
 
 // What the helper printed: the milliseconds as decimal digits and a line end; none for
 // anything else and for lengths beyond kMaxMediaLengthMs.
