@@ -23,12 +23,6 @@ constexpr int kLoaderFailedExit = 127;
 
 std::atomic<bool> sandboxUsable{true};
 
-QString bubblewrap()
-{
-    static const QString found = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
-    return found;
-}
-
 // The sandbox of GNOME's thumbnailers: the system's programs and libraries read-only, no
 // network or other namespaces shared, nothing of the home but the one file, and gone with us.
 QStringList sandboxed(const QString &helper, const QString &file)
@@ -92,8 +86,14 @@ bool isRunnable(const QString &path)
 
 } // namespace
 
+QString BubblewrapOnPath()
+{
+    static const QString found = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    return found;
+}
+
 std::optional<qint64> ReadMediaLengthMs(const QString &path, const QString &helperPath,
-                                        const std::atomic<bool> *stop)
+                                        const std::atomic<bool> *stop, const QString &sandbox)
 {
     // A pipe or a device would keep the reader waiting, in the sandbox as well.
     const QFileInfo file(path);
@@ -101,7 +101,6 @@ std::optional<qint64> ReadMediaLengthMs(const QString &path, const QString &help
         return std::nullopt;
     const QString local = file.canonicalFilePath();
     HelperRun run;
-    const QString sandbox = bubblewrap();
     if (!sandbox.isEmpty() && sandboxUsable.load()) {
         run = runHelper(sandbox, sandboxed(QFileInfo(helperPath).canonicalFilePath(), local), stop);
         const bool refused = run.finished && run.output.isEmpty() &&

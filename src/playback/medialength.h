@@ -7,6 +7,9 @@
 #include <atomic>
 #include <optional>
 
+// bwrap as found on the PATH; empty when it is not installed.
+QString BubblewrapOnPath();
+
 // A length beyond a day is no film of an evening but a damaged or made-up header.
 constexpr qint64 kMaxMediaLengthMs = 24LL * 60 * 60 * 1000;
 // How long one file may take before its reader is killed and the file has no length.
@@ -17,9 +20,11 @@ constexpr int kMediaLengthTimeoutMs = 5000;
 // can make a media reader grow without end or wait for good; none for anything that is not a
 // timed medium, for a helper that fails, hangs or is killed, and for a length beyond a day.
 // It blocks for up to kMediaLengthTimeoutMs: call it off the user-interface thread. stop, when
-// given and set, kills the helper at once.
+// given and set, kills the helper at once. sandbox: bubblewrap's program; none runs the helper
+// with its own limits only.
 std::optional<qint64> ReadMediaLengthMs(const QString &path, const QString &helperPath,
-                                        const std::atomic<bool> *stop = nullptr);
+                                        const std::atomic<bool> *stop = nullptr,
+                                        const QString &sandbox = BubblewrapOnPath());
 // The same with the helper installed with the program.
 std::optional<qint64> ReadMediaLengthMs(const QString &path);
 

@@ -213,8 +213,29 @@ private slots:
         QFETCH(QByteArray, body);
         const QString helper = path(QStringLiteral("failing-%1.sh").arg(QTest::currentDataTag()));
         QVERIFY(WriteScript(helper, body));
-        QCOMPARE(ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper),
+        // Outside the sandbox: a fake helper of its own tells nothing about bubblewrap.
+        QCOMPARE(ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper,
+                                   nullptr, QString()),
                  std::nullopt);
+    }
+
+    void theSandboxShowsTheHelperOnlyItsFile()
+    {
+        const QString sandbox = BubblewrapOnPath();
+        if (sandbox.isEmpty())
+            QSKIP("bwrap is not installed (package bubblewrap): the helper runs without a sandbox");
+        const QString outside = path(QStringLiteral("beside.txt"));
+        QVERIFY(WriteFile(outside, "private\n"));
+        const QString helper = path(QStringLiteral("looking.sh"));
+        QVERIFY(WriteScript(helper, "[ -e '" + QFile::encodeName(outside) +
+                                        "' ] && exit 4\n[ -r \"$1\" ] || exit 5\n"
+                                        // no network but its own loopback
+                                        "[ \"$(grep -c : /proc/net/dev)\" = 1 ] || exit 6\n"
+                                        "echo 500\n"));
+        const QString sound = QStringLiteral(VORLENT_FIXTURES "/playback/half.wav");
+        QCOMPARE(ReadMediaLengthMs(sound, helper, nullptr, sandbox), std::optional<qint64>(500));
+        // The same helper outside the sandbox sees the file beside it.
+        QCOMPARE(ReadMediaLengthMs(sound, helper, nullptr, QString()), std::nullopt);
     }
 
     void aHelperThatHangsIsKilledAfterItsTime()
@@ -223,7 +244,8 @@ private slots:
         const QString helper = path(QStringLiteral("hanging.sh"));
         QVERIFY(WriteScript(helper, "echo $$ > '" + QFile::encodeName(pidFile) +
                                         "'\nexec sleep 60\n"));
-        QCOMPARE(ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper),
+        QCOMPARE(ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper,
+                                   nullptr, QString()),
                  std::nullopt);
         const qint64 helperPid = WrittenPid(pidFile);
         QVERIFY(helperPid > 0);
@@ -238,7 +260,7 @@ private slots:
                                         "'\nexec sleep 60\n"));
         auto cache = std::make_unique<MediaLengthCache>(
             [helper](const QString &file, const std::atomic<bool> &stop) {
-                return ReadMediaLengthMs(file, helper, &stop);
+                return ReadMediaLengthMs(file, helper, &stop, QString());
             });
         bool pending = false;
         QCOMPARE(cache->length(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), &pending),
