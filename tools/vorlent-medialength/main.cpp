@@ -22,6 +22,19 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+// AddressSanitizer reserves terabytes of address space before main: a limit on it would fail
+// every allocation of a sanitizer build, which then keeps only the limits of time.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORLENT_LIMIT_ADDRESS_SPACE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORLENT_LIMIT_ADDRESS_SPACE 0
+#endif
+#endif
+#ifndef VORLENT_LIMIT_ADDRESS_SPACE
+#define VORLENT_LIMIT_ADDRESS_SPACE 1
+#endif
+
 namespace {
 
 constexpr int kNoLength = 3;
@@ -53,8 +66,10 @@ int interruptAfterDeadline(void *deadline)
 
 void limitResources()
 {
-    const rlimit memory{kMemoryBytes, kMemoryBytes};
-    setrlimit(RLIMIT_AS, &memory);
+    if (VORLENT_LIMIT_ADDRESS_SPACE) {
+        const rlimit memory{kMemoryBytes, kMemoryBytes};
+        setrlimit(RLIMIT_AS, &memory);
+    }
     const rlimit processor{kProcessorSeconds, kProcessorSeconds};
     setrlimit(RLIMIT_CPU, &processor);
     const rlimit noCore{0, 0};
