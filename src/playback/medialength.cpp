@@ -103,8 +103,9 @@ std::optional<qint64> ReadMediaLengthMs(const QString &path, const QString &help
     HelperRun run;
     if (!sandbox.isEmpty() && sandboxUsable.load()) {
         run = runHelper(sandbox, sandboxed(QFileInfo(helperPath).canonicalFilePath(), local), stop);
-        const bool refused = run.finished && run.output.isEmpty() &&
-                             (run.exitCode == kSandboxFailedExit || run.exitCode == kLoaderFailedExit);
+        const bool refused =
+            run.finished && run.output.isEmpty() &&
+            (run.exitCode == kSandboxFailedExit || run.exitCode == kLoaderFailedExit);
         if (refused) {
             qCWarning(lcPlayback) << "lengths of films and sounds are read without a sandbox:"
                                   << sandbox << "cannot set one up here";

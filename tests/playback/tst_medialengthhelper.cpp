@@ -137,7 +137,8 @@ private slots:
                                               noise.size() / 4);
         QVERIFY(WriteFile(path(QStringLiteral("random.ts")), noise));
         const QByteArray pipe = QFile::encodeName(path(QStringLiteral("pipe.ts")));
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(pipe)) || ::mkfifo(pipe.constData(), 0600) == 0);
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(pipe)) ||
+                ::mkfifo(pipe.constData(), 0600) == 0);
         QVERIFY(WriteFile(path(name), content));
 
         QElapsedTimer clock;
@@ -242,8 +243,8 @@ private slots:
     {
         const QString pidFile = path(QStringLiteral("hanging.pid"));
         const QString helper = path(QStringLiteral("hanging.sh"));
-        QVERIFY(WriteScript(helper, "echo $$ > '" + QFile::encodeName(pidFile) +
-                                        "'\nexec sleep 60\n"));
+        QVERIFY(
+            WriteScript(helper, "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 60\n"));
         QCOMPARE(ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper,
                                    nullptr, QString()),
                  std::nullopt);
@@ -256,8 +257,8 @@ private slots:
     {
         const QString pidFile = path(QStringLiteral("cache.pid"));
         const QString helper = path(QStringLiteral("cache-hanging.sh"));
-        QVERIFY(WriteScript(helper, "echo $$ > '" + QFile::encodeName(pidFile) +
-                                        "'\nexec sleep 60\n"));
+        QVERIFY(
+            WriteScript(helper, "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 60\n"));
         auto cache = std::make_unique<MediaLengthCache>(
             [helper](const QString &file, const std::atomic<bool> &stop) {
                 return ReadMediaLengthMs(file, helper, &stop, QString());

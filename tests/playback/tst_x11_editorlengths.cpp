@@ -79,7 +79,8 @@ class TestX11EditorLengths : public QObject
             WriteFile(path(QStringLiteral("random.ts")), QByteArray(1000, '\x47')) &&
             WriteFile(path(QStringLiteral("live.mp4")),
                       "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10.0,\nrandom.ts\n") &&
-            WriteFile(path(QStringLiteral("concat.mp4")), "ffconcat version 1.0\nfile 'pipe.ts'\n") &&
+            WriteFile(path(QStringLiteral("concat.mp4")),
+                      "ffconcat version 1.0\nfile 'pipe.ts'\n") &&
             ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ts"))).constData(), 0600) == 0 &&
             QDir().mkpath(path(QStringLiteral("muziek"))) &&
             QFile::copy(QStringLiteral(VORLENT_FIXTURES "/playback/half.ogg"),
@@ -103,7 +104,8 @@ private slots:
         QProcess editor;
         editor.setProcessEnvironment(environment());
         editor.setProcessChannelMode(QProcess::MergedChannels);
-        editor.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {QStringLiteral("-e"), project});
+        editor.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("-e"), project});
         QVERIFY(editor.waitForStarted(WallClockLimitMs(5000)));
 
         QByteArray log;

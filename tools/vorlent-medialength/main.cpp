@@ -94,7 +94,7 @@ bool hasTimedStream(const AVFormatContext &context)
 long long readLengthMs(const char *path)
 {
     // A pipe or a device would keep the reader waiting.
-    struct stat status{};
+    struct stat status;
     if (stat(path, &status) != 0 || !S_ISREG(status.st_mode))
         return -1;
     AVFormatContext *context = avformat_alloc_context();
