@@ -4,10 +4,13 @@
 // killed, and the editor's cache goes without waiting for it.
 #include "playback/medialength.h"
 #include "playback/medialengthcache.h"
+#include "playback/runningorderfile.h"
 #include "support/wallclocklimit.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -251,6 +254,62 @@ private slots:
         const qint64 helperPid = WrittenPid(pidFile);
         QVERIFY(helperPid > 0);
         QVERIFY(!ProcessAlive(helperPid));
+    }
+
+    // --report measures the rows of the kept running order with the helper installed beside
+    // the program: the lists of other files are not timed, the sound is.
+    void theReportMeasuresWithTheHelper()
+    {
+        const QString data = path(QStringLiteral("report-data"));
+        const QString project = path(QStringLiteral("report.vrl"));
+        const QString self = path(QStringLiteral("report-self.mp4"));
+        QVERIFY(WriteFile(self, "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nreport-self.mp4\n"));
+        const QString concat = path(QStringLiteral("report-concat.mp4"));
+        const QByteArray pipe = QFile::encodeName(path(QStringLiteral("report-pipe.ts")));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+        QVERIFY(WriteFile(concat, "ffconcat version 1.0\nfile 'report-pipe.ts'\n"));
+        RunningOrderFile file(QDir(data).filePath(QStringLiteral("Vorlent/running-order")),
+                              project);
+        const QDateTime opened = QDateTime::currentDateTime();
+        QVERIFY(file.appendEvening(opened, project));
+        const QStringList rows{self, concat, QStringLiteral(VORLENT_FIXTURES "/playback/half.ogg")};
+        for (int i = 0; i < rows.size(); ++i) {
+            RunningOrderEntry entry;
+            entry.row = i;
+            entry.title = QStringLiteral("Rij %1").arg(i + 1);
+            entry.files = {rows[i]};
+            entry.started = opened.addSecs(60 * (i + 1));
+            QVERIFY(file.appendStart(i, entry));
+            QVERIFY(file.appendEnd(i, entry.started.addSecs(30), 30'000, ShowEnd::ByItself));
+        }
+
+        QProcess report;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        report.setProcessEnvironment(environment);
+        report.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"),
+                     {QStringLiteral("--report"), QStringLiteral("--csv"), project});
+        QVERIFY(report.waitForFinished(WallClockLimitMs(kMediaLengthTimeoutMs * 2)));
+        const QString out = QString::fromUtf8(report.readAllStandardOutput());
+        QCOMPARE(report.exitCode(), 0);
+        const QStringList lines = out.split(QStringLiteral("\r\n"));
+        const auto lineOf = [&lines](const QString &title) {
+            for (const QString &line : lines) {
+                if (line.contains(title))
+                    return line;
+            }
+            return QString();
+        };
+        QVERIFY2(lineOf(QStringLiteral("Rij 1")).contains(QStringLiteral("not timed")),
+                 qPrintable(out));
+        QVERIFY2(lineOf(QStringLiteral("Rij 2")).contains(QStringLiteral("not timed")),
+                 qPrintable(out));
+        QVERIFY2(!lineOf(QStringLiteral("Rij 3")).isEmpty() &&
+                     !lineOf(QStringLiteral("Rij 3")).contains(QStringLiteral("not timed")),
+                 qPrintable(out));
     }
 
     void theCacheGoesAtOnceWhileItsHelperHangs()
