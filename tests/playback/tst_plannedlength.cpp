@@ -99,6 +99,11 @@ private slots:
         QTest::newRow("mp3") << QStringLiteral(VORLENT_FIXTURES "/playback/half.mp3") << 575LL;
         QTest::newRow("flac") << QStringLiteral(VORLENT_FIXTURES "/playback/half.flac") << 500LL;
         QTest::newRow("ogg") << QStringLiteral(VORLENT_FIXTURES "/playback/half.ogg") << 500LL;
+        for (const char *tracker : {"mod", "xm", "s3m"}) {
+            QTest::newRow(tracker) << QStringLiteral(VORLENT_FIXTURES "/playback/half.%1")
+                                          .arg(QLatin1String(tracker))
+                                   << 627LL;
+        }
         QTest::newRow("picture") << QStringLiteral(VORLENT_FIXTURES "/pictures/") << -1LL;
         QTest::newRow("script") << QStringLiteral(VORLENT_FIXTURES "/playback/exit_soon.sh")
                                 << -1LL;

@@ -44,13 +44,14 @@ constexpr rlim_t kProcessorSeconds = 3;
 constexpr unsigned kWallSeconds = 4;      // SIGALRM ends even a read blocked in the kernel
 constexpr double kInterruptSeconds = 3.0; // before that, libavformat gives up by itself
 
-// The demuxers of media files that hold their own streams. Playlists and lists of other
-// files (hls, dash, concat, ffconcat), network descriptions (sdp, rtsp) and pictures
-// (image2 and the *_pipe readers) open further files, wait on them or are no timed media.
+// The demuxers of media files that hold their own streams, tracker music through libopenmpt or
+// libmodplug where FFmpeg has them. Playlists and lists of other files (hls, dash, concat,
+// ffconcat), network descriptions (sdp, rtsp) and pictures (image2 and the *_pipe readers) open
+// further files, wait on them or are no timed media.
 const char *const kMediaDemuxers =
     "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,asf,flv,live_flv,mpeg,mpegts,mpegvideo,"
     "m4v,ogg,wav,w64,aiff,au,caf,mp3,flac,aac,ac3,eac3,dts,truehd,mlp,wv,ape,tta,mpc,mpc8,"
-    "amr,dsf,rm,dv,mxf,nut,wtv,xwma,voc,gxf";
+    "amr,amrnb,amrwb,dsf,rm,dv,mxf,nut,wtv,xwma,voc,gxf,libopenmpt,libmodplug";
 
 double now()
 {
