@@ -1,5 +1,6 @@
 #include "platform/apppaths.h"
 #include "playback/manual.h"
+#include "playback/medialength.h"
 #include "project/uitranslation.h"
 
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("program") << "bin/vorlent";
         QTest::newRow("volume helper") << "libexec/vorlent/vorlent-volume";
+        QTest::newRow("length helper") << "libexec/vorlent/vorlent-medialength";
         QTest::newRow("desktop entry") << "share/applications/" + kAppId + ".desktop";
         QTest::newRow("metainfo") << "share/metainfo/" + kAppId + ".metainfo.xml";
         QTest::newRow("file type") << "share/mime/packages/" + kAppId + ".xml";
@@ -189,6 +191,16 @@ private slots:
             QVERIFY(ManualExists(paths));
             QVERIFY(ManualPath(paths).startsWith(installed(QStringLiteral("share/vorlent/"))));
         }
+    }
+
+    void installedProgramMeasuresWithItsLengthHelper()
+    {
+        const QString helper = MediaLengthHelperPath(installed(QStringLiteral("bin")));
+        QCOMPARE(helper, installed(QStringLiteral("libexec/vorlent/vorlent-medialength")));
+        const std::optional<qint64> length =
+            ReadMediaLengthMs(QStringLiteral(VORLENT_FIXTURES "/playback/half.wav"), helper);
+        QVERIFY(length);
+        QVERIFY2(qAbs(*length - 500) <= 30, qPrintable(QString::number(*length)));
     }
 
     void installedHelpPointsToTheInstalledManual()

@@ -1,5 +1,5 @@
-// How long a row is meant to take: films and sounds by the length in their files, read with
-// libavformat off the user-interface thread and kept by path and modification time; pictures
+// How long a row is meant to take: films and sounds by the length in their files, read by the
+// length helper off the user-interface thread and kept by path and modification time; pictures
 // by their number; anything else is not timed.
 #include "playback/medialength.h"
 #include "playback/medialengthcache.h"
@@ -18,6 +18,13 @@
 #include <atomic>
 
 namespace {
+
+const QString kHelper = QStringLiteral(VORLENT_BINARY_DIR "/vorlent-medialength");
+
+std::optional<qint64> LengthOf(const QString &path)
+{
+    return ReadMediaLengthMs(path, kHelper);
+}
 
 // A silent mono 8 kHz, 16-bit WAV of the given length.
 QByteArray SilentWav(int milliseconds)
@@ -82,6 +89,8 @@ class TestPlannedLength : public QObject
     QTemporaryDir m_folder;
 
 private slots:
+    void initTestCase() { QVERIFY2(QFile::exists(kHelper), "build vorlent-medialength first"); }
+
     void theLengthComesFromTheFile_data()
     {
         QTest::addColumn<QString>("path");
@@ -90,6 +99,11 @@ private slots:
         QTest::newRow("mp3") << QStringLiteral(VORLENT_FIXTURES "/playback/half.mp3") << 575LL;
         QTest::newRow("flac") << QStringLiteral(VORLENT_FIXTURES "/playback/half.flac") << 500LL;
         QTest::newRow("ogg") << QStringLiteral(VORLENT_FIXTURES "/playback/half.ogg") << 500LL;
+        for (const char *tracker : {"mod", "xm", "s3m"}) {
+            QTest::newRow(tracker) << QStringLiteral(VORLENT_FIXTURES "/playback/half.%1")
+                                          .arg(QLatin1String(tracker))
+                                   << 627LL;
+        }
         QTest::newRow("picture") << QStringLiteral(VORLENT_FIXTURES "/pictures/") << -1LL;
         QTest::newRow("script") << QStringLiteral(VORLENT_FIXTURES "/playback/exit_soon.sh")
                                 << -1LL;
@@ -105,7 +119,7 @@ private slots:
             QVERIFY(!pictures.isEmpty());
             path += pictures.first();
         }
-        const std::optional<qint64> length = ReadMediaLengthMs(path);
+        const std::optional<qint64> length = LengthOf(path);
         if (expectedMs < 0) {
             QVERIFY2(!length, qPrintable(QString::number(length.value_or(0))));
             return;
@@ -118,7 +132,7 @@ private slots:
     {
         const QString wav = m_folder.filePath(QStringLiteral("gemaakt.wav"));
         QVERIFY(WriteFile(wav, SilentWav(1500)));
-        QCOMPARE(ReadMediaLengthMs(wav), std::optional<qint64>(1500));
+        QCOMPARE(LengthOf(wav), std::optional<qint64>(1500));
 
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         if (ffmpeg.isEmpty())
@@ -129,7 +143,7 @@ private slots:
                             "-t", "2.5", "-c:v", "mpeg4", "-y", film});
         QVERIFY(make.waitForFinished(WallClockLimitMs(30000)));
         QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
-        const std::optional<qint64> length = ReadMediaLengthMs(film);
+        const std::optional<qint64> length = LengthOf(film);
         QVERIFY(length);
         QVERIFY2(qAbs(*length - 2500) <= 100, qPrintable(QString::number(*length)));
     }
@@ -185,10 +199,10 @@ private slots:
         std::atomic<int> reads = 0;
         std::atomic<bool> onUiThread = false;
         QThread *uiThread = QThread::currentThread();
-        MediaLengthCache cache([&](const QString &path) {
+        MediaLengthCache cache([&](const QString &path, const std::atomic<bool> &stop) {
             ++reads;
             onUiThread = onUiThread || QThread::currentThread() == uiThread;
-            return ReadMediaLengthMs(path);
+            return ReadMediaLengthMs(path, kHelper, &stop);
         });
         QSignalSpy read(&cache, &MediaLengthCache::lengthsRead);
 
