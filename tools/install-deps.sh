@@ -17,6 +17,7 @@ x11-xserver-utils feh mupdf mpv ffmpeg
 desktop-file-utils appstream shared-mime-info libglib2.0-bin poppler-utils
 fonts-dejavu-core
 python3 python3-tk
+bubblewrap
 ffmpeg
 "
 if [ "${1:-}" = fuzz ]; then
