@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +39,42 @@ QString existingFolderOf(QString path)
         path = above;
     }
     return path;
+}
+
+// The links between folder and each target, the target itself included: writing there would
+// write wherever they point. Folders that are missing yet are made by the copy.
+QStringList linksOnTheWay(const QString &folder, const QStringList &targets)
+{
+    QStringList links;
+    QSet<QString> seen;
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const QString &target : targets) {
+        const QStringList parts = QDir(root).relativeFilePath(target).split(u'/');
+        QString path = root;
+        for (const QString &part : parts) {
+            path += u'/' + part;
+            if (seen.contains(path))
+                continue;
+            seen.insert(path);
+            struct stat status;
+            const QByteArray local = QFile::encodeName(path);
+            if (::lstat(local.constData(), &status) != 0)
+                break; // nothing there yet, nor below
+            if (S_ISLNK(status.st_mode)) {
+                links.append(shown(path));
+                break;
+            }
+        }
+    }
+    return links;
+}
+
+QString named(const QStringList &paths)
+{
+    QString list = paths.mid(0, kExistingFilesNamed).join(QStringLiteral(", "));
+    if (paths.size() > kExistingFilesNamed)
+        list += QStringLiteral(", …");
+    return list;
 }
 
 PackResult failure(PackResult::Outcome outcome, const QString &message, qint64 bytes = 0)
@@ -122,8 +161,8 @@ bool writeProject(const PackPlan::Project &project, QString *message, qint64 *wr
         project.background);
     QSaveFile target(project.target);
     const bool saved = QDir().mkpath(QFileInfo(project.target).absolutePath()) &&
-                       target.open(QIODevice::WriteOnly) &&
-                       target.write(bytes) == bytes.size() && target.commit();
+                       target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() &&
+                       target.commit();
     if (!saved) {
         *message = tr("%1 cannot be written: %2").arg(shown(project.target), target.errorString());
         return false;
@@ -158,6 +197,25 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     for (const PackPlan::Project &nested : plan.projects)
         sources.append(nested.source);
 
+    if (!plan.refused.isEmpty()) {
+        QStringList refused;
+        for (const QString &file : plan.refused)
+            refused.append(shown(file));
+        return failure(PackResult::Outcome::Refused,
+                       tr("The evening names files that are not taken along: %1. They lie in a "
+                          "hidden folder of the home or in a folder of the system. Nothing was "
+                          "copied.")
+                           .arg(refused.join(QStringLiteral(", "))));
+    }
+    const QStringList links =
+        linksOnTheWay(QFileInfo(plan.projects.first().target).absolutePath(), targets);
+    if (!links.isEmpty())
+        return failure(PackResult::Outcome::Refused,
+                       tr("%1 links are in the folder where the copy would write (%2); nothing "
+                          "is written through a link. Nothing was copied.")
+                           .arg(links.size())
+                           .arg(named(links)));
+
     QStringList existing;
     for (qsizetype i = 0; i < targets.size(); ++i) {
         if (!QFileInfo::exists(targets[i]))
@@ -171,12 +229,11 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
         existing.append(shown(targets[i]));
     }
     if (!existing.isEmpty() && !options.force) {
-        const QString named = existing.mid(0, kExistingFilesNamed).join(QStringLiteral(", "));
         return failure(PackResult::Outcome::WouldOverwrite,
                        tr("%1 files are already in the folder and would be replaced (%2). "
                           "Nothing was copied.")
                            .arg(existing.size())
-                           .arg(named));
+                           .arg(named(existing)));
     }
 
     const QString here = existingFolderOf(QFileInfo(folder).absoluteFilePath());
@@ -191,14 +248,16 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
                        plan.bytes);
     }
 
+    if (!plan.outside.isEmpty() && options.confirmOutside && !options.confirmOutside(plan.outside))
+        return failure(PackResult::Outcome::Cancelled, tr("Nothing was copied."), plan.bytes);
+
     Copier copier(options, plan.bytes);
     for (const PackPlan::Copy &file : plan.files) {
         QString message;
         bool cancelled = false;
         if (!copier.copy(file, &message, &cancelled)) {
             return cancelled ? failure(PackResult::Outcome::Cancelled,
-                                       tr("Stopped. The folder holds no project yet."),
-                                       plan.bytes)
+                                       tr("Stopped. The folder holds no project yet."), plan.bytes)
                              : failure(PackResult::Outcome::Failed, message, plan.bytes);
         }
     }
