@@ -1,5 +1,6 @@
 #include "evening/eveningpacker.h"
 
+#include "evening/folderwriter.h"
 #include "evening/packplan.h"
 #include "platform/fileexists.h"
 #include "project/projectfilepaths.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -90,7 +90,10 @@ PackResult failure(PackResult::Outcome outcome, const QString &message, qint64 b
 class Copier
 {
 public:
-    Copier(const PackOptions &options, qint64 total) : m_options(options), m_total(total) {}
+    Copier(const PackOptions &options, const QString &folder, qint64 total)
+        : m_options(options), m_folder(folder), m_total(total)
+    {
+    }
 
     // False when the copy failed or was stopped; message says which.
     bool copy(const PackPlan::Copy &file, QString *message, bool *cancelled)
@@ -100,9 +103,8 @@ public:
             *message = tr("%1 cannot be read: %2").arg(shown(file.source), source.errorString());
             return false;
         }
-        QSaveFile target(file.target);
-        if (!QDir().mkpath(QFileInfo(file.target).absolutePath()) ||
-            !target.open(QIODevice::WriteOnly)) {
+        FolderWriter target(m_folder, QDir(m_folder).relativeFilePath(file.target));
+        if (!target.open()) {
             *message = tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
             return false;
         }
@@ -110,28 +112,29 @@ public:
             const QByteArray chunk = source.read(kChunkBytes);
             if (chunk.isEmpty())
                 break;
-            if (target.write(chunk) != chunk.size()) {
+            if (!target.write(chunk)) {
                 *message =
                     tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
-                target.cancelWriting();
                 return false;
             }
             m_done += chunk.size();
             if (m_options.progress && !m_options.progress(m_done, m_total)) {
-                target.cancelWriting();
                 *cancelled = true;
                 return false;
             }
         }
-        if (source.error() != QFileDevice::NoError || !target.commit()) {
+        // A show that runs directly must stay runnable.
+        struct stat status;
+        const std::optional<mode_t> mode =
+            ::fstat(source.handle(), &status) == 0 ? std::optional<mode_t>(status.st_mode & 0777)
+                                                   : std::nullopt;
+        if (source.error() != QFileDevice::NoError || !target.commit(mode)) {
             *message = tr("%1 cannot be copied: %2")
                            .arg(shown(file.source), source.error() != QFileDevice::NoError
                                                         ? source.errorString()
                                                         : target.errorString());
             return false;
         }
-        // A show that runs directly must stay runnable.
-        QFile::setPermissions(file.target, source.permissions());
         return true;
     }
 
@@ -144,11 +147,13 @@ public:
 
 private:
     const PackOptions &m_options;
+    QString m_folder;
     qint64 m_total;
     qint64 m_done = 0;
 };
 
-bool writeProject(const PackPlan::Project &project, QString *message, qint64 *written)
+bool writeProject(const PackPlan::Project &project, const QString &folder, QString *message,
+                  qint64 *written)
 {
     QFile source(project.source);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -159,10 +164,8 @@ bool writeProject(const PackPlan::Project &project, QString *message, qint64 *wr
         source.readAll(), project.target,
         [&project](const QString &stored) { return project.storedPaths.value(stored, stored); },
         project.background);
-    QSaveFile target(project.target);
-    const bool saved = QDir().mkpath(QFileInfo(project.target).absolutePath()) &&
-                       target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() &&
-                       target.commit();
+    FolderWriter target(folder, QDir(folder).relativeFilePath(project.target));
+    const bool saved = target.open() && target.write(bytes) && target.commit();
     if (!saved) {
         *message = tr("%1 cannot be written: %2").arg(shown(project.target), target.errorString());
         return false;
@@ -251,7 +254,8 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     if (!plan.outside.isEmpty() && options.confirmOutside && !options.confirmOutside(plan.outside))
         return failure(PackResult::Outcome::Cancelled, tr("Nothing was copied."), plan.bytes);
 
-    Copier copier(options, plan.bytes);
+    const QString root = QFileInfo(plan.projects.first().target).absolutePath();
+    Copier copier(options, root, plan.bytes);
     for (const PackPlan::Copy &file : plan.files) {
         QString message;
         bool cancelled = false;
@@ -265,7 +269,7 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     for (qsizetype i = plan.projects.size() - 1; i >= 0; --i) {
         QString message;
         qint64 written = 0;
-        if (!writeProject(plan.projects[i], &message, &written))
+        if (!writeProject(plan.projects[i], root, &message, &written))
             return failure(PackResult::Outcome::Failed, message, plan.bytes);
         copier.countProject(written);
     }

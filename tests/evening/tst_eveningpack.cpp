@@ -1,4 +1,5 @@
 #include "evening/eveningpacker.h"
+#include "evening/folderwriter.h"
 #include "evening/packplan.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
@@ -366,6 +367,48 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, refused);
         QCOMPARE(IsRefusedPackSource(file, QStringLiteral("/thuis/piet")), refused);
+    }
+
+    // What the copy writes never goes through a link, even one that came after the look: a
+    // linked folder fails the write, a link at the name is replaced itself.
+    void theWriterFollowsNoLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("linked folder") << "rij" << "buiten" << false;
+        QTest::newRow("link at the name") << "rij/a.jpg" << "buiten/van mij.jpg" << true;
+        QTest::newRow("dangling link at the name") << "rij/a.jpg" << "buiten/nieuw.jpg" << true;
+    }
+    void theWriterFollowsNoLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, to);
+        QFETCH(bool, written);
+        const QString name = QStringLiteral("schrijver %1").arg(QTest::currentDataTag());
+        const QString base = path(name);
+        write(name + "/buiten/van mij.jpg", "mine");
+        QVERIFY(QDir().mkpath(base + "/stick/rij"));
+        if (link == "rij")
+            QVERIFY(QDir(base + "/stick").rmdir("rij"));
+        QVERIFY(QFile::link(base + '/' + to, base + "/stick/" + link));
+        const QStringList outside = listing(base + "/buiten");
+
+        FolderWriter writer(base + "/stick", "rij/a.jpg");
+        const bool done = writer.open() && writer.write("copy") && writer.commit(0640);
+        QCOMPARE(done, written);
+        QCOMPARE(listing(base + "/buiten"), outside);
+        if (written) {
+            const QFileInfo copy(base + "/stick/rij/a.jpg");
+            QVERIFY(!copy.isSymLink());
+            QCOMPARE(copy.size(), 4);
+            QCOMPARE(copy.permissions() & 0x0fff,
+                     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+        }
+        QCOMPARE(QDir(QFileInfo(base + "/stick/rij/a.jpg").absolutePath())
+                     .entryList(QDir::Hidden | QDir::Files)
+                     .filter(".a.jpg"),
+                 QStringList());
     }
 
     void aFullTargetIsRefusedBeforeCopying()
