@@ -35,9 +35,10 @@
       check everything the evening will open: the files of every series and
       nested project, the background picture, the own gong and the programs
       that open them
-  %1 --pack [--force] FOLDER PROJECT.vrl
+  %1 --pack [--force] [--yes] FOLDER PROJECT.vrl
       copy the evening with every file it uses into FOLDER, then check the
-      copy (--force replaces files there)
+      copy (--force replaces files there, never a link); files from outside
+      the evening's folder are listed and asked for (--yes: copied unasked)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
       save the presentation screen as a picture
   %1 --report [--all] [--csv] PROJECT.vrl
@@ -59,9 +60,11 @@ would fail or was not copied, 2 the project cannot be read.
       alles prüfen, was der Abend öffnet: die Dateien jeder Serie und jedes
       verschachtelten Projekts, das Hintergrundbild, den eigenen Gong und die
       Programme dazu
-  %1 --pack [--force] ORDNER PROJECT.vrl
+  %1 --pack [--force] [--yes] ORDNER PROJECT.vrl
       den Abend mit jeder Datei, die er nutzt, nach ORDNER kopieren und die
-      Kopie prüfen (--force ersetzt dort Dateien)
+      Kopie prüfen (--force ersetzt dort Dateien, nie einen Link); Dateien von
+      außerhalb des Ordners des Abends werden genannt und erst erfragt (--yes:
+      ohne Frage kopiert)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
       den Präsentationsbildschirm als Bild speichern
   %1 --report [--all] [--csv] PROJECT.vrl
@@ -108,6 +111,22 @@ werden.
     <message>
         <source>The evening is packed in %1. The copy checked:</source>
         <translation>Der Abend wurde nach %1 mitgenommen. Die Kopie geprüft:</translation>
+    </message>
+    <message>
+        <source>These files lie outside the evening's folder and are copied too:</source>
+        <translation>Diese Dateien liegen außerhalb des Ordners des Abends und werden mitkopiert:</translation>
+    </message>
+    <message>
+        <source>vorlent: add --yes to copy them without being asked.</source>
+        <translation>vorlent: mit --yes werden sie ohne Frage kopiert.</translation>
+    </message>
+    <message>
+        <source>Copy them? [y/N] </source>
+        <translation>Kopieren? [j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
     </message>
 </context>
 <context>

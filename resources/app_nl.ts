@@ -35,9 +35,10 @@
       check everything the evening will open: the files of every series and
       nested project, the background picture, the own gong and the programs
       that open them
-  %1 --pack [--force] FOLDER PROJECT.vrl
+  %1 --pack [--force] [--yes] FOLDER PROJECT.vrl
       copy the evening with every file it uses into FOLDER, then check the
-      copy (--force replaces files there)
+      copy (--force replaces files there, never a link); files from outside
+      the evening's folder are listed and asked for (--yes: copied unasked)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
       save the presentation screen as a picture
   %1 --report [--all] [--csv] PROJECT.vrl
@@ -59,9 +60,11 @@ would fail or was not copied, 2 the project cannot be read.
       alles controleren wat de avond opent: de bestanden van elke serie en
       elk genest project, de achtergrondafbeelding, de eigen gong en de
       programma's die ze openen
-  %1 --pack [--force] MAP PROJECT.vrl
+  %1 --pack [--force] [--yes] MAP PROJECT.vrl
       de avond met elk bestand dat hij gebruikt naar MAP kopiëren en de kopie
-      controleren (--force vervangt daar bestanden)
+      controleren (--force vervangt daar bestanden, nooit een link); bestanden
+      van buiten de map van de avond worden genoemd en eerst gevraagd (--yes:
+      zonder vragen gekopieerd)
   %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl
       het presentatiescherm als afbeelding opslaan
   %1 --report [--all] [--csv] PROJECT.vrl
@@ -107,6 +110,22 @@ mislukken of er is iets niet gekopieerd, 2 het project kan niet gelezen worden.
     <message>
         <source>The evening is packed in %1. The copy checked:</source>
         <translation>De avond is meegenomen naar %1. De kopie gecontroleerd:</translation>
+    </message>
+    <message>
+        <source>These files lie outside the evening's folder and are copied too:</source>
+        <translation>Deze bestanden liggen buiten de map van de avond en worden ook gekopieerd:</translation>
+    </message>
+    <message>
+        <source>vorlent: add --yes to copy them without being asked.</source>
+        <translation>vorlent: voeg --yes toe om ze zonder vragen te kopiëren.</translation>
+    </message>
+    <message>
+        <source>Copy them? [y/N] </source>
+        <translation>Kopiëren? [j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
     </message>
 </context>
 <context>

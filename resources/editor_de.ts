@@ -254,6 +254,18 @@ entfernen wollen?</translation>
         <source>The evening is packed in %1. The copy checked:</source>
         <translation>Der Abend wurde nach %1 mitgenommen. Die Kopie geprüft:</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>These files lie outside the evening's folder and are copied too:
+%1
+Copy them?</source>
+        <translation>Diese Dateien liegen außerhalb des Ordners des Abends und werden mitkopiert:
+%1
+Kopieren?</translation>
+    </message>
 </context>
 <context>
     <name>EveningTiming</name>

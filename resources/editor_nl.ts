@@ -254,6 +254,18 @@ wilt verwijderen?</translation>
         <source>The evening is packed in %1. The copy checked:</source>
         <translation>De avond is meegenomen naar %1. De kopie gecontroleerd:</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>These files lie outside the evening's folder and are copied too:
+%1
+Copy them?</source>
+        <translation>Deze bestanden liggen buiten de map van de avond en worden ook gekopieerd:
+%1
+Kopiëren?</translation>
+    </message>
 </context>
 <context>
     <name>EveningTiming</name>

@@ -134,5 +134,17 @@
         <source>Stopped. The folder holds no project yet.</source>
         <translation>Abgebrochen. Der Ordner enthält noch kein Projekt.</translation>
     </message>
+    <message>
+        <source>The evening names files that are not taken along: %1. They lie in a hidden folder of the home or in a folder of the system. Nothing was copied.</source>
+        <translation>Der Abend nennt Dateien, die nicht mitgenommen werden: %1. Sie liegen in einem versteckten Ordner des persönlichen Ordners oder in einem Ordner des Systems. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 links are in the folder where the copy would write (%2); nothing is written through a link. Nothing was copied.</source>
+        <translation>%1 Links liegen in dem Ordner, in den die Kopie schreiben würde (%2); durch einen Link wird nichts geschrieben. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Es wurde nichts kopiert.</translation>
+    </message>
 </context>
 </TS>

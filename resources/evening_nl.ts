@@ -134,5 +134,17 @@
         <source>Stopped. The folder holds no project yet.</source>
         <translation>Gestopt. De map bevat nog geen project.</translation>
     </message>
+    <message>
+        <source>The evening names files that are not taken along: %1. They lie in a hidden folder of the home or in a folder of the system. Nothing was copied.</source>
+        <translation>De avond noemt bestanden die niet worden meegenomen: %1. Ze liggen in een verborgen map van de persoonlijke map of in een map van het systeem. Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>%1 links are in the folder where the copy would write (%2); nothing is written through a link. Nothing was copied.</source>
+        <translation>Er staan %1 links in de map waar de kopie zou schrijven (%2); via een link wordt niets geschreven. Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>Er is niets gekopieerd.</translation>
+    </message>
 </context>
 </TS>

@@ -74,13 +74,14 @@ CommandLine parseRenderPng(QStringList rest)
     return line;
 }
 
-// --pack [--force] FOLDER PROJECT.vrl; --force may also come last.
+// --pack [--force] [--yes] FOLDER PROJECT.vrl; the options may also come last.
 CommandLine parsePack(QStringList rest)
 {
     CommandLine line;
     line.action = CommandLine::Action::Pack;
     line.empty = false;
     line.force = rest.removeAll(QStringLiteral("--force")) > 0;
+    line.yes = rest.removeAll(QStringLiteral("--yes")) > 0;
     if (rest.isEmpty())
         return failure(tr("--pack needs a folder and a project file."));
     line.outputPath = rest.takeFirst();
@@ -190,9 +191,10 @@ QString CommandLineUsage(const QString &programName)
               "      check everything the evening will open: the files of every series and\n"
               "      nested project, the background picture, the own gong and the programs\n"
               "      that open them\n"
-              "  %1 --pack [--force] FOLDER PROJECT.vrl\n"
+              "  %1 --pack [--force] [--yes] FOLDER PROJECT.vrl\n"
               "      copy the evening with every file it uses into FOLDER, then check the\n"
-              "      copy (--force replaces files there)\n"
+              "      copy (--force replaces files there, never a link); files from outside\n"
+              "      the evening's folder are listed and asked for (--yes: copied unasked)\n"
               "  %1 --render-png OUT.png [--size WIDTHxHEIGHT] PROJECT.vrl\n"
               "      save the presentation screen as a picture\n"
               "  %1 --report [--all] [--csv] PROJECT.vrl\n"

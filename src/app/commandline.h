@@ -25,6 +25,7 @@ struct CommandLine
     bool empty = true;         // no arguments at all: the Shift key is not tested
     QString outputPath;        // --render-png: the picture; --pack: the folder
     bool force = false;        // --pack may replace files in the folder
+    bool yes = false;          // --pack copies files from outside the evening's folder unasked
     QSize size = kDefaultExportSize; // --size
     ReportOptions report;            // --report --csv --all
     QString error;

@@ -192,6 +192,26 @@ int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream 
             progress.update(done, total);
             return true;
         };
+        // A received evening may name any file; the folder made is usually handed on.
+        options.confirmOutside = [&line, &err](const QStringList &outside) {
+            err << tr("These files lie outside the evening's folder and are copied too:") << '\n';
+            for (const QString &file : outside)
+                err << "  " << QDir::toNativeSeparators(file) << '\n';
+            if (line.yes) {
+                err.flush();
+                return true;
+            }
+            if (isatty(STDIN_FILENO) != 1) {
+                err << tr("vorlent: add --yes to copy them without being asked.") << '\n';
+                err.flush();
+                return false;
+            }
+            err << tr("Copy them? [y/N] ");
+            err.flush();
+            QTextStream in(stdin);
+            const QString answer = in.readLine().trimmed().toLower();
+            return answer == QLatin1String("y") || answer == tr("y");
+        };
         packed = EveningPacker(m_settings).pack(m_state.current, line.outputPath, options);
     }
     if (packed.outcome != PackResult::Outcome::Packed) {

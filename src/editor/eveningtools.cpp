@@ -23,6 +23,7 @@ QString tr(const char *text)
 
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressShownAfterMs = 500;
+constexpr int kOutsideFilesNamed = 20;
 
 } // namespace
 
@@ -63,6 +64,18 @@ void EveningTools::pack()
     options.progress = [&progress](qint64 done, qint64 total) {
         progress.setValue(total > 0 ? int(done * kProgressSteps / total) : kProgressSteps);
         return !progress.wasCanceled();
+    };
+    // A received evening may name any file; the folder made is usually handed on.
+    options.confirmOutside = [this](const QStringList &outside) {
+        QStringList files;
+        for (const QString &file : outside.mid(0, kOutsideFilesNamed))
+            files.append(QDir::toNativeSeparators(file));
+        if (outside.size() > kOutsideFilesNamed)
+            files.append(tr("and %1 more").arg(outside.size() - kOutsideFilesNamed));
+        return m_services.prompts.askYesNo(
+                   m_dialog, tr("These files lie outside the evening's folder and are copied "
+                                "too:\n%1\nCopy them?")
+                                 .arg(files.join(u'\n'))) == EditorPrompts::Answer::Yes;
     };
     const EveningPacker packer(m_services.settings);
     PackResult packed = packer.pack(state.current, folder, options);

@@ -1,5 +1,6 @@
 #include "evening/eveningpacker.h"
 
+#include "evening/folderwriter.h"
 #include "evening/packplan.h"
 #include "platform/fileexists.h"
 #include "project/projectfilepaths.h"
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +41,42 @@ QString existingFolderOf(QString path)
     return path;
 }
 
+// The links between folder and each target, the target itself included: writing there would
+// write wherever they point. Folders that are missing yet are made by the copy.
+QStringList linksOnTheWay(const QString &folder, const QStringList &targets)
+{
+    QStringList links;
+    QSet<QString> seen;
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const QString &target : targets) {
+        const QStringList parts = QDir(root).relativeFilePath(target).split(u'/');
+        QString path = root;
+        for (const QString &part : parts) {
+            path += u'/' + part;
+            if (seen.contains(path))
+                continue;
+            seen.insert(path);
+            struct stat status;
+            const QByteArray local = QFile::encodeName(path);
+            if (::lstat(local.constData(), &status) != 0)
+                break; // nothing there yet, nor below
+            if (S_ISLNK(status.st_mode)) {
+                links.append(shown(path));
+                break;
+            }
+        }
+    }
+    return links;
+}
+
+QString named(const QStringList &paths)
+{
+    QString list = paths.mid(0, kExistingFilesNamed).join(QStringLiteral(", "));
+    if (paths.size() > kExistingFilesNamed)
+        list += QStringLiteral(", …");
+    return list;
+}
+
 PackResult failure(PackResult::Outcome outcome, const QString &message, qint64 bytes = 0)
 {
     PackResult result;
@@ -51,7 +90,10 @@ PackResult failure(PackResult::Outcome outcome, const QString &message, qint64 b
 class Copier
 {
 public:
-    Copier(const PackOptions &options, qint64 total) : m_options(options), m_total(total) {}
+    Copier(const PackOptions &options, const QString &folder, qint64 total)
+        : m_options(options), m_folder(folder), m_total(total)
+    {
+    }
 
     // False when the copy failed or was stopped; message says which.
     bool copy(const PackPlan::Copy &file, QString *message, bool *cancelled)
@@ -61,9 +103,8 @@ public:
             *message = tr("%1 cannot be read: %2").arg(shown(file.source), source.errorString());
             return false;
         }
-        QSaveFile target(file.target);
-        if (!QDir().mkpath(QFileInfo(file.target).absolutePath()) ||
-            !target.open(QIODevice::WriteOnly)) {
+        FolderWriter target(m_folder, QDir(m_folder).relativeFilePath(file.target));
+        if (!target.open()) {
             *message = tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
             return false;
         }
@@ -71,28 +112,29 @@ public:
             const QByteArray chunk = source.read(kChunkBytes);
             if (chunk.isEmpty())
                 break;
-            if (target.write(chunk) != chunk.size()) {
+            if (!target.write(chunk)) {
                 *message =
                     tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
-                target.cancelWriting();
                 return false;
             }
             m_done += chunk.size();
             if (m_options.progress && !m_options.progress(m_done, m_total)) {
-                target.cancelWriting();
                 *cancelled = true;
                 return false;
             }
         }
-        if (source.error() != QFileDevice::NoError || !target.commit()) {
+        // A show that runs directly must stay runnable.
+        struct stat status;
+        const std::optional<mode_t> mode =
+            ::fstat(source.handle(), &status) == 0 ? std::optional<mode_t>(status.st_mode & 0777)
+                                                   : std::nullopt;
+        if (source.error() != QFileDevice::NoError || !target.commit(mode)) {
             *message = tr("%1 cannot be copied: %2")
                            .arg(shown(file.source), source.error() != QFileDevice::NoError
                                                         ? source.errorString()
                                                         : target.errorString());
             return false;
         }
-        // A show that runs directly must stay runnable.
-        QFile::setPermissions(file.target, source.permissions());
         return true;
     }
 
@@ -105,11 +147,13 @@ public:
 
 private:
     const PackOptions &m_options;
+    QString m_folder;
     qint64 m_total;
     qint64 m_done = 0;
 };
 
-bool writeProject(const PackPlan::Project &project, QString *message, qint64 *written)
+bool writeProject(const PackPlan::Project &project, const QString &folder, QString *message,
+                  qint64 *written)
 {
     QFile source(project.source);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -120,10 +164,8 @@ bool writeProject(const PackPlan::Project &project, QString *message, qint64 *wr
         source.readAll(), project.target,
         [&project](const QString &stored) { return project.storedPaths.value(stored, stored); },
         project.background);
-    QSaveFile target(project.target);
-    const bool saved = QDir().mkpath(QFileInfo(project.target).absolutePath()) &&
-                       target.open(QIODevice::WriteOnly) &&
-                       target.write(bytes) == bytes.size() && target.commit();
+    FolderWriter target(folder, QDir(folder).relativeFilePath(project.target));
+    const bool saved = target.open() && target.write(bytes) && target.commit();
     if (!saved) {
         *message = tr("%1 cannot be written: %2").arg(shown(project.target), target.errorString());
         return false;
@@ -158,6 +200,25 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     for (const PackPlan::Project &nested : plan.projects)
         sources.append(nested.source);
 
+    if (!plan.refused.isEmpty()) {
+        QStringList refused;
+        for (const QString &file : plan.refused)
+            refused.append(shown(file));
+        return failure(PackResult::Outcome::Refused,
+                       tr("The evening names files that are not taken along: %1. They lie in a "
+                          "hidden folder of the home or in a folder of the system. Nothing was "
+                          "copied.")
+                           .arg(refused.join(QStringLiteral(", "))));
+    }
+    const QStringList links =
+        linksOnTheWay(QFileInfo(plan.projects.first().target).absolutePath(), targets);
+    if (!links.isEmpty())
+        return failure(PackResult::Outcome::Refused,
+                       tr("%1 links are in the folder where the copy would write (%2); nothing "
+                          "is written through a link. Nothing was copied.")
+                           .arg(links.size())
+                           .arg(named(links)));
+
     QStringList existing;
     for (qsizetype i = 0; i < targets.size(); ++i) {
         if (!QFileInfo::exists(targets[i]))
@@ -171,12 +232,11 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
         existing.append(shown(targets[i]));
     }
     if (!existing.isEmpty() && !options.force) {
-        const QString named = existing.mid(0, kExistingFilesNamed).join(QStringLiteral(", "));
         return failure(PackResult::Outcome::WouldOverwrite,
                        tr("%1 files are already in the folder and would be replaced (%2). "
                           "Nothing was copied.")
                            .arg(existing.size())
-                           .arg(named));
+                           .arg(named(existing)));
     }
 
     const QString here = existingFolderOf(QFileInfo(folder).absoluteFilePath());
@@ -191,14 +251,17 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
                        plan.bytes);
     }
 
-    Copier copier(options, plan.bytes);
+    if (!plan.outside.isEmpty() && options.confirmOutside && !options.confirmOutside(plan.outside))
+        return failure(PackResult::Outcome::Cancelled, tr("Nothing was copied."), plan.bytes);
+
+    const QString root = QFileInfo(plan.projects.first().target).absolutePath();
+    Copier copier(options, root, plan.bytes);
     for (const PackPlan::Copy &file : plan.files) {
         QString message;
         bool cancelled = false;
         if (!copier.copy(file, &message, &cancelled)) {
             return cancelled ? failure(PackResult::Outcome::Cancelled,
-                                       tr("Stopped. The folder holds no project yet."),
-                                       plan.bytes)
+                                       tr("Stopped. The folder holds no project yet."), plan.bytes)
                              : failure(PackResult::Outcome::Failed, message, plan.bytes);
         }
     }
@@ -206,7 +269,7 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     for (qsizetype i = plan.projects.size() - 1; i >= 0; --i) {
         QString message;
         qint64 written = 0;
-        if (!writeProject(plan.projects[i], &message, &written))
+        if (!writeProject(plan.projects[i], root, &message, &written))
             return failure(PackResult::Outcome::Failed, message, plan.bytes);
         copier.countProject(written);
     }

@@ -10,7 +10,10 @@ class VorlentDataset;
 
 struct PackOptions
 {
-    bool force = false; // existing files in the folder are replaced
+    bool force = false; // existing files in the folder are replaced; a link there never is
+    // Asked with the files from outside the evening's folder before any is copied; false stops
+    // the copy with nothing written. Without it they are copied unasked.
+    std::function<bool(const QStringList &outside)> confirmOutside;
     // The bytes free on the file system that holds folder (an existing folder).
     std::function<qint64(const QString &folder)> freeBytes;
     // While copying: bytes copied so far and in all. False stops the copy.
@@ -25,7 +28,8 @@ struct PackResult
         NotEnoughSpace,
         WouldOverwrite, // files are in the way; force replaces them
         Failed,
-        Cancelled,
+        Cancelled, // by the progress or by the question about files from outside
+        Refused,   // files that no evening holds, or links in the folder
     };
 
     Outcome outcome = Outcome::Failed;
@@ -40,7 +44,9 @@ struct PackResult
  * to where the copy lies (PackPlan decides the places). Nothing is written before the free space
  * and the files already there are known to allow it; files are copied to a temporary name and
  * renamed when whole, and the project files come last, the project packed the very last, so a
- * copy broken off leaves no project that names files that are not there.
+ * copy broken off leaves no project that names files that are not there. Nothing is written
+ * through a link: a link anywhere on the way to a file of the copy, even one that points
+ * nowhere, refuses the copy, with force too.
  */
 class EveningPacker
 {

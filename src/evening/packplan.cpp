@@ -13,16 +13,37 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 namespace {
 
 // Titles are free text; a folder name must do on a FAT stick and on Windows as well.
 constexpr int kLongestFolderTitle = 60;
 
-QString rowFolderName(int index, const QString &title)
+// The longest start of text of at most length characters that ends between two letters as the
+// reader sees them, never inside a surrogate pair or between an emoji and its modifiers.
+QString cutAtLetter(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.setPosition(length);
+    if (!letters.isAtBoundary())
+        letters.toPreviousBoundary();
+    return text.left(qMax<qsizetype>(letters.position(), 0));
+}
+
+bool liesUnder(const QString &path, const QString &folder)
+{
+    return path == folder || LiesInFolder(path, folder);
+}
+
+} // namespace
+
+QString PackRowFolderName(int index, const QString &title)
 {
     QString name;
-    for (const QChar c : title.left(kLongestFolderTitle)) {
+    for (const QChar c : cutAtLetter(title, kLongestFolderTitle)) {
         const bool forbidden = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
         name += forbidden ? u'_' : c;
     }
@@ -32,6 +53,30 @@ QString rowFolderName(int index, const QString &title)
     const QString number = QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
     return name.isEmpty() ? number : number + u' ' + name;
 }
+
+bool IsRefusedPackSource(const QString &path, const QString &home)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    const QString homeFolder = QDir::cleanPath(home);
+    const QString canonicalHome = QFileInfo(homeFolder).canonicalFilePath();
+    const auto refused = [](const QString &file, const QString &homeAt) {
+        for (const char *system : {"/proc", "/sys", "/dev", "/etc"}) {
+            if (liesUnder(file, QLatin1String(system)))
+                return true;
+        }
+        if (homeAt.isEmpty() || homeAt == QLatin1String("/") || !LiesInFolder(file, homeAt))
+            return false;
+        // A folder such as ~/.ssh or ~/.config; a hidden file of the home itself is not one.
+        const QStringList parts = QDir(homeAt).relativeFilePath(file).split(u'/');
+        return parts.size() > 1 && parts.first().startsWith(u'.');
+    };
+    return refused(absolute, homeFolder) ||
+           (!canonical.isEmpty() &&
+            refused(canonical, canonicalHome.isEmpty() ? homeFolder : canonicalHome));
+}
+
+namespace {
 
 // "folder/name.ext" becomes "folder/name (2).ext".
 QString numbered(const QString &path, int number)
@@ -54,11 +99,24 @@ public:
 
     void take(const QString &source, const QString &target)
     {
-        m_targets.insert(target);
+        m_targets.insert(target.toCaseFolded());
         m_assigned.insert(FileIdentity(source), target);
     }
 
     void planProject(const VorlentDataset &project, const QString &target);
+
+    // Lists a source from outside the evening's folder, and one that is refused.
+    void note(const QString &source)
+    {
+        const QString path = QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+        if (IsRefusedPackSource(path, QDir::homePath())) {
+            const QString real = QFileInfo(path).canonicalFilePath();
+            plan.refused.append(
+                real.isEmpty() || real == path ? path : QStringLiteral("%1 → %2").arg(path, real));
+        }
+        if (!LiesInFolder(path, m_topSourceFolder))
+            plan.outside.append(path);
+    }
 
     PackPlan plan;
 
@@ -98,14 +156,15 @@ QString Planner::targetFor(const QString &local, const Place &place, int row, bo
     } else {
         QDir folder(place.targetFolder);
         const QString name = QFileInfo(path).fileName();
-        target = row < 0 ? folder.filePath(name)
-                         : folder.filePath(
-                               rowFolderName(row, place.project.series[size_t(row)].title) +
-                               u'/' + name);
+        target =
+            row < 0
+                ? folder.filePath(name)
+                : folder.filePath(PackRowFolderName(row, place.project.series[size_t(row)].title) +
+                                  u'/' + name);
     }
     target = QDir::cleanPath(target);
     const QString wanted = target;
-    for (int number = 2; m_targets.contains(target); ++number)
+    for (int number = 2; m_targets.contains(target.toCaseFolded()); ++number)
         target = numbered(wanted, number);
     take(local, target);
     return target;
@@ -114,12 +173,13 @@ QString Planner::targetFor(const QString &local, const Place &place, int row, bo
 void Planner::addCopy(const QString &source, const QString &target)
 {
     const qint64 bytes = QFileInfo(source).size();
+    note(source);
     plan.files.append({source, target, bytes});
     plan.bytes += bytes;
 }
 
-void Planner::planStored(const QString &stored, const QString &local, const Place &place,
-                         int row, bool mayBeProject, qsizetype projectIndex)
+void Planner::planStored(const QString &stored, const QString &local, const Place &place, int row,
+                         bool mayBeProject, qsizetype projectIndex)
 {
     if (!FileExists(local))
         return; // the check of the copy names it
@@ -136,6 +196,7 @@ void Planner::planStored(const QString &stored, const QString &local, const Plac
         CollectingMessageSink messages;
         ProjectFileEnvironment files{m_settings, messages, 0, QString()};
         if (LoadProject(local, nested, saved, false, files)) {
+            note(local);
             planProject(nested, target);
             return;
         }
@@ -153,10 +214,11 @@ void Planner::planProject(const VorlentDataset &project, const QString &target)
                       QFileInfo(target).absolutePath(), project};
 
     // The own gong keeps its name beside the project, whatever name the copy got.
-    if (FileExists(project.GongWavPath) && !m_assigned.contains(FileIdentity(project.GongWavPath))) {
-        const QString gong = QDir(place.targetFolder)
-                                 .filePath(QFileInfo(target).completeBaseName() +
-                                           QStringLiteral(".wav"));
+    if (FileExists(project.GongWavPath) &&
+        !m_assigned.contains(FileIdentity(project.GongWavPath))) {
+        const QString gong =
+            QDir(place.targetFolder)
+                .filePath(QFileInfo(target).completeBaseName() + QStringLiteral(".wav"));
         take(project.GongWavPath, gong);
         addCopy(project.GongWavPath, gong);
     }
@@ -192,10 +254,11 @@ void Planner::planProject(const VorlentDataset &project, const QString &target)
 PackPlan PackPlan::make(const VorlentDataset &project, const QString &folder,
                         MachineSettings &settings)
 {
-    const QString target = QDir::cleanPath(QDir(QFileInfo(folder).absoluteFilePath())
-                                               .filePath(QFileInfo(project.ProjectPath).fileName()));
-    Planner planner(QFileInfo(target).absolutePath(),
-                    QFileInfo(project.ProjectPath).absolutePath(), settings);
+    const QString target =
+        QDir::cleanPath(QDir(QFileInfo(folder).absoluteFilePath())
+                            .filePath(QFileInfo(project.ProjectPath).fileName()));
+    Planner planner(QFileInfo(target).absolutePath(), QFileInfo(project.ProjectPath).absolutePath(),
+                    settings);
     planner.take(project.ProjectPath, target);
     planner.planProject(project, target);
     return planner.plan;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class MachineSettings;
 class VorlentDataset;
@@ -13,8 +14,9 @@ class VorlentDataset;
  * place relative to it; a nested project's files under its own folder keep their place beside
  * it; anything else goes into a folder per row ("03 Reis naar Noorwegen"), the background
  * picture beside its project. Every target lies inside the folder; a file that several rows use
- * is copied once; two different files that would land on one name get " (2)" and so on.
- * Files that are missing now are left out, their stored paths unchanged.
+ * is copied once; two different files that would land on one name get " (2)" and so on, names
+ * being compared without regard to letter case, as a FAT or exFAT stick compares them. Files
+ * that are missing now are left out, their stored paths unchanged.
  */
 struct PackPlan
 {
@@ -29,15 +31,25 @@ struct PackPlan
         QString source;
         QString target;
         QHash<QString, QString> storedPaths; // as stored now → as stored in the copy
-        QString background; // as the project reads it, its own or the one it keeps
+        QString background;                  // as the project reads it, its own or the one it keeps
     };
 
     QList<Copy> files;
     QList<Project> projects; // the project packed first, then the projects it opens
     qint64 bytes = 0;        // of the files and the project files together
+    // Files the copy would take from outside the folder of the project packed, and of those the
+    // ones no evening has a reason to hold (private files of the home, the system's own).
+    QStringList outside;
+    QStringList refused; // as named, and where a link leads: "a.jpg → /etc/shadow"
 
     // project: loaded from its file (ProjectPath). settings: read when nested projects are
     // loaded, as the presentation loads them.
     static PackPlan make(const VorlentDataset &project, const QString &folder,
                          MachineSettings &settings);
 };
+
+// A row's folder in the copy: its number and as much of its title as a FAT stick takes.
+QString PackRowFolderName(int index, const QString &title);
+// True for a file under a hidden folder of home (~/.ssh, ~/.config) or under /proc, /sys, /dev
+// or /etc: whatever the path goes through, it is taken where it really lies.
+bool IsRefusedPackSource(const QString &path, const QString &home);

@@ -86,6 +86,36 @@ private slots:
         QVERIFY(rig.prompts.questions.last().contains("would be replaced"));
         QCOMPARE(rig.prompts.reports.size(), 1);
     }
+
+    // A file from outside the evening's folder is named in the question before anything is
+    // copied; No copies nothing, Yes copies it.
+    void packingAsksForFilesFromOutside()
+    {
+        EditorRig rig;
+        QVERIFY(QDir().mkpath(rig.path("club")));
+        QVERIFY(QDir().mkpath(rig.path("elders")));
+        const QString show = writeShow(rig, "club/show.sh");
+        const QString outside = writeShow(rig, "elders/ander.sh");
+        CQuorvelDlg &editor =
+            rig.open(rig.writeProject("club/avond.vrl", 2, {"show.sh", outside}));
+        rig.prompts.answers.push_back(EditorPrompts::Answer::No);
+        rig.prompts.folders.push_back(rig.path("stick"));
+        editor.form().packEvening->click();
+        QCOMPARE(rig.prompts.questions.size(), 1);
+        const QString question = rig.prompts.questions.first();
+        QVERIFY2(question.contains("outside the evening's folder") && question.contains(outside) &&
+                     !question.contains(show),
+                 qPrintable(question));
+        QVERIFY(rig.prompts.reports.isEmpty());
+        QVERIFY(!QFileInfo::exists(rig.path("stick")) || QDir(rig.path("stick")).isEmpty());
+
+        rig.prompts.answers.push_back(EditorPrompts::Answer::Yes);
+        rig.prompts.folders.push_back(rig.path("stick"));
+        editor.form().packEvening->click();
+        QCOMPARE(rig.prompts.questions.size(), 2);
+        QVERIFY(QFileInfo::exists(rig.path("stick/02 Series 2/ander.sh")));
+        QCOMPARE(rig.prompts.reports.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestEveningTools)

@@ -1,4 +1,6 @@
 #include "evening/eveningpacker.h"
+#include "evening/folderwriter.h"
+#include "evening/packplan.h"
 #include "project/machinesettings.h"
 #include "project/projectfile.h"
 #include "project/textencoding.h"
@@ -129,7 +131,7 @@ private slots:
         const QString stick = path("stick/Avond ä");
         const QStringList before = listing(path("origineel"));
 
-        const Run packed = run({"--pack", stick, project});
+        const Run packed = run({"--pack", "--yes", stick, project});
         QVERIFY2(packed.exitCode == 0, qPrintable(packed.output));
         QCOMPARE(listing(path("origineel")), before);
         QVERIFY2(listing(path("home")).size() == 1, qPrintable(listing(path("home")).join('\n')));
@@ -165,12 +167,248 @@ private slots:
         // Again into the same folder: nothing is replaced unless asked.
         QVERIFY(QDir().rename(path("weg"), path("origineel")));
         const QStringList packedOnce = listing(stick);
-        const Run again = run({"--pack", stick, project});
+        const Run again = run({"--pack", "--yes", stick, project});
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.output.contains("would be replaced"), qPrintable(again.output));
         QCOMPARE(listing(stick), packedOnce);
-        const Run forced = run({"--pack", "--force", stick, project});
+        const Run forced = run({"--pack", "--force", stick, project, "--yes"});
         QVERIFY2(forced.exitCode == 0, qPrintable(forced.output));
+    }
+
+    // Links already in the folder: nothing is written through them, with --force neither, and
+    // nothing is written at all. at: where the link is; to: what it points at.
+    void linksInTheFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("force");
+        QTest::newRow("dangling link at a row's file") << "foto/één.jpg"
+                                                       << "buiten/nieuw.jpg" << false;
+        QTest::newRow("dangling link with --force") << "foto/één.jpg"
+                                                    << "buiten/nieuw.jpg" << true;
+        QTest::newRow("linked row folder") << "03 Reis naar Noorwegen"
+                                           << "buiten" << false;
+        QTest::newRow("link to a file with --force") << "achtergrond.jpg"
+                                                     << "buiten/van mij.jpg" << true;
+        QTest::newRow("link at the project's name") << "avond.vrl"
+                                                    << "buiten/van mij.jpg" << true;
+    }
+    void linksInTheFolderAreRefused()
+    {
+        QFETCH(QString, at);
+        QFETCH(QString, to);
+        QFETCH(bool, force);
+        const QString base = QStringLiteral("link %1").arg(QTest::currentDataTag());
+        const QString project = makeEvening(base);
+        write(base + "/buiten/van mij.jpg", "mine");
+        const QString stick = path(base + "/stick");
+        QVERIFY(QDir().mkpath(QFileInfo(stick + '/' + at).absolutePath()));
+        QVERIFY(QFile::link(path(base + '/' + to), stick + '/' + at));
+        const QStringList outsideBefore = listing(path(base + "/buiten"));
+        const QStringList stickBefore = listing(stick);
+
+        QStringList arguments{"--pack", "--yes", stick, project};
+        if (force)
+            arguments.append("--force");
+        const Run packed = run(arguments);
+        QCOMPARE(packed.exitCode, 1);
+        QVERIFY2(packed.output.contains("nothing is written through a link") &&
+                     packed.output.contains(at),
+                 qPrintable(packed.output));
+        QCOMPARE(listing(path(base + "/buiten")), outsideBefore);
+        QCOMPARE(listing(stick), stickBefore);
+    }
+
+    // Files an evening has no reason to hold are named and nothing is copied, --yes or not.
+    void privateAndSystemFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("hidden folder of the home")
+            << path("home/.ssh/id_ed25519") << path("home/.ssh/id_ed25519");
+        QTest::newRow("through a link beside the evening")
+            << "sleutel" << path("home/.ssh/id_ed25519");
+        QTest::newRow("the environment") << "/proc/self/environ"
+                                         << "/proc/self/environ";
+    }
+    void privateAndSystemFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, named);
+        write("home/.ssh/id_ed25519", "secret");
+        const QString base = QStringLiteral("prive %1").arg(QTest::currentDataTag());
+        const QString club = path(base + "/club");
+        QVERIFY(QDir().mkpath(club));
+        QVERIFY(QFile::link(path("home/.ssh/id_ed25519"), club + "/sleutel"));
+        writePicture(base + "/club/bos.jpg");
+        write(base + "/club/avond.vrl",
+              "0\tBos\tbos.jpg\t\t0\n1\tMee\t" + file.toUtf8() + "\t\t0\n");
+        const QString stick = path(base + "/stick");
+
+        const Run packed = run({"--pack", "--yes", stick, club + "/avond.vrl"});
+        QCOMPARE(packed.exitCode, 1);
+        QVERIFY2(packed.output.contains("not taken along: ") && packed.output.contains(named) &&
+                     packed.output.contains("Nothing was copied."),
+                 qPrintable(packed.output));
+        QVERIFY(listing(stick).isEmpty());
+    }
+
+    // Off a terminal the files from elsewhere are listed and only --yes copies them; the
+    // question gets exactly those files.
+    void filesFromOutsideAreListedFirst()
+    {
+        const QString project = makeEvening("buitenaf");
+        const QString stick = path("buitenaf/stick");
+        const Run refused = run({"--pack", stick, project});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.output.contains("lie outside the evening's folder") &&
+                     refused.output.contains(path("buitenaf/ergens/bos.jpg")) &&
+                     refused.output.contains("add --yes"),
+                 qPrintable(refused.output));
+        QVERIFY(!refused.output.contains("één.jpg"));
+        QVERIFY(listing(stick).isEmpty());
+
+        const IsolatedSettings isolation;
+        MachineSettings settings(QStringLiteral("tst_eveningpack"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset evening;
+        VorlentDataset saved;
+        QVERIFY(LoadProject(project, evening, saved, true, files));
+        PackOptions options;
+        QStringList asked;
+        options.confirmOutside = [&asked](const QStringList &outside) {
+            asked = outside;
+            return false;
+        };
+        const PackResult stopped = EveningPacker(settings).pack(evening, stick, options);
+        QCOMPARE(stopped.outcome, PackResult::Outcome::Cancelled);
+        asked.sort();
+        const QString elders = path("buitenaf/elders/Reis naar Noorwegen/");
+        QCOMPARE(asked, QStringList({elders + "fjord.jpg", elders + "kaart.jpg",
+                                     path("buitenaf/ergens/bos.jpg")}));
+        QVERIFY(listing(stick).isEmpty());
+    }
+
+    // On a FAT or exFAT stick names that differ in case only are one file: they get two.
+    void namesDifferingInCaseOnlyGetTwo()
+    {
+        writePicture("hoofd/club/foto/Brug.jpg");
+        writePicture("hoofd/club/Foto/brug.JPG");
+        writePicture("hoofd/elders/Kaart.jpg");
+        writePicture("hoofd/ander/kaart.jpg");
+        const QString elders = path("hoofd/elders/Kaart.jpg");
+        const QString ander = path("hoofd/ander/kaart.jpg");
+        write("hoofd/club/avond.vrl",
+              "InternAfbeeldingen\t1\n0\tBruggen\tfoto/Brug.jpg;Foto/brug.JPG\t\t0\n"
+              "1\tKaarten\t" +
+                  elders.toUtf8() + ';' + ander.toUtf8() + "\t\t0\n");
+        const QString stick = path("hoofd/stick");
+        const Run packed = run({"--pack", "--yes", stick, path("hoofd/club/avond.vrl")});
+        QVERIFY2(packed.exitCode == 0, qPrintable(packed.output));
+        const QString text = projectText(stick + "/avond.vrl");
+        QVERIFY2(text.contains("0\tBruggen\tfoto/Brug.jpg;Foto/brug (2).JPG\t\t0\n") &&
+                     text.contains("1\tKaarten\t02 Kaarten/Kaart.jpg;02 Kaarten/kaart (2).jpg"),
+                 qPrintable(text));
+        for (const char *name : {"foto/Brug.jpg", "Foto/brug (2).JPG", "02 Kaarten/Kaart.jpg",
+                                 "02 Kaarten/kaart (2).jpg"})
+            QVERIFY2(QFileInfo::exists(stick + '/' + name), name);
+    }
+
+    // The title is cut between two letters as the reader sees them, so the folder's name is
+    // whole text on every file system.
+    void rowFolderTitlesAreCutBetweenLetters_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("folder");
+        const QString a59(59, u'a');
+        QTest::newRow("short") << "Reis: Noorwegen?"
+                               << "03 Reis_ Noorwegen_";
+        QTest::newRow("emoji across the cut") << a59 + "😀 verder"
+                                              << "03 " + a59;
+        QTest::newRow("emoji before the cut") << QString(58, u'a') + "😀 verder"
+                                              << "03 " + QString(58, u'a') + "😀";
+        QTest::newRow("flag across the cut") << QString(58, u'a') + "🇳🇱"
+                                             << "03 " + QString(58, u'a');
+        QTest::newRow("accent across the cut") << a59 + "e\u0301"
+                                               << "03 " + a59;
+        QTest::newRow("only an emoji") << "😀"
+                                       << "03 😀";
+        QTest::newRow("nothing left") << " . "
+                                      << "03";
+    }
+    void rowFolderTitlesAreCutBetweenLetters()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, folder);
+        const QString name = PackRowFolderName(2, title);
+        QCOMPARE(name, folder);
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name);
+    }
+
+    void refusedSources_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("hidden folder of the home") << "/thuis/piet/.ssh/id_ed25519" << true;
+        QTest::newRow("deep in one") << "/thuis/piet/.config/vorlent/a.ini" << true;
+        QTest::newRow("hidden file of the home") << "/thuis/piet/.foto.jpg" << false;
+        QTest::newRow("hidden folder below the home's") << "/thuis/piet/Avond/.oud/a.jpg" << false;
+        QTest::newRow("an evening in the home") << "/thuis/piet/Avond/a.jpg" << false;
+        QTest::newRow("another's hidden folder") << "/thuis/jan/.ssh/id" << false;
+        QTest::newRow("system") << "/etc/shadow" << true;
+        QTest::newRow("devices") << "/dev/sda" << true;
+        QTest::newRow("kernel") << "/sys/kernel/notes" << true;
+        QTest::newRow("a name like a system folder") << "/etcetera/a.jpg" << false;
+        QTest::newRow("climbing back") << "/thuis/piet/Avond/../.ssh/id" << true;
+    }
+    void refusedSources()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, refused);
+        QCOMPARE(IsRefusedPackSource(file, QStringLiteral("/thuis/piet")), refused);
+    }
+
+    // What the copy writes never goes through a link, even one that came after the look: a
+    // linked folder fails the write, a link at the name is replaced itself.
+    void theWriterFollowsNoLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("linked folder") << "rij" << "buiten" << false;
+        QTest::newRow("link at the name") << "rij/a.jpg" << "buiten/van mij.jpg" << true;
+        QTest::newRow("dangling link at the name") << "rij/a.jpg" << "buiten/nieuw.jpg" << true;
+    }
+    void theWriterFollowsNoLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, to);
+        QFETCH(bool, written);
+        const QString name = QStringLiteral("schrijver %1").arg(QTest::currentDataTag());
+        const QString base = path(name);
+        write(name + "/buiten/van mij.jpg", "mine");
+        QVERIFY(QDir().mkpath(base + "/stick/rij"));
+        if (link == "rij")
+            QVERIFY(QDir(base + "/stick").rmdir("rij"));
+        QVERIFY(QFile::link(base + '/' + to, base + "/stick/" + link));
+        const QStringList outside = listing(base + "/buiten");
+
+        FolderWriter writer(base + "/stick", "rij/a.jpg");
+        const bool done = writer.open() && writer.write("copy") && writer.commit(0640);
+        QCOMPARE(done, written);
+        QCOMPARE(listing(base + "/buiten"), outside);
+        if (written) {
+            const QFileInfo copy(base + "/stick/rij/a.jpg");
+            QVERIFY(!copy.isSymLink());
+            QCOMPARE(copy.size(), 4);
+            QCOMPARE(copy.permissions() & 0x0fff,
+                     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+        }
+        QCOMPARE(QDir(QFileInfo(base + "/stick/rij/a.jpg").absolutePath())
+                     .entryList(QDir::Hidden | QDir::Files)
+                     .filter(".a.jpg"),
+                 QStringList());
     }
 
     void aFullTargetIsRefusedBeforeCopying()
