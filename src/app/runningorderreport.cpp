@@ -192,9 +192,8 @@ RunningOrderReport MakeRunningOrderReport(const HeldEvening &evening, const Leng
         for (const RunningOrderEntry &entry : part.entries) {
             RunningOrderReport::Line line;
             const QString number = entry.row >= 0 ? QString::number(entry.row + 1) : QString();
-            line.row = entry.project.isEmpty() || number.isEmpty()
-                           ? entry.project + number
-                           : entry.project + u' ' + number;
+            line.row = entry.project.isEmpty() || number.isEmpty() ? entry.project + number
+                                                                   : entry.project + u' ' + number;
             line.title = entry.title;
             line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
             line.realMs = entry.realMs;

@@ -35,7 +35,7 @@ struct PackPlan
     QList<Copy> files;
     QList<Project> projects; // the project packed first, then the projects it opens
     qint64 bytes = 0;        // of the files and the project files together
-    QString tooDeep; // the first project nested deeper than the evening may go; empty: none
+    QString tooDeep;         // the first project nested past Limits::kMaxNesting; empty: none
 
     // project: loaded from its file (ProjectPath). settings: read when nested projects are
     // loaded, as the presentation loads them.

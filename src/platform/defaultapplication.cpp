@@ -90,8 +90,8 @@ DefaultApplicationLaunch launchWithArguments(const Gio &gio, GDesktopAppInfo *ap
     using Outcome = DefaultApplicationLaunch::Outcome;
     const QString exec = gio.takeText(gio->desktopString(application, "Exec"));
     QString splitError;
-    const CommandLineSplitter split = [&gio, &splitError](const QString &line)
-        -> std::optional<QStringList> {
+    const CommandLineSplitter split =
+        [&gio, &splitError](const QString &line) -> std::optional<QStringList> {
         int count = 0;
         char **parsed = nullptr;
         GError *error = nullptr;

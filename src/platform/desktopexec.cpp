@@ -4,13 +4,22 @@
 
 namespace {
 
-// Stands for the file while the line is split once to find which argument holds it; no name
-// of a file holds it, and the line's quoting leaves it whole.
+// value quoted for a POSIX shell as GIO's g_shell_quote quotes it: in single quotes, a single
+// quote inside as '\''.
+QString ShellQuoted(const QString &value)
+{
+    QString quoted = value;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+// Stands for the file while the line is split once to find which argument holds it: control
+// characters are no part of an Exec line, and no quoting splits or changes them.
 const QString kFileMark = QStringLiteral("\x01vorlent-file\x01");
 
 // The line with its field codes replaced by their values, shell-quoted; the first code for the
-// file by fileValue (a second would name the one file twice). fileGiven tells whether the line
-// named the file at all.
+// file by fileValue, or by the file's path or URI when fileValue is null (a second code would
+// name the one file twice). fileGiven tells whether the line named the file at all.
 QString expandLine(const QString &exec, const DesktopExecFields &fields, const QString &fileValue,
                    bool *fileGiven)
 {
@@ -31,10 +40,10 @@ QString expandLine(const QString &exec, const DesktopExecFields &fields, const Q
         case u'u':
         case u'U':
             if (!*fileGiven)
-                line.append(fileValue.isNull()
-                                ? ShellQuoted(code == u'f' || code == u'F' ? fields.path
-                                                                           : fields.uri)
-                                : fileValue);
+                line.append(
+                    fileValue.isNull()
+                        ? ShellQuoted(code == u'f' || code == u'F' ? fields.path : fields.uri)
+                        : fileValue);
             *fileGiven = true;
             break;
         case u'i':
@@ -75,13 +84,6 @@ bool handedOnWhole(const QString &argument, const QString &marked, const Desktop
 
 } // namespace
 
-QString ShellQuoted(const QString &value)
-{
-    QString quoted = value;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
 QStringList ExpandDesktopExec(const QString &exec, const DesktopExecFields &fields,
                               const QStringList &extraArguments, const CommandLineSplitter &split)
 {
@@ -95,7 +97,8 @@ QStringList ExpandDesktopExec(const QString &exec, const DesktopExecFields &fiel
         return result + extraArguments + QStringList{fields.path};
 
     // Where the file lies among the arguments, learnt from the line with a mark in its place.
-    const std::optional<QStringList> marked = split(expandLine(exec, fields, kFileMark, &fileGiven));
+    const std::optional<QStringList> marked =
+        split(expandLine(exec, fields, kFileMark, &fileGiven));
     if (!marked || marked->size() != result.size())
         return {}; // the file's name broke out of the quoting around its code
     qsizetype at = 0;

@@ -30,7 +30,3 @@ using CommandLineSplitter = std::function<std::optional<QStringList>(const QStri
 // file's name would change how it splits.
 QStringList ExpandDesktopExec(const QString &exec, const DesktopExecFields &fields,
                               const QStringList &extraArguments, const CommandLineSplitter &split);
-
-// value quoted for a POSIX shell as GIO's g_shell_quote quotes it: in single quotes, a single
-// quote inside as '\''.
-QString ShellQuoted(const QString &value);

@@ -107,8 +107,8 @@ QString WriteCapture(const QByteArray &bmp, const QString &folder, const QString
         const QByteArray encoded = QFile::encodeName(path);
         // O_EXCL also refuses a link at the name, dangling or not: the capture never lands
         // where a link placed beside the evening points.
-        const int fd = ::open(encoded.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd =
+            ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST && number < INT_MAX)
                 continue;
@@ -140,7 +140,7 @@ bool CaptureScreen(VorlentDataset &project)
         return false;
     const QString projectName =
         project.ProjectPath.isEmpty() ? QString() : QFileInfo(project.ProjectPath).fileName();
-    return !WriteCapture(bitmap.BmpFile(), folder, projectName,
-                         project.CaptureFile, project.CaptureElapsed)
+    return !WriteCapture(bitmap.BmpFile(), folder, projectName, project.CaptureFile,
+                         project.CaptureElapsed)
                 .isEmpty();
 }

@@ -293,7 +293,8 @@ private slots:
         QVERIFY(file.appendEvening(kEightPm, project));
         QFile raw(file.path());
         QVERIFY(raw.open(QIODevice::Append));
-        raw.write(R"({"event":"start","n":0,"at":"2024-11-08T20:01:00.000","row":2147483647,"title":"Groot","files":[]}
+        raw.write(
+            R"({"event":"start","n":0,"at":"2024-11-08T20:01:00.000","row":2147483647,"title":"Groot","files":[]}
 {"event":"end","n":0,"at":"2024-11-08T20:02:00.000","ms":1e300,"how":"itself"}
 {"event":"start","n":1,"at":"2024-11-08T20:03:00.000","row":-2147483648,"title":"Klein","files":[]}
 {"event":"end","n":1,"at":"2024-11-08T20:04:00.000","ms":-9.3e18,"how":"stopped"}
@@ -329,8 +330,8 @@ private slots:
                                 << std::optional<qint64>(5'400'000);
         QTest::newRow("a day") << std::optional<qint64>(kLongestPlannedMs)
                                << std::optional<qint64>(kLongestPlannedMs);
-        QTest::newRow("991,115,705 s") << std::optional<qint64>(991'115'705'000)
-                                       << std::optional<qint64>();
+        QTest::newRow("991,115,705 s")
+            << std::optional<qint64>(991'115'705'000) << std::optional<qint64>();
         QTest::newRow("below zero") << std::optional<qint64>(-1) << std::optional<qint64>();
         QTest::newRow("no length") << std::optional<qint64>() << std::optional<qint64>();
     }

@@ -186,9 +186,9 @@ private slots:
         const QString stick = path("keten stick");
         const Run packed = run({"--pack", stick, path("keten/p0.vrl")});
         QVERIFY2(packed.exitCode != 0 && packed.exitCode != -1, qPrintable(packed.output));
-        QVERIFY2(packed.output.contains(path("keten/p65.vrl") +
-                                        " is nested more than 64 levels deep"),
-                 qPrintable(packed.output));
+        QVERIFY2(
+            packed.output.contains(path("keten/p65.vrl") + " is nested more than 64 levels deep"),
+            qPrintable(packed.output));
         QVERIFY(listing(stick).isEmpty());
     }
 

@@ -120,9 +120,9 @@ void TestDesktopExec::argumentsGoBeforeTheFile_data()
     QTest::newRow("blanks, quotes and $ stay one argument")
         << "mupdf %f" << kAwkwardPath << fs
         << QStringList{"mupdf", "--fs", "--start=30", kAwkwardPath};
-    QTest::newRow("a quoted program name") << "\"/opt/my viewer/run\" --fs %f" << kAwkwardPath
-                                           << QStringList{}
-                                           << QStringList{"/opt/my viewer/run", "--fs", kAwkwardPath};
+    QTest::newRow("a quoted program name")
+        << "\"/opt/my viewer/run\" --fs %f" << kAwkwardPath << QStringList{}
+        << QStringList{"/opt/my viewer/run", "--fs", kAwkwardPath};
 }
 
 void TestDesktopExec::argumentsGoBeforeTheFile()

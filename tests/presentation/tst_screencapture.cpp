@@ -94,13 +94,21 @@ private slots:
         QTest::addColumn<QString>("projectPath"); // relative to the temporary folder
         QTest::addColumn<QString>("recorded");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("saved here") << "club/avond.vrl" << "%1/club/avond.vrl" << "club";
-        QTest::newRow("recorded elsewhere") << "club/avond.vrl" << "%1/elders/avond.vrl" << "club";
-        QTest::newRow("recorded on Windows") << "club/avond.vrl" << "D:\\Leden\\Avond.vrl"
+        QTest::newRow("saved here") << "club/avond.vrl"
+                                    << "%1/club/avond.vrl"
+                                    << "club";
+        QTest::newRow("recorded elsewhere") << "club/avond.vrl"
+                                            << "%1/elders/avond.vrl"
+                                            << "club";
+        QTest::newRow("recorded on Windows") << "club/avond.vrl"
+                                             << "D:\\Leden\\Avond.vrl"
                                              << "club";
-        QTest::newRow("recorded empty") << "club/avond.vrl" << "" << "club";
-        QTest::newRow("no file: the documents folder of Vorlent")
-            << "" << "%1/elders/avond.vrl" << "Documents/Vorlent";
+        QTest::newRow("recorded empty") << "club/avond.vrl"
+                                        << ""
+                                        << "club";
+        QTest::newRow("no file: the documents folder of Vorlent") << ""
+                                                                  << "%1/elders/avond.vrl"
+                                                                  << "Documents/Vorlent";
     }
 
     void folder()
@@ -111,7 +119,8 @@ private slots:
         const QTemporaryDir root;
         VorlentDataset project;
         project.ProjectPath = projectPath.isEmpty() ? QString() : root.filePath(projectPath);
-        project.BestandEigenLocatie = recorded.contains(u'%') ? recorded.arg(root.path()) : recorded;
+        project.BestandEigenLocatie =
+            recorded.contains(u'%') ? recorded.arg(root.path()) : recorded;
         QCOMPARE(CaptureFolder(project, root.filePath(QStringLiteral("Documents/Vorlent"))),
                  root.filePath(expected));
     }
@@ -149,10 +158,10 @@ private slots:
         const QByteArray bmp("BM a capture");
         const QString written =
             WriteCapture(bmp, club, QStringLiteral("avond.vrl"), QStringLiteral("/s/zomer.exe"), 5);
-        const QString expected = inTheWay.isEmpty()
-                                     ? first
-                                     : QDir(club).filePath(
-                                           QStringLiteral("avond.vrl - zomer.exe (6).bmp"));
+        const QString expected =
+            inTheWay.isEmpty()
+                ? first
+                : QDir(club).filePath(QStringLiteral("avond.vrl - zomer.exe (6).bmp"));
         QCOMPARE(written, expected);
         QFile capture(written);
         QVERIFY(capture.open(QIODevice::ReadOnly));
