@@ -198,7 +198,7 @@ RunningOrderReport MakeRunningOrderReport(const HeldEvening &evening, const Leng
             line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
             line.realMs = entry.realMs;
             line.started = entry.started;
-            line.ended = entry.realMs ? endText(entry.end) : tr("not ended");
+            line.ended = entry.realMs || entry.lengthLost ? endText(entry.end) : tr("not ended");
             if (line.planned.isTimed())
                 report.plannedMs += line.planned.ms;
             if (line.realMs)

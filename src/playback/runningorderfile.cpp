@@ -90,7 +90,9 @@ void addEnd(RunningOrderEvening &evening, const QJsonObject &line)
     RunningOrderEntry &entry = evening.entries[number];
     // Checked as a double: a huge one does not fit into the integer it would be cast to.
     const double ms = line.value(QLatin1String("ms")).toDouble(-1);
-    if (ms >= 0 && ms <= double(kLongestRecordedShowMs))
+    entry.realMs.reset();
+    entry.lengthLost = !(ms >= 0 && ms <= double(kLongestRecordedShowMs));
+    if (!entry.lengthLost)
         entry.realMs = qint64(ms);
     entry.end = *how;
 }

@@ -30,9 +30,10 @@ struct RunningOrderEntry
     QStringList files; // the local paths the row started
     bool looped = false;
     QDateTime started;
-    std::optional<qint64> realMs; // none: the program ended during the show, or the record of
-                                  // its end named no length from 0 to kLongestRecordedShowMs
+    std::optional<qint64> realMs; // none: the program ended during the show, or lengthLost
     ShowEnd end = ShowEnd::Closed;
+    // The end was recorded, but with no length from 0 to kLongestRecordedShowMs.
+    bool lengthLost = false;
 };
 
 /**

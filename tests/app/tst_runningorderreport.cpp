@@ -308,15 +308,22 @@ private slots:
         const QList<RunningOrderEvening> kept = file.readEvenings();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().entries.size(), 4);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             QVERIFY(!kept.first().entries[i].realMs);
+            QVERIFY(kept.first().entries[i].lengthLost);
+        }
         QCOMPARE(kept.first().entries[0].row, -1);
         QCOMPARE(kept.first().entries[1].row, -1);
         QCOMPARE(kept.first().entries[3].realMs, std::optional<qint64>(61'000));
 
         const Printed table = Print(project, {}, data.path());
         QCOMPARE(table.status, 0);
+        // How each show ended is kept, its length is not shown.
         QVERIFY2(table.out.contains(QStringLiteral("\n       Groot")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:01:00  by itself\n")),
+                 qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:03:00  stopped\n")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:05:00  next row\n")), qPrintable(table.out));
         QVERIFY2(table.out.contains(QStringLiteral("\n4      Lang   ")), qPrintable(table.out));
         QVERIFY2(table.out.contains(QStringLiteral("\nTotal                  1:01\n")),
                  qPrintable(table.out));

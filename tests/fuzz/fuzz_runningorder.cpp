@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(entry.row >= -1 && entry.row < Limits::kSeriesCount);
             FUZZ_CHECK(!entry.realMs ||
                        (*entry.realMs >= 0 && *entry.realMs <= kLongestRecordedShowMs));
+            FUZZ_CHECK(!(entry.realMs && entry.lengthLost));
         }
     }
     // A film's length is the file's own claim: taken from the record's bytes here.
