@@ -60,6 +60,10 @@
         <translation>Verschachtelungsschleife: %1 ist weiter oben schon geöffnet und wird nicht noch einmal geprüft</translation>
     </message>
     <message>
+        <source>nested more than %1 levels deep: %2 is not checked</source>
+        <translation>mehr als %1 Ebenen tief verschachtelt: %2 wird nicht geprüft</translation>
+    </message>
+    <message>
         <source>not a project that can be read: %1</source>
         <translation>kein lesbares Projekt: %1</translation>
     </message>
@@ -121,6 +125,10 @@
     <message>
         <source>%1 is the evening's own file; choose a folder of its own for the copy.</source>
         <translation>%1 ist eine Datei des Abends selbst; wählen Sie für die Kopie einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is nested more than %2 levels deep. Nothing was copied.</source>
+        <translation>%1 ist mehr als %2 Ebenen tief verschachtelt. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>%1 files are already in the folder and would be replaced (%2). Nothing was copied.</source>

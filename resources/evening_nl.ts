@@ -60,6 +60,10 @@
         <translation>nestingslus: %1 is hogerop al geopend en wordt niet nog eens gecontroleerd</translation>
     </message>
     <message>
+        <source>nested more than %1 levels deep: %2 is not checked</source>
+        <translation>meer dan %1 niveaus diep genest: %2 wordt niet gecontroleerd</translation>
+    </message>
+    <message>
         <source>not a project that can be read: %1</source>
         <translation>geen project dat gelezen kan worden: %1</translation>
     </message>
@@ -121,6 +125,10 @@
     <message>
         <source>%1 is the evening's own file; choose a folder of its own for the copy.</source>
         <translation>%1 is een bestand van de avond zelf; kies voor de kopie een eigen map.</translation>
+    </message>
+    <message>
+        <source>%1 is nested more than %2 levels deep. Nothing was copied.</source>
+        <translation>%1 is meer dan %2 niveaus diep genest. Er is niets gekopieerd.</translation>
     </message>
     <message>
         <source>%1 files are already in the folder and would be replaced (%2). Nothing was copied.</source>

@@ -161,6 +161,13 @@ QString headingOf(const RunningOrderReport &report)
 
 } // namespace
 
+std::optional<qint64> PlausibleLength(std::optional<qint64> ms)
+{
+    if (ms && (*ms < 0 || *ms > kLongestPlannedMs))
+        return std::nullopt;
+    return ms;
+}
+
 QString ShortDuration(qint64 ms)
 {
     const qint64 seconds = roundedSeconds(ms);
@@ -184,13 +191,14 @@ RunningOrderReport MakeRunningOrderReport(const HeldEvening &evening, const Leng
         shown.opened = part.opened;
         for (const RunningOrderEntry &entry : part.entries) {
             RunningOrderReport::Line line;
-            const QString number = QString::number(entry.row + 1);
-            line.row = entry.project.isEmpty() ? number : entry.project + u' ' + number;
+            const QString number = entry.row >= 0 ? QString::number(entry.row + 1) : QString();
+            line.row = entry.project.isEmpty() || number.isEmpty() ? entry.project + number
+                                                                   : entry.project + u' ' + number;
             line.title = entry.title;
             line.planned = PlanFiles(entry.files, entry.looped, lengthOf);
             line.realMs = entry.realMs;
             line.started = entry.started;
-            line.ended = entry.realMs ? endText(entry.end) : tr("not ended");
+            line.ended = entry.realMs || entry.lengthLost ? endText(entry.end) : tr("not ended");
             if (line.planned.isTimed())
                 report.plannedMs += line.planned.ms;
             if (line.realMs)
@@ -263,7 +271,7 @@ int PrintRunningOrder(const QString &projectPath, const ReportOptions &options,
     }
     // Here there is no window to keep waiting: the lengths are read at once.
     const LengthLookup readNow = [](const QString &path, bool *) {
-        return ReadMediaLengthMs(path);
+        return PlausibleLength(ReadMediaLengthMs(path));
     };
     const QLocale desktop;
     const QChar separator = CsvSeparator(desktop);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct HeldEvening;
 class QLocale;
 class QTextStream;
@@ -63,6 +65,11 @@ QChar CsvSeparator(const QLocale &locale);
 // kept for the project.
 int PrintRunningOrder(const QString &projectPath, const ReportOptions &options,
                       const QString &folder, QTextStream &out, QTextStream &err);
+
+// A film's own claim of its length is data of the file: a length beyond a day, or below zero,
+// is no length in the plan.
+constexpr qint64 kLongestPlannedMs = qint64(24) * 3600 * 1000;
+std::optional<qint64> PlausibleLength(std::optional<qint64> ms);
 
 // "m:ss", or "h:mm:ss" from an hour on; rounded to the second.
 QString ShortDuration(qint64 ms);

@@ -11,6 +11,7 @@
 #include "playback/seriespaths.h"
 #include "playback/soundfileprobe.h"
 #include "presentation/presentationbackground.h"
+#include "project/limits.h"
 #include "project/projectfile.h"
 #include "project/seriescommand.h"
 #include "project/vorlentdataset.h"
@@ -209,6 +210,12 @@ void EveningCheck::checkNested(const VorlentDataset &parent, const QString &path
     }
     if (walk.done.contains(key))
         return;
+    if (walk.lines[row].depth + 1 > Limits::kMaxNesting) {
+        walk.lines[row].problems.append(tr("nested more than %1 levels deep: %2 is not checked")
+                                            .arg(Limits::kMaxNesting)
+                                            .arg(shown(path)));
+        return;
+    }
     // As the series start opens it: read over the project in hand, not at the top level.
     VorlentDataset nested = parent;
     VorlentDataset saved;

@@ -3,6 +3,7 @@
 #include "evening/folderwriter.h"
 #include "evening/packplan.h"
 #include "platform/fileexists.h"
+#include "project/limits.h"
 #include "project/projectfilepaths.h"
 
 #include <QCoreApplication>
@@ -188,6 +189,11 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
                                const PackOptions &options) const
 {
     const PackPlan plan = PackPlan::make(project, folder, m_settings);
+    if (!plan.tooDeep.isEmpty())
+        return failure(PackResult::Outcome::Failed,
+                       tr("%1 is nested more than %2 levels deep. Nothing was copied.")
+                           .arg(shown(plan.tooDeep))
+                           .arg(Limits::kMaxNesting));
 
     QStringList targets;
     for (const PackPlan::Copy &file : plan.files)

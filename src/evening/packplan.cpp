@@ -6,6 +6,7 @@
 #include "playback/seriespaths.h"
 #include "playback/storedpaths.h"
 #include "presentation/presentationbackground.h"
+#include "project/limits.h"
 #include "project/projectfile.h"
 #include "project/seriescommand.h"
 #include "project/vorlentdataset.h"
@@ -139,6 +140,7 @@ private:
     MachineSettings &m_settings;
     QHash<QString, QString> m_assigned; // file identity → target
     QSet<QString> m_targets;
+    int m_depth = 0; // of the project being planned, the packed one 0
 };
 
 QString Planner::targetFor(const QString &local, const Place &place, int row, bool *fresh)
@@ -197,7 +199,14 @@ void Planner::planStored(const QString &stored, const QString &local, const Plac
         ProjectFileEnvironment files{m_settings, messages, 0, QString()};
         if (LoadProject(local, nested, saved, false, files)) {
             note(local);
+            if (m_depth >= Limits::kMaxNesting) {
+                if (plan.tooDeep.isEmpty())
+                    plan.tooDeep = local;
+                return;
+            }
+            ++m_depth;
             planProject(nested, target);
+            --m_depth;
             return;
         }
     }

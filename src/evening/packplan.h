@@ -41,6 +41,7 @@ struct PackPlan
     // ones no evening has a reason to hold (private files of the home, the system's own).
     QStringList outside;
     QStringList refused; // as named, and where a link leads: "a.jpg → /etc/shadow"
+    QString tooDeep;     // the first project nested past Limits::kMaxNesting; empty: none
 
     // project: loaded from its file (ProjectPath). settings: read when nested projects are
     // loaded, as the presentation loads them.

@@ -88,16 +88,23 @@ DefaultApplicationLaunch launchWithArguments(const Gio &gio, GDesktopAppInfo *ap
                                              const QStringList &arguments)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
-    const QByteArray exec = gio.takeText(gio->desktopString(application, "Exec")).toUtf8();
-    int count = 0;
-    char **parsed = nullptr;
-    GError *error = nullptr;
-    if (!gio->parseCommandLine(exec.constData(), &count, &parsed, &error))
-        return {Outcome::Failed, 0, gio.takeMessage(error)};
-    QStringList execArguments;
-    for (int i = 0; i < count; ++i)
-        execArguments.append(QString::fromUtf8(parsed[i]));
-    gio->freeStrings(parsed);
+    const QString exec = gio.takeText(gio->desktopString(application, "Exec"));
+    QString splitError;
+    const CommandLineSplitter split =
+        [&gio, &splitError](const QString &line) -> std::optional<QStringList> {
+        int count = 0;
+        char **parsed = nullptr;
+        GError *error = nullptr;
+        if (!gio->parseCommandLine(line.toUtf8().constData(), &count, &parsed, &error)) {
+            splitError = gio.takeMessage(error);
+            return std::nullopt;
+        }
+        QStringList arguments;
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromUtf8(parsed[i]));
+        gio->freeStrings(parsed);
+        return arguments;
+    };
 
     DesktopExecFields fields;
     fields.path = path;
@@ -105,14 +112,14 @@ DefaultApplicationLaunch launchWithArguments(const Gio &gio, GDesktopAppInfo *ap
     fields.icon = gio.takeText(gio->desktopString(application, "Icon"));
     fields.name = QString::fromUtf8(gio->applicationName(reinterpret_cast<GAppInfo *>(application)));
     fields.desktopFile = QString::fromUtf8(gio->desktopFileName(application));
-    QStringList command = ExpandDesktopExec(execArguments, fields, arguments);
+    QStringList command = ExpandDesktopExec(exec, fields, arguments, split);
     if (command.isEmpty())
-        return {Outcome::Failed, 0, {}};
+        return {Outcome::Failed, 0, splitError.isEmpty() ? exec : splitError};
     QString program = command.takeFirst();
     if (!program.contains(u'/'))
         program = QStandardPaths::findExecutable(program);
     if (program.isEmpty())
-        return {Outcome::Failed, 0, QString::fromUtf8(exec)};
+        return {Outcome::Failed, 0, exec};
     qCDebug(lcPlatform) << "opening" << path << "as" << program << command;
     const SpawnResult spawned = SpawnInOwnGroup(program, command);
     if (spawned.pid == 0)

@@ -1,90 +1,114 @@
 #include "platform/desktopexec.h"
 
+#include <algorithm>
+
 namespace {
 
-bool namesTheFile(QChar code)
+// value quoted for a POSIX shell as GIO's g_shell_quote quotes it: in single quotes, a single
+// quote inside as '\''.
+QString ShellQuoted(const QString &value)
 {
-    return code == u'f' || code == u'F' || code == u'u' || code == u'U';
+    QString quoted = value;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
 }
 
-// One argument with its field codes replaced; a lone %i becomes two arguments or none.
-QStringList expandArgument(const QString &argument, const DesktopExecFields &fields)
+// Stands for the file while the line is split once to find which argument holds it: control
+// characters are no part of an Exec line, and no quoting splits or changes them.
+const QString kFileMark = QStringLiteral("\x01vorlent-file\x01");
+
+// The line with its field codes replaced by their values, shell-quoted; the first code for the
+// file by fileValue, or by the file's path or URI when fileValue is null (a second code would
+// name the one file twice). fileGiven tells whether the line named the file at all.
+QString expandLine(const QString &exec, const DesktopExecFields &fields, const QString &fileValue,
+                   bool *fileGiven)
 {
-    if (argument == QLatin1String("%i")) {
-        if (fields.icon.isEmpty())
-            return {};
-        return {QStringLiteral("--icon"), fields.icon};
-    }
-    QString expanded;
-    bool onlyDroppedCodes = true;
-    for (qsizetype i = 0; i < argument.size(); ++i) {
-        if (argument[i] != u'%' || i + 1 == argument.size()) {
-            expanded.append(argument[i]);
-            onlyDroppedCodes = false;
+    QString line;
+    *fileGiven = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] != u'%' || i + 1 == exec.size()) {
+            line.append(exec[i]);
             continue;
         }
-        const QChar code = argument[++i];
+        const QChar code = exec[++i];
         switch (code.unicode()) {
         case u'%':
-            expanded.append(u'%');
+            line.append(u'%');
             break;
         case u'f':
         case u'F':
-            expanded.append(fields.path);
-            break;
         case u'u':
         case u'U':
-            expanded.append(fields.uri);
+            if (!*fileGiven)
+                line.append(
+                    fileValue.isNull()
+                        ? ShellQuoted(code == u'f' || code == u'F' ? fields.path : fields.uri)
+                        : fileValue);
+            *fileGiven = true;
+            break;
+        case u'i':
+            if (!fields.icon.isEmpty())
+                line.append(QStringLiteral("--icon ") + ShellQuoted(fields.icon));
             break;
         case u'c':
-            expanded.append(fields.name);
+            line.append(ShellQuoted(fields.name));
             break;
         case u'k':
-            expanded.append(fields.desktopFile);
+            line.append(ShellQuoted(fields.desktopFile));
             break;
         default:
-            continue; // deprecated or unknown codes stand for nothing
+            break; // deprecated or unknown codes stand for nothing
         }
-        onlyDroppedCodes = false;
     }
-    if (onlyDroppedCodes)
-        return {};
-    return {expanded};
+    return line;
 }
 
-bool holdsFileCode(const QString &argument)
+// Whether the argument that holds the file keeps it whole for whoever reads it: the file itself,
+// behind an option ("--open=…"), or shell-quoted inside a command line for a shell. A file's name
+// spliced bare into a command line ("sh -c 'viewer %f'" quotes the code away) would be split and
+// expanded by that shell.
+bool handedOnWhole(const QString &argument, const QString &marked, const DesktopExecFields &fields)
 {
-    for (qsizetype i = 0; i + 1 < argument.size(); ++i) {
-        if (argument[i] != u'%')
-            continue;
-        if (namesTheFile(argument[i + 1]))
+    const qsizetype mark = marked.indexOf(kFileMark);
+    const QString before = marked.left(mark);
+    const QString after = marked.mid(mark + kFileMark.size());
+    for (const QString &value : {fields.path, fields.uri}) {
+        if (argument == before + value + after && after.isEmpty() &&
+            std::none_of(before.begin(), before.end(), [](QChar c) { return c.isSpace(); }))
             return true;
-        ++i; // "%%" and other codes
+        if (argument == before + ShellQuoted(value) + after)
+            return true;
     }
     return false;
 }
 
 } // namespace
 
-QStringList ExpandDesktopExec(const QStringList &execArguments, const DesktopExecFields &fields,
-                              const QStringList &extraArguments)
+QStringList ExpandDesktopExec(const QString &exec, const DesktopExecFields &fields,
+                              const QStringList &extraArguments, const CommandLineSplitter &split)
 {
-    QStringList result;
     bool fileGiven = false;
-    for (const QString &argument : execArguments) {
-        if (!fileGiven && holdsFileCode(argument)) {
-            fileGiven = true;
-            qsizetype at = result.size();
-            if (at > 1 && result.last() == QLatin1String("--"))
-                --at;
-            for (qsizetype i = 0; i < extraArguments.size(); ++i)
-                result.insert(at + i, extraArguments[i]);
-        } else if (fileGiven && holdsFileCode(argument)) {
-            continue; // one file: a second code would name it twice
-        }
-        result += expandArgument(argument, fields);
-    }
-    if (!fileGiven && !result.isEmpty())
-        result += extraArguments + QStringList{fields.path};
+    const std::optional<QStringList> expanded =
+        split(expandLine(exec, fields, QString(), &fileGiven));
+    if (!expanded || expanded->isEmpty())
+        return {};
+    QStringList result = *expanded;
+    if (!fileGiven)
+        return result + extraArguments + QStringList{fields.path};
+
+    // Where the file lies among the arguments, learnt from the line with a mark in its place.
+    const std::optional<QStringList> marked =
+        split(expandLine(exec, fields, kFileMark, &fileGiven));
+    if (!marked || marked->size() != result.size())
+        return {}; // the file's name broke out of the quoting around its code
+    qsizetype at = 0;
+    while (at < marked->size() && !(*marked)[at].contains(kFileMark))
+        ++at;
+    if (at == marked->size() || !handedOnWhole(result[at], (*marked)[at], fields))
+        return {};
+    if (at > 1 && result[at - 1] == QLatin1String("--"))
+        --at;
+    for (qsizetype i = 0; i < extraArguments.size(); ++i)
+        result.insert(at + i, extraArguments[i]);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "playback/runningorderfile.h"
 
 #include "platform/logging.h"
+#include "project/limits.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -67,7 +68,9 @@ QByteArray lineOf(const QJsonObject &object)
 void addStart(RunningOrderEvening &evening, const QJsonObject &line)
 {
     RunningOrderEntry entry;
-    entry.row = line.value(QLatin1String("row")).toInt();
+    entry.row = line.value(QLatin1String("row")).toInt(-1);
+    if (entry.row < 0 || entry.row >= Limits::kSeriesCount)
+        entry.row = -1;
     entry.project = line.value(QLatin1String("project")).toString();
     entry.title = line.value(QLatin1String("title")).toString();
     for (const QJsonValue &file : line.value(QLatin1String("files")).toArray())
@@ -85,7 +88,12 @@ void addEnd(RunningOrderEvening &evening, const QJsonObject &line)
     if (number < 0 || number >= evening.entries.size() || !how)
         return;
     RunningOrderEntry &entry = evening.entries[number];
-    entry.realMs = qint64(line.value(QLatin1String("ms")).toDouble());
+    // Checked as a double: a huge one does not fit into the integer it would be cast to.
+    const double ms = line.value(QLatin1String("ms")).toDouble(-1);
+    entry.realMs.reset();
+    entry.lengthLost = !(ms >= 0 && ms <= double(kLongestRecordedShowMs));
+    if (!entry.lengthLost)
+        entry.realMs = qint64(ms);
     entry.end = *how;
 }
 
@@ -159,12 +167,17 @@ bool RunningOrderFile::append(const QByteArray &line)
 
 QList<RunningOrderEvening> RunningOrderFile::readEvenings() const
 {
-    QList<RunningOrderEvening> evenings;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return evenings;
-    while (!file.atEnd()) {
-        const QByteArray text = file.readLine();
+        return {};
+    return ReadRunningOrder(file);
+}
+
+QList<RunningOrderEvening> ReadRunningOrder(QIODevice &device)
+{
+    QList<RunningOrderEvening> evenings;
+    while (!device.atEnd()) {
+        const QByteArray text = device.readLine();
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(text, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 /** How a started show came to its end. */
 enum class ShowEnd {
     ByItself, // the program, the sound or the pictures ended
@@ -16,17 +18,22 @@ enum class ShowEnd {
     Closed,   // the presentation or the editor closed
 };
 
+// No show of an evening runs a day; a longer one in the record is a damaged number.
+constexpr qint64 kLongestRecordedShowMs = qint64(24) * 3600 * 1000;
+
 /** One start of a row during an evening. */
 struct RunningOrderEntry
 {
-    int row = 0;       // index in its project, from 0
+    int row = 0;       // index in its project, from 0; -1: a damaged record named no row
     QString project;   // file name of the nested project the row belongs to; empty: the evening's
     QString title;
     QStringList files; // the local paths the row started
     bool looped = false;
     QDateTime started;
-    std::optional<qint64> realMs; // none: the program ended during the show
+    std::optional<qint64> realMs; // none: the program ended during the show, or lengthLost
     ShowEnd end = ShowEnd::Closed;
+    // The end was recorded, but with no length from 0 to kLongestRecordedShowMs.
+    bool lengthLost = false;
 };
 
 /**
@@ -68,6 +75,11 @@ private:
     QString m_path;
     bool m_checkedEnd = false;
 };
+
+// The presentations kept in the running order read from device, in the order they were written.
+// Lines that are no JSON object, and numbers out of their range, are passed over: the record may
+// have come from anywhere.
+QList<RunningOrderEvening> ReadRunningOrder(QIODevice &device);
 
 // The folder of the running orders in the user's data folder.
 QString RunningOrderFolder();

@@ -1,7 +1,6 @@
 #include "presentation/cbitmapex.h"
 
 #include <QImage>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -123,10 +122,10 @@ void CBitmapEx::BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, 
     }
 }
 
-bool CBitmapEx::SaveBmp(const QString &path) const
+QByteArray CBitmapEx::BmpFile() const
 {
-    if (!hasPixels() || path.isEmpty())
-        return false;
+    if (!hasPixels())
+        return {};
     const int rowBytes = filePitch(24);
     QByteArray bytes = fileHeader(24) + infoHeader(24);
     bytes.reserve(kHeaderBytes + rowBytes * m_height);
@@ -137,14 +136,7 @@ bool CBitmapEx::SaveBmp(const QString &path) const
             std::memcpy(row.data() + x * 3, source + x * 4, 3);
         bytes.append(row);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return bytes;
 }
 
 QImage CBitmapEx::toImage() const

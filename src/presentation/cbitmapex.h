@@ -44,9 +44,9 @@ public:
     // counted from the top-left corner; percent is the layer's share, limited to 0 to 100.
     void BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent);
 
-    // Writes a 24-bit uncompressed BMP file, rows padded with zeros to a multiple of 4 bytes.
-    // Written beside the target and renamed over it, so a failure leaves no half file.
-    bool SaveBmp(const QString &path) const;
+    // The frame as a 24-bit uncompressed BMP file, rows padded with zeros to a multiple of 4
+    // bytes; empty when there are no pixels.
+    QByteArray BmpFile() const;
 
     // The frame again, in QImage's top-down order; a null image when there are no pixels.
     QImage toImage() const;

@@ -2,6 +2,7 @@
 
 #include "project/pixelrect.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <span>
@@ -11,8 +12,8 @@ class VorlentDataset;
 
 /*
  * Screen captures of a running series: the presentation monitor written as a 24-bit BMP file
- * beside the saved project, named after the project, the series file and the seconds since the
- * start.
+ * into the evening's own folder, named after the project, the series file and the seconds since
+ * the start.
  */
 
 // The part of the desktop a capture takes: the primary screen for MonitorID -1, else the
@@ -21,15 +22,23 @@ class VorlentDataset;
 PixelRect CaptureSourceRect(int monitorId, std::span<const PixelRect> monitorTable,
                             const CMonitors &monitors);
 
-// "<project location> - <series file name> (<seconds>).bmp": the series file loses its drive
-// and folders, Windows ones as well as ours.
-QString CaptureFileName(const QString &projectLocation, const QString &seriesFile, int elapsed);
+// "<project name> - <series file name> (<seconds>).bmp": the series file loses its drive and
+// folders, Windows ones as well as ours; without a project name (a project without a file) the
+// name starts with the series file.
+QString CaptureFileName(const QString &projectName, const QString &seriesFile, int elapsed);
 
-// Where the project was last saved, as its file says; a location written on Windows becomes
-// the local path of that file, as every stored path does.
-QString CaptureProjectLocation(const VorlentDataset &project);
+// Where captures go: the folder of the project file in hand, whatever the file says of where it
+// was saved (a received evening names a folder of the sender's); projectsFolder for a project
+// without a file.
+QString CaptureFolder(const VorlentDataset &project, const QString &projectsFolder);
 
-// Writes one capture of the series remembered for capturing, replacing a file of the same
-// name. Nothing is taken once that series has ended; false when nothing was written (ended,
-// no picture of the screen, or the file could not be written).
+// Writes bmp into folder as a new file under the capture's name, never through a link and
+// never over a file that is there: the seconds count on to the first free name. The path
+// written, or empty when nothing could be.
+QString WriteCapture(const QByteArray &bmp, const QString &folder, const QString &projectName,
+                     const QString &seriesFile, int elapsed);
+
+// Writes one capture of the series remembered for capturing. Nothing is taken once that series
+// has ended; false when nothing was written (ended, no picture of the screen, or the file could
+// not be written).
 bool CaptureScreen(VorlentDataset &project);

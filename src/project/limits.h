@@ -9,4 +9,7 @@ constexpr int kMaxLineFields = 10; // tab-separated fields of a project file lin
 constexpr int kMinRows = 3;        // AantalRijen: series rows + 2
 constexpr int kMaxRows = kSeriesCount + 2;
 constexpr int kMonitorTableSize = 20;
+// Projects opened inside one another; far deeper than any evening, and the walks over them
+// hold a few projects per level on the stack.
+constexpr int kMaxNesting = 64;
 } // namespace Limits

@@ -5,6 +5,7 @@
 #include "playback/heldevening.h"
 #include "playback/runningorderfile.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,73 @@ private slots:
         QCOMPARE(none.status, 1);
         QVERIFY(none.out.isEmpty());
         QVERIFY(none.err.contains(QStringLiteral("ander.vrl")));
+    }
+
+    // A record cut or altered anywhere: numbers out of their range are passed over, the rest of
+    // the evening is printed as kept.
+    void aDamagedRecordPrintsWithoutItsBadNumbers()
+    {
+        QTemporaryDir data;
+        const QString project = data.filePath(QStringLiteral("avond.vrl"));
+        RunningOrderFile file(data.path(), project);
+        QVERIFY(file.appendEvening(kEightPm, project));
+        QFile raw(file.path());
+        QVERIFY(raw.open(QIODevice::Append));
+        raw.write(
+            R"({"event":"start","n":0,"at":"2024-11-08T20:01:00.000","row":2147483647,"title":"Groot","files":[]}
+{"event":"end","n":0,"at":"2024-11-08T20:02:00.000","ms":1e300,"how":"itself"}
+{"event":"start","n":1,"at":"2024-11-08T20:03:00.000","row":-2147483648,"title":"Klein","files":[]}
+{"event":"end","n":1,"at":"2024-11-08T20:04:00.000","ms":-9.3e18,"how":"stopped"}
+{"event":"start","n":2,"at":"2024-11-08T20:05:00.000","row":3,"title":"Lang","files":[]}
+{"event":"end","n":2,"at":"2024-11-08T20:06:00.000","ms":9.2233720368547758e18,"how":"next"}
+{"event":"start","n":3,"at":"2024-11-08T20:07:00.000","row":4,"title":"Echt","files":[]}
+{"event":"end","n":3,"at":"2024-11-08T20:08:00.000","ms":61000,"how":"itself"}
+)");
+        raw.close();
+
+        const QList<RunningOrderEvening> kept = file.readEvenings();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().entries.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!kept.first().entries[i].realMs);
+            QVERIFY(kept.first().entries[i].lengthLost);
+        }
+        QCOMPARE(kept.first().entries[0].row, -1);
+        QCOMPARE(kept.first().entries[1].row, -1);
+        QCOMPARE(kept.first().entries[3].realMs, std::optional<qint64>(61'000));
+
+        const Printed table = Print(project, {}, data.path());
+        QCOMPARE(table.status, 0);
+        // How each show ended is kept, its length is not shown.
+        QVERIFY2(table.out.contains(QStringLiteral("\n       Groot")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:01:00  by itself\n")),
+                 qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:03:00  stopped\n")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("20:05:00  next row\n")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("\n4      Lang   ")), qPrintable(table.out));
+        QVERIFY2(table.out.contains(QStringLiteral("\nTotal                  1:01\n")),
+                 qPrintable(table.out));
+    }
+
+    void claimedLengthsBeyondADayAreUnknown_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("claimed");
+        QTest::addColumn<std::optional<qint64>>("planned");
+        QTest::newRow("a film") << std::optional<qint64>(5'400'000)
+                                << std::optional<qint64>(5'400'000);
+        QTest::newRow("a day") << std::optional<qint64>(kLongestPlannedMs)
+                               << std::optional<qint64>(kLongestPlannedMs);
+        QTest::newRow("991,115,705 s")
+            << std::optional<qint64>(991'115'705'000) << std::optional<qint64>();
+        QTest::newRow("below zero") << std::optional<qint64>(-1) << std::optional<qint64>();
+        QTest::newRow("no length") << std::optional<qint64>() << std::optional<qint64>();
+    }
+
+    void claimedLengthsBeyondADayAreUnknown()
+    {
+        QFETCH(std::optional<qint64>, claimed);
+        QFETCH(std::optional<qint64>, planned);
+        QCOMPARE(PlausibleLength(claimed), planned);
     }
 
     // Two evenings kept: one a week before, and one whose program was started again and whose

@@ -384,6 +384,22 @@ private slots:
 
     // The evening was made on a stick at /media/jan/STICK and is checked where the stick
     // mounts on another machine.
+    // A received evening of a thousand projects each opening the next: the check ends, and the
+    // row where it stops names the limit, instead of running out of stack.
+    void aDeepChainOfNestedProjectsEndsAtTheLimit()
+    {
+        for (int level = 0; level < 1000; ++level)
+            write(QStringLiteral("keten/p%1.vrl").arg(level),
+                  kInside + QStringLiteral("0\tVolgende\tp%1.vrl\t\t0\n").arg(level + 1).toUtf8());
+        touch("keten/p1000.vrl");
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("keten/p0.vrl"), &output), 1);
+        QVERIFY2(output.contains("nested more than 64 levels deep: " +
+                                 m_folder.filePath("keten/p65.vrl") + " is not checked"),
+                 qPrintable(output.right(2000)));
+        QVERIFY2(!output.contains("p66.vrl"), qPrintable(output.right(2000)));
+    }
+
     void anEveningOnAStickMountedElsewhereIsComplete()
     {
         const QString there = QStringLiteral("/media/jan/STICK/club/");

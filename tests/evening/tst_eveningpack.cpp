@@ -411,6 +411,25 @@ private slots:
                  QStringList());
     }
 
+    // A chain of a thousand projects each opening the next: packing ends with the limit named
+    // and copies nothing.
+    void aDeepChainOfNestedProjectsIsRefused()
+    {
+        for (int level = 0; level < 1000; ++level)
+            write(QStringLiteral("keten/p%1.vrl").arg(level),
+                  QStringLiteral("InterneVRL\t1\n0\tVolgende\tp%1.vrl\t\t0\n")
+                      .arg(level + 1)
+                      .toUtf8());
+        write("keten/p1000.vrl", "");
+        const QString stick = path("keten stick");
+        const Run packed = run({"--pack", stick, path("keten/p0.vrl")});
+        QVERIFY2(packed.exitCode != 0 && packed.exitCode != -1, qPrintable(packed.output));
+        QVERIFY2(
+            packed.output.contains(path("keten/p65.vrl") + " is nested more than 64 levels deep"),
+            qPrintable(packed.output));
+        QVERIFY(listing(stick).isEmpty());
+    }
+
     void aFullTargetIsRefusedBeforeCopying()
     {
         const IsolatedSettings isolation;

@@ -2,9 +2,7 @@
 #include "presentation/maskbackground.h"
 #include "project/colorref.h"
 
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -128,7 +126,7 @@ private slots:
         none.Create(-3, 5);
         QVERIFY(!none.hasPixels());
         none.BlendRegion(0, 0, 2, 2, filled(3, 3, 0), 50);
-        QVERIFY(!none.SaveBmp(QStringLiteral("/nonexistent/never.bmp")));
+        QVERIFY(none.BmpFile().isEmpty());
         CBitmapEx scene = filled(3, 3, 0xffffff);
         scene.BlendRegion(0, 0, 2, 2, none, 100);
         QCOMPARE(colorAt(scene, 1, 1), QColor(255, 255, 255));
@@ -144,7 +142,7 @@ private slots:
         QVERIFY(!bitmap.hasPixels());
     }
 
-    void saveBmpWritesAPaddedTwentyFourBitFile()
+    void aBmpFileIsAPaddedTwentyFourBitFile()
     {
         QImage image(3, 2, QImage::Format_RGB32);
         image.setPixel(0, 0, qRgb(1, 2, 3));
@@ -156,12 +154,7 @@ private slots:
         CBitmapEx bitmap;
         bitmap.loadFromImage(image);
 
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("capture.bmp"));
-        QVERIFY(bitmap.SaveBmp(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = bitmap.BmpFile();
 
         QCOMPARE(bytes.size(), 78); // 54 + 2 rows of 9 bytes padded to 12
         QCOMPARE(bytes.left(2), QByteArray("BM"));
@@ -180,19 +173,12 @@ private slots:
         QCOMPARE(bytes.mid(66, 12), QByteArray("\x03\x02\x01\x06\x05\x04\x09\x08\x07\0\0\0", 12));
 
         // Any reader of the format opens it.
-        const QImage back(path);
+        const QImage back = QImage::fromData(bytes, "BMP");
         QCOMPARE(back.size(), QSize(3, 2));
         QCOMPARE(back.pixel(2, 1), qRgb(16, 17, 18));
         // The buffer stays a 32-bit buffer.
         QCOMPARE(bitmap.pitch(), 12);
         QCOMPARE(colorAt(bitmap, 0, 0), QColor(1, 2, 3));
-    }
-
-    void saveBmpToAnUnwritablePlaceFails()
-    {
-        const CBitmapEx bitmap = filled(2, 2, 0);
-        QVERIFY(!bitmap.SaveBmp(QStringLiteral("/nonexistent-folder/capture.bmp")));
-        QVERIFY(!bitmap.SaveBmp(QString()));
     }
 
     void maskCoversTheWholeAreaOfALargeFrame()

@@ -3,6 +3,8 @@
 #include "project/vorlentdataset.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,20 +39,18 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(location) << QString::fromUtf8(seriesFile)
                                 << elapsed << QString::fromUtf8(fileName);
         };
-        row("Windows paths", "D:\\Club\\Avond.vrl", "F:\\Shows\\Zomer.exe", 5,
-            "D:\\Club\\Avond.vrl - Zomer.exe (5).bmp");
-        row("Linux paths", "/home/club/avond.vrl", "/media/shows/zomer.pdf", 15,
-            "/home/club/avond.vrl - zomer.pdf (15).bmp");
-        row("a drive without a folder", "/c/a.vrl", "E:zomer.exe", 1,
-            "/c/a.vrl - zomer.exe (1).bmp");
-        row("mixed separators", "/c/a.vrl", "shows/2024\\zomer.exe", 3,
-            "/c/a.vrl - zomer.exe (3).bmp");
-        row("a bare name", "/c/a.vrl", "zomer.exe", 7, "/c/a.vrl - zomer.exe (7).bmp");
-        row("a list of pictures: the last name", "/c/a.vrl", "/p/een.jpg;/p/twee.jpg", 1,
-            "/c/a.vrl - twee.jpg (1).bmp");
-        row("never saved: beside the program", "", "F:\\Zomer.exe", 5, " - Zomer.exe (5).bmp");
-        row("placeholders in the values stay", "/c/%s.vrl", "/p/%d.exe", 2,
-            "/c/%s.vrl - %d.exe (2).bmp");
+        row("a Windows series file", "Avond.vrl", "F:\\Shows\\Zomer.exe", 5,
+            "Avond.vrl - Zomer.exe (5).bmp");
+        row("a Linux series file", "avond.vrl", "/media/shows/zomer.pdf", 15,
+            "avond.vrl - zomer.pdf (15).bmp");
+        row("a drive without a folder", "a.vrl", "E:zomer.exe", 1, "a.vrl - zomer.exe (1).bmp");
+        row("mixed separators", "a.vrl", "shows/2024\\zomer.exe", 3, "a.vrl - zomer.exe (3).bmp");
+        row("a bare name", "a.vrl", "zomer.exe", 7, "a.vrl - zomer.exe (7).bmp");
+        row("a list of pictures: the last name", "a.vrl", "/p/een.jpg;/p/twee.jpg", 1,
+            "a.vrl - twee.jpg (1).bmp");
+        row("a project without a file: no leading dash", "", "F:\\Zomer.exe", 5,
+            "Zomer.exe (5).bmp");
+        row("placeholders in the values stay", "%s.vrl", "/p/%d.exe", 2, "%s.vrl - %d.exe (2).bmp");
     }
 
     void fileName()
@@ -87,33 +87,101 @@ private slots:
         QCOMPARE(CaptureSourceRect(monitorId, table, twoMonitors()), expected);
     }
 
-    void projectLocation_data()
+    // A received evening says where the sender saved it; the capture goes beside the file in
+    // hand all the same.
+    void folder_data()
     {
-        QTest::addColumn<QString>("saved");
-        QTest::addColumn<QString>("expected"); // relative to the temporary folder
-        QTest::newRow("saved here")
-            << QStringLiteral("%1/club/avond.vrl") << QStringLiteral("club/avond.vrl");
-        QTest::newRow("never saved") << QString() << QString();
-        QTest::newRow("saved on Windows, the folder came along")
-            << QStringLiteral("D:\\Club\\Avond.vrl") << QStringLiteral("club/avond.vrl");
+        QTest::addColumn<QString>("projectPath"); // relative to the temporary folder
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("saved here") << "club/avond.vrl"
+                                    << "%1/club/avond.vrl"
+                                    << "club";
+        QTest::newRow("recorded elsewhere") << "club/avond.vrl"
+                                            << "%1/elders/avond.vrl"
+                                            << "club";
+        QTest::newRow("recorded on Windows") << "club/avond.vrl"
+                                             << "D:\\Leden\\Avond.vrl"
+                                             << "club";
+        QTest::newRow("recorded empty") << "club/avond.vrl"
+                                        << ""
+                                        << "club";
+        QTest::newRow("no file: the documents folder of Vorlent") << ""
+                                                                  << "%1/elders/avond.vrl"
+                                                                  << "Documents/Vorlent";
     }
 
-    void projectLocation()
+    void folder()
     {
-        QFETCH(QString, saved);
+        QFETCH(QString, projectPath);
+        QFETCH(QString, recorded);
         QFETCH(QString, expected);
-        const QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("club")));
-        const QString projectPath = folder.filePath(QStringLiteral("club/avond.vrl"));
-        QFile file(projectPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-
+        const QTemporaryDir root;
         VorlentDataset project;
-        project.ProjectPath = projectPath;
-        project.BestandEigenLocatie = saved.contains(u'%') ? saved.arg(folder.path()) : saved;
-        QCOMPARE(CaptureProjectLocation(project),
-                 expected.isEmpty() ? QString() : folder.filePath(expected));
+        project.ProjectPath = projectPath.isEmpty() ? QString() : root.filePath(projectPath);
+        project.BestandEigenLocatie =
+            recorded.contains(u'%') ? recorded.arg(root.path()) : recorded;
+        QCOMPARE(CaptureFolder(project, root.filePath(QStringLiteral("Documents/Vorlent"))),
+                 root.filePath(expected));
+    }
+
+    // What lies at the capture's name stays as it is, the outside file a link points at too;
+    // the capture takes the next free number.
+    void writtenAsANewFile_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what lies at "avond.vrl - zomer.exe (5).bmp"
+        QTest::newRow("nothing") << "";
+        QTest::newRow("an earlier capture") << "file";
+        QTest::newRow("a link to an outside file") << "link";
+        QTest::newRow("a dangling link") << "dangling";
+    }
+
+    void writtenAsANewFile()
+    {
+        QFETCH(QString, inTheWay);
+        const QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("club")));
+        const QString club = root.filePath(QStringLiteral("club"));
+        const QString first = QDir(club).filePath(QStringLiteral("avond.vrl - zomer.exe (5).bmp"));
+        const QString outside = root.filePath(QStringLiteral("outside.txt"));
+        const QByteArray kept("not a capture");
+        if (inTheWay == QLatin1String("file") || inTheWay == QLatin1String("link")) {
+            QFile file(inTheWay == QLatin1String("file") ? first : outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        if (inTheWay == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, first));
+        if (inTheWay == QLatin1String("dangling"))
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("made-later.bmp")), first));
+
+        const QByteArray bmp("BM a capture");
+        const QString written =
+            WriteCapture(bmp, club, QStringLiteral("avond.vrl"), QStringLiteral("/s/zomer.exe"), 5);
+        const QString expected =
+            inTheWay.isEmpty()
+                ? first
+                : QDir(club).filePath(QStringLiteral("avond.vrl - zomer.exe (6).bmp"));
+        QCOMPARE(written, expected);
+        QFile capture(written);
+        QVERIFY(capture.open(QIODevice::ReadOnly));
+        QCOMPARE(capture.readAll(), bmp);
+        QVERIFY(!QFileInfo(written).isSymLink());
+        if (inTheWay == QLatin1String("file") || inTheWay == QLatin1String("link")) {
+            QFile old(inTheWay == QLatin1String("file") ? first : outside);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), kept);
+        }
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("made-later.bmp"))));
+    }
+
+    void nothingWrittenWhereTheFolderIsGone()
+    {
+        const QTemporaryDir root;
+        QVERIFY(WriteCapture("BM", root.filePath(QStringLiteral("gone")), QStringLiteral("a.vrl"),
+                             QStringLiteral("zomer.exe"), 1)
+                    .isEmpty());
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("gone"))));
     }
 
     void nothingOnceTheSeriesHasEnded_data()
@@ -130,7 +198,7 @@ private slots:
         const QTemporaryDir folder;
         VorlentDataset project;
         project.ResetDefaults({});
-        project.BestandEigenLocatie = folder.filePath(QStringLiteral("avond.vrl"));
+        project.ProjectPath = folder.filePath(QStringLiteral("avond.vrl"));
         project.CaptureFile = QStringLiteral("zomer.exe");
         project.CaptureElapsed = 5;
         project.CaptureRow = row;

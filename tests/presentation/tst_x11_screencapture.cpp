@@ -62,7 +62,7 @@ private:
     {
         VorlentDataset project;
         project.ResetDefaults({});
-        project.BestandEigenLocatie = m_folder.filePath(QStringLiteral("Avond.vrl"));
+        project.ProjectPath = m_folder.filePath(QStringLiteral("Avond.vrl"));
         project.CaptureFile = QStringLiteral("F:\\Shows\\Zomer.exe");
         project.CaptureElapsed = 5;
         project.CaptureRow = 2;
@@ -141,7 +141,7 @@ private slots:
         }
     }
 
-    void anEarlierFileIsReplaced()
+    void anEarlierFileIsKept()
     {
         QFile old(captureFile());
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -149,7 +149,11 @@ private slots:
         old.close();
         VorlentDataset project = capturingProject();
         QVERIFY(CaptureScreen(project));
-        QCOMPARE(QImage(captureFile(), "BMP").size(), QSize(1920, 1080));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an older capture"));
+        const QString next = m_folder.filePath(QStringLiteral("Avond.vrl - Zomer.exe (6).bmp"));
+        QCOMPARE(QImage(next, "BMP").size(), QSize(1920, 1080));
+        QVERIFY(QFile::remove(next));
     }
 
     void nothingOnceTheSeriesHasEnded()
@@ -163,7 +167,7 @@ private slots:
     void nothingWhereTheFolderIsGone()
     {
         VorlentDataset project = capturingProject();
-        project.BestandEigenLocatie = m_folder.filePath(QStringLiteral("gone/Avond.vrl"));
+        project.ProjectPath = m_folder.filePath(QStringLiteral("gone/Avond.vrl"));
         QVERIFY(!CaptureScreen(project));
     }
 };
