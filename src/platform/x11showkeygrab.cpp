@@ -1,6 +1,7 @@
 #include "platform/x11showkeygrab.h"
 
 #include "platform/logging.h"
+#include "platform/xcbreply.h"
 #include "platform/processtree.h"
 #include "platform/virtualkeymapping.h"
 
@@ -20,12 +21,6 @@ constexpr xcb_keysym_t kNumLockKeysym = 0xff7f;
 // The keypad's keysyms from KP_Space to KP_Equal: with Num Lock a keypad key gives its second.
 constexpr xcb_keysym_t kFirstKeypadKeysym = 0xff80;
 constexpr xcb_keysym_t kLastKeypadKeysym = 0xffbd;
-
-template <typename Reply> struct FreeReply
-{
-    void operator()(Reply *reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply<Reply>>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/x11showwindowplacer.h"
 
 #include "platform/logging.h"
+#include "platform/xcbreply.h"
 #include "platform/processtree.h"
 
 #include <QGuiApplication>
@@ -23,12 +24,6 @@ constexpr int kLookIntervalMs = 100;
 constexpr qint64 kOtherProcessWindowMs = 5000;
 // A show that opens no window by then (a sound, a program in the background) is not waited for.
 constexpr qint64 kLongestSearchMs = 60000;
-
-template <typename Reply> struct FreeReply
-{
-    void operator()(Reply *reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply<Reply>>;
 
 } // namespace
 
