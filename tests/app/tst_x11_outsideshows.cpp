@@ -123,12 +123,7 @@ void TestX11OutsideShows::initTestCase()
 void TestX11OutsideShows::writeEvening()
 {
     const QDir folder(m_desk.folder());
-    QVERIFY(folder.mkpath("config/Tolvane"));
-    QVERIFY(folder.mkpath("data"));
-    QVERIFY(writeFile(folder.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n"));
-    QVERIFY(writeFile(folder.filePath("config/mimeapps.list"),
-                      "[Default Applications]\napplication/pdf=mupdf.desktop\n"
-                      "video/mp4=mpv.desktop\n"));
+    QVERIFY(m_desk.prepareHome());
 
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);

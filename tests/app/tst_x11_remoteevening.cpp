@@ -236,12 +236,7 @@ void TestX11RemoteEvening::initTestCase()
 void TestX11RemoteEvening::writeEvening()
 {
     const QDir folder(m_desk.folder());
-    QVERIFY(folder.mkpath("config/Tolvane"));
-    QVERIFY(folder.mkpath("data"));
-    QVERIFY(writeFile(folder.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n"));
-    QVERIFY(writeFile(folder.filePath("config/mimeapps.list"),
-                      "[Default Applications]\napplication/pdf=mupdf.desktop\n"
-                      "video/mp4=mpv.desktop\n"));
+    QVERIFY(m_desk.prepareHome());
     {
         QPdfWriter pdf(folder.filePath("dias.pdf"));
         QPainter painter(&pdf);

@@ -7,7 +7,7 @@
 #include "project/vorlentdataset.h"
 #include "support/isolatedsettings.h"
 #include "support/recordingmessagesink.h"
-#include "support/shortwav.h"
+#include "support/monowav.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "playback/medialength.h"
 #include "playback/medialengthcache.h"
 #include "playback/runningorderfile.h"
+#include "support/monowav.h"
 #include "support/wallclocklimit.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <atomic>
 #include <memory>
@@ -70,31 +70,7 @@ bool ProcessAlive(qint64 pid)
 // An honest WAV of one sample a second: a small file that does play for that many seconds.
 QByteArray SlowWav(quint32 seconds)
 {
-    QByteArray wav;
-    const auto add32 = [&wav](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 4);
-    };
-    const auto add16 = [&wav](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 2);
-    };
-    wav.append("RIFF");
-    add32(36 + seconds);
-    wav.append("WAVEfmt ");
-    add32(16);
-    add16(1); // PCM
-    add16(1); // mono
-    add32(1); // one sample a second
-    add32(1);
-    add16(1);
-    add16(8);
-    wav.append("data");
-    add32(seconds);
-    wav.append(QByteArray(int(seconds), char(0x80)));
-    return wav;
+    return MonoWav(1, 8, seconds, '\x80');
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "playback/medialength.h"
 #include "playback/medialengthcache.h"
 #include "playback/plannedlength.h"
+#include "support/monowav.h"
 #include "support/wallclocklimit.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <atomic>
 
@@ -30,32 +30,7 @@ std::optional<qint64> LengthOf(const QString &path)
 QByteArray SilentWav(int milliseconds)
 {
     constexpr quint32 kRate = 8000;
-    const quint32 dataBytes = kRate * 2 * quint32(milliseconds) / 1000;
-    QByteArray wav;
-    const auto add32 = [&wav](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 4);
-    };
-    const auto add16 = [&wav](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, 2);
-    };
-    wav.append("RIFF");
-    add32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    add32(16);
-    add16(1); // PCM
-    add16(1); // mono
-    add32(kRate);
-    add32(kRate * 2);
-    add16(2);
-    add16(16);
-    wav.append("data");
-    add32(dataBytes);
-    wav.append(QByteArray(int(dataBytes), '\0'));
-    return wav;
+    return MonoWav(kRate, 16, kRate * 2 * quint32(milliseconds) / 1000, '\0');
 }
 
 bool WriteFile(const QString &path, const QByteArray &content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -59,6 +61,18 @@ public:
         return {};
     }
 
+    // A fresh home where only the projector is chosen and the desktop opens PDFs in mupdf and
+    // films in mpv. False when it could not be written.
+    bool prepareHome() const
+    {
+        const QDir home(m_folder.path());
+        return home.mkpath("config/Tolvane") && home.mkpath("data") &&
+               write(home.filePath("config/Tolvane/vorlent.conf"), "[General]\nMonitorID=1\n") &&
+               write(home.filePath("config/mimeapps.list"),
+                     "[Default Applications]\napplication/pdf=mupdf.desktop\n"
+                     "video/mp4=mpv.desktop\n");
+    }
+
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
     QString folder() const { return m_folder.path(); }
     QString display() const { return m_display; }
@@ -108,6 +122,12 @@ public:
     QString loggingRules = QStringLiteral("vorlent.*=true");
 
 private:
+    static bool write(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
     QTemporaryDir m_folder;
     QTemporaryDir m_runtime;
     QProcess m_openbox;
