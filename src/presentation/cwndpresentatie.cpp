@@ -3,7 +3,9 @@
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
 #include "platform/logging.h"
+#include "platform/desktopgrab.h"
 #include "platform/nativeblackbackground.h"
+#include "platform/sessiondesktopgrab.h"
 #include "platform/showkeygrab.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
@@ -229,7 +231,17 @@ void CWndPresentatie::setPointer(PointerLook look)
 
 void CWndPresentatie::captureScreen()
 {
-    CaptureScreen(m_project);
+    // The way to the screen's picture is found at the first capture: an evening without
+    // captures never speaks to the session bus.
+    if (!m_capture) {
+        m_grab = SessionDesktopGrab();
+        m_capture = std::make_unique<ScreenCapture>(*m_grab);
+        connect(m_capture.get(), &ScreenCapture::written, &m_controller,
+                &PresentationController::captureWritten);
+        connect(m_capture.get(), &ScreenCapture::failed, &m_controller,
+                &PresentationController::captureFailed);
+    }
+    m_capture->capture(m_project);
 }
 
 void CWndPresentatie::openNestedEditor()
