@@ -19,6 +19,7 @@ fonts-dejavu-core
 python3 python3-tk
 bubblewrap
 ffmpeg
+dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
