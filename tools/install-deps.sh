@@ -19,6 +19,7 @@ fonts-dejavu-core
 python3 python3-tk
 bubblewrap
 ffmpeg
+sway wtype grim qt6-wayland
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
