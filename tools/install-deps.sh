@@ -20,6 +20,7 @@ python3 python3-tk
 bubblewrap
 ffmpeg
 dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr
+sway wtype grim qt6-wayland
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
