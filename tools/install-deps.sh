@@ -19,7 +19,7 @@ fonts-dejavu-core
 python3 python3-tk
 bubblewrap
 ffmpeg
-dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr
+dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr pipewire-bin
 sway wtype grim qt6-wayland
 "
 if [ "${1:-}" = fuzz ]; then

@@ -26,14 +26,20 @@ public:
         file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
                    "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                    "<busconfig><type>session</type>");
-        file.write(QStringLiteral("<listen>unix:dir=%1</listen>").arg(m_folder.path()).toUtf8());
+        const QString address =
+            QStringLiteral("unix:path=%1").arg(m_folder.filePath(QStringLiteral("bus")));
+        file.write(QStringLiteral("<listen>%1</listen>").arg(address).toUtf8());
         if (activating)
             file.write("<standard_session_servicedirs/>");
         file.write("<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
                    "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
                    "</busconfig>\n");
         file.close();
-        m_daemon.setProcessEnvironment(environment);
+        // The services the bus starts find it by the address every session bus is known by.
+        QProcessEnvironment daemonEnvironment = environment;
+        daemonEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        m_daemon.setProcessEnvironment(daemonEnvironment);
+        m_daemon.setStandardErrorFile(m_folder.filePath(QStringLiteral("bus.log")));
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + configuration,
                         QStringLiteral("--print-address"), QStringLiteral("--nofork")});
@@ -57,6 +63,15 @@ public:
 
     // Empty when the bus did not start (no dbus-daemon here).
     QString address() const { return m_address; }
+
+    // What the bus and the services it started wrote on standard error; for the message of a
+    // failing test.
+    QString log() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("bus.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().right(4000))
+                                              : QString();
+    }
 
 private:
     QTemporaryDir m_folder;

@@ -1,0 +1,202 @@
+// Screen capture natively on a Wayland desktop: a headless sway with a laptop and a projector
+// output, the desktop portal (xdg-desktop-portal with its wlroots back end) started by a
+// session bus of the test's own. A Wayland client of its own (this program again) shows a
+// green window full screen on the projector and captures it as the presentation does.
+#include "platform/sessiondesktopgrab.h"
+#include "presentation/screencapture.h"
+#include "project/vorlentdataset.h"
+#include "support/privatesessionbus.h"
+#include "support/swaydesk.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QColor kGreen(30, 200, 30);
+constexpr const char *kOnTheDesk = "--capture-on-the-desk";
+constexpr int kTriesMs = 20000;
+
+// On the desk: a green window full screen on the projector, captured until the capture shows
+// it (the compositor draws the window a few frames after it maps). Prints the file written,
+// or why there is none, and ends 0 only for a file.
+int captureOnTheDesk(int argc, char **argv, const QString &folder)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QScreen *projector = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(SwayDesk::kProjectorOutput))
+            projector = screen;
+    }
+    if (!projector) {
+        out << "no projector among the screens of " << QGuiApplication::platformName() << '\n';
+        return 2;
+    }
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kGreen);
+    window.setPalette(palette);
+    window.setScreen(projector);
+    window.showFullScreen();
+
+    VorlentDataset project;
+    project.ResetDefaults({});
+    project.MonitorID = 0;
+    project.MonitorRectTable[0] = PixelRect::fromQRect(projector->geometry());
+    project.ProjectPath = QDir(folder).filePath(QStringLiteral("avond.vrl"));
+    project.CaptureFile = QStringLiteral("/shows/zomer.mp4");
+    project.CaptureRow = 0;
+    project.series[0].state = SeriesState::Process;
+
+    const std::unique_ptr<DesktopGrab> grab = SessionDesktopGrab();
+    ScreenCapture capture(*grab);
+    QString lastWhy;
+    QDeadlineTimer deadline(kTriesMs);
+    const auto tryOnce = [&] {
+        ++project.CaptureElapsed;
+        capture.capture(project);
+    };
+    QObject::connect(&capture, &ScreenCapture::written, &app, [&](const QString &path) {
+        const QImage picture(path, "BMP");
+        const bool green = !picture.isNull() &&
+                           picture.pixelColor(picture.width() / 2, picture.height() / 2) == kGreen;
+        if (green || deadline.hasExpired()) {
+            out << path << '\n';
+            app.exit(0);
+            return;
+        }
+        QFile::remove(path);
+        QTimer::singleShot(200, &app, tryOnce);
+    });
+    QObject::connect(&capture, &ScreenCapture::failed, &app, [&](const QString &why) {
+        lastWhy = why;
+        if (deadline.hasExpired()) {
+            out << why << '\n';
+            app.exit(1);
+            return;
+        }
+        QTimer::singleShot(200, &app, tryOnce);
+    });
+    QTimer::singleShot(0, &app, tryOnce);
+    return app.exec();
+}
+
+} // namespace
+
+class TestWaylandCapture : public QObject
+{
+    Q_OBJECT
+
+    SwayDesk m_desk;
+    QProcess m_pipewire; // the portal's wlroots back end will not run without it
+    std::unique_ptr<PrivateSessionBus> m_bus;
+    QTemporaryDir m_folder;
+
+    QProcessEnvironment deskEnvironment() const
+    {
+        QProcessEnvironment environment = m_desk.environment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        return environment;
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        m_bus.reset();
+        if (m_pipewire.state() == QProcess::NotRunning)
+            return;
+        m_pipewire.terminate();
+        if (!m_pipewire.waitForFinished(5000))
+            m_pipewire.kill();
+        m_pipewire.waitForFinished();
+    }
+
+    void initTestCase()
+    {
+        if (const QString missing = SwayDesk::missingTools(); !missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no Wayland desk here: ") + missing));
+        QStringList missing;
+        for (const char *portal : {"xdg-desktop-portal", "xdg-desktop-portal-wlr"}) {
+            const QString path = QStringLiteral("/usr/libexec/") + QLatin1String(portal);
+            if (!QFile::exists(path))
+                missing << QLatin1String(portal);
+        }
+        for (const char *tool : {"dbus-daemon", "pipewire"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                missing << QLatin1String(tool);
+        }
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no Wayland desk here: missing %1; "
+                                            "tools/install-deps.sh installs what the tests need")
+                                 .arg(missing.join(QStringLiteral(", ")))));
+        QVERIFY(m_folder.isValid());
+        const QString why = m_desk.start();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const QProcessEnvironment environment = m_desk.environment();
+        m_pipewire.setProcessEnvironment(environment);
+        m_pipewire.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_pipewire.start(QStringLiteral("pipewire"), QStringList());
+        const QString socket =
+            QDir(environment.value(QStringLiteral("XDG_RUNTIME_DIR"))).filePath("pipewire-0");
+        QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socket); }, 20000),
+                 "pipewire did not come up");
+        // The portal picks its back end by the desktop it serves.
+        m_bus = std::make_unique<PrivateSessionBus>(true, environment);
+        QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+    }
+
+    void theCaptureIsAPictureOfTheProjector()
+    {
+        QProcess client;
+        client.setProcessEnvironment(deskEnvironment());
+        client.start(QCoreApplication::applicationFilePath(),
+                     {QLatin1String(kOnTheDesk), m_folder.path()});
+        QVERIFY(client.waitForStarted());
+        const bool ended = client.waitForFinished(kTriesMs + 30000);
+        if (!ended)
+            client.kill();
+        client.waitForFinished();
+        const QString said = QString::fromUtf8(client.readAllStandardOutput()).trimmed();
+        if (!ended || client.exitCode() != 0) {
+            qWarning().noquote() << "the portal's log:" << m_bus->log();
+            qWarning().noquote() << "sway's log:" << m_desk.log();
+        }
+        // A portal that offers no screenshots is the session's lack, not the program's: the
+        // program said so as it should, and the test says what the session is missing.
+        if (ended && said == CaptureFailureText(GrabFailure::NoPortal))
+            QSKIP("no Wayland desk here: the desktop portal of this session answers without "
+                  "org.freedesktop.portal.Screenshot (its log is above), and the program told "
+                  "the presenter that no portal answers");
+        QVERIFY2(ended && client.exitCode() == 0,
+                 qPrintable(QStringLiteral("the capture on the desk: ") + said));
+        const QImage picture(said, "BMP");
+        QCOMPARE(picture.size(), SwayDesk::kProjector.size());
+        for (const QPoint probe : {QPoint(0, 0), QPoint(1279, 0), QPoint(0, 719), QPoint(1279, 719),
+                                   QPoint(640, 360)})
+            QCOMPARE(picture.pixelColor(probe), kGreen);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kOnTheDesk) == 0)
+        return captureOnTheDesk(argc, argv, QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    TestWaylandCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wayland_capture.moc"
