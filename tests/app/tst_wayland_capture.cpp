@@ -43,12 +43,14 @@ int captureOnTheDesk(int argc, char **argv, const QString &folder)
         out << "no projector among the screens of " << QGuiApplication::platformName() << '\n';
         return 2;
     }
-    QWidget window;
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setAutoFillBackground(true);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, kGreen);
     window.setPalette(palette);
+    // As the presentation window is placed: Qt asks for full screen on the window's output.
     window.setScreen(projector);
+    window.setGeometry(projector->geometry());
     window.showFullScreen();
 
     VorlentDataset project;
@@ -178,8 +180,9 @@ private slots:
         // program said so as it should, and the test says what the session is missing.
         if (ended && said == CaptureFailureText(GrabFailure::NoPortal))
             QSKIP("no Wayland desk here: the desktop portal of this session answers without "
-                  "org.freedesktop.portal.Screenshot (its log is above), and the program told "
-                  "the presenter that no portal answers");
+                  "org.freedesktop.portal.Screenshot (its log is above; xdg-desktop-portal 1.16 "
+                  "offers it only beside an Access implementation, which xdg-desktop-portal-gtk "
+                  "gives), and the program told the presenter that no portal answers");
         QVERIFY2(ended && client.exitCode() == 0,
                  qPrintable(QStringLiteral("the capture on the desk: ") + said));
         const QImage picture(said, "BMP");
