@@ -6,7 +6,8 @@
 #include <QRect>
 
 // Why no picture of the screen came.
-enum class GrabFailure {
+enum class GrabFailure
+{
     NoPicture,      // the display gave none
     Black,          // every pixel black: what a display gives that keeps its picture to itself
     NoPortal,       // no desktop portal with screenshots answers on the session bus

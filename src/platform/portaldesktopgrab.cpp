@@ -69,8 +69,7 @@ QImage takePicture(const QVariantMap &results)
 
 QImage PictureOfArea(const QImage &desktop, const QRect &desktopArea, const QRect &area)
 {
-    if (desktop.isNull() || desktopArea.isEmpty() || area.isEmpty() ||
-        !desktopArea.contains(area))
+    if (desktop.isNull() || desktopArea.isEmpty() || area.isEmpty() || !desktopArea.contains(area))
         return {};
     const double scaleX = double(desktop.width()) / desktopArea.width();
     const double scaleY = double(desktop.height()) / desktopArea.height();
@@ -96,9 +95,8 @@ QRect ApplicationDesktopArea()
     return area;
 }
 
-PortalDesktopGrab::PortalDesktopGrab(const QDBusConnection &bus,
-                                     std::function<QRect()> desktopArea, int answerTimeoutMs,
-                                     QObject *parent)
+PortalDesktopGrab::PortalDesktopGrab(const QDBusConnection &bus, std::function<QRect()> desktopArea,
+                                     int answerTimeoutMs, QObject *parent)
     : DesktopGrab(parent), m_bus(bus), m_desktopArea(std::move(desktopArea)),
       m_answerTimeoutMs(answerTimeoutMs), m_answerTimer(new QTimer(this))
 {
@@ -137,10 +135,9 @@ int PortalDesktopGrab::grab(const QRect &area)
                               {QStringLiteral("modal"), false}};
     call << QString() << options;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_answerTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request](QDBusPendingCallWatcher *finished) {
-                onCallFinished(request, finished);
-            });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, request](QDBusPendingCallWatcher *finished) { onCallFinished(request, finished); });
     qCDebug(lcPlatform) << "screenshot" << request << "asked of the desktop portal for" << area;
     return request;
 }
@@ -164,8 +161,9 @@ void PortalDesktopGrab::onCallFinished(int request, QDBusPendingCallWatcher *cal
         return;
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
-        qCInfo(lcPlatform).noquote() << "the desktop portal refused the screenshot:"
-                                     << reply.error().name() << reply.error().message();
+        qCInfo(lcPlatform).noquote()
+            << "the desktop portal refused the screenshot:" << reply.error().name()
+            << reply.error().message();
         finish(request, {}, failureOfCall(reply.error()));
         return;
     }

@@ -3,8 +3,8 @@
 #include "platform/portalnames.h"
 
 PortalRequest::PortalRequest(const QString &path, const QDBusConnection &bus, QObject *parent)
-    : QDBusAbstractInterface(QLatin1String(PortalNames::kService), path, PortalNames::kRequestInterface, bus,
-                             parent)
+    : QDBusAbstractInterface(QLatin1String(PortalNames::kService), path,
+                             PortalNames::kRequestInterface, bus, parent)
 {
 }
 

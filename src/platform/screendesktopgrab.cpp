@@ -18,8 +18,7 @@ QImage grabArea(const QRect &area)
     // A grab of the whole screen counts its offset from the screen's own corner.
     const QPoint origin = screen->geometry().topLeft();
     return screen
-        ->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(),
-                     area.height())
+        ->grabWindow(0, area.x() - origin.x(), area.y() - origin.y(), area.width(), area.height())
         .toImage();
 }
 

@@ -2,8 +2,8 @@
 
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
-#include "platform/logging.h"
 #include "platform/desktopgrab.h"
+#include "platform/logging.h"
 #include "platform/nativeblackbackground.h"
 #include "platform/sessiondesktopgrab.h"
 #include "platform/showkeygrab.h"

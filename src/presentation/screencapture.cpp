@@ -206,11 +206,10 @@ void ScreenCapture::onGrabbed(int request, const QImage &picture)
         emit failed(CaptureFailureText(GrabFailure::NoPicture));
         return;
     }
-    const QString path =
-        asked.folderIsOurs && !QDir().mkpath(asked.folder)
-            ? QString()
-            : WriteCapture(bitmap.BmpFile(), asked.folder, asked.projectName, asked.seriesFile,
-                           asked.elapsed);
+    const QString path = asked.folderIsOurs && !QDir().mkpath(asked.folder)
+                             ? QString()
+                             : WriteCapture(bitmap.BmpFile(), asked.folder, asked.projectName,
+                                            asked.seriesFile, asked.elapsed);
     if (path.isEmpty()) {
         emit failed(tr("No screen capture: it could not be written into %1.")
                         .arg(QDir::toNativeSeparators(asked.folder)));

@@ -24,6 +24,7 @@
 namespace {
 
 const QColor kGreen(30, 200, 30);
+const QColor kBlue(30, 30, 200);
 constexpr const char *kOnTheDesk = "--capture-on-the-desk";
 constexpr int kTriesMs = 20000;
 
@@ -187,9 +188,59 @@ private slots:
                  qPrintable(QStringLiteral("the capture on the desk: ") + said));
         const QImage picture(said, "BMP");
         QCOMPARE(picture.size(), SwayDesk::kProjector.size());
-        for (const QPoint probe : {QPoint(0, 0), QPoint(1279, 0), QPoint(0, 719), QPoint(1279, 719),
-                                   QPoint(640, 360)})
+        for (const QPoint probe :
+             {QPoint(0, 0), QPoint(1279, 0), QPoint(0, 719), QPoint(1279, 719), QPoint(640, 360)})
             QCOMPARE(picture.pixelColor(probe), kGreen);
+    }
+
+    // The program itself: capture mode (C) and the first row (1), a picture that the image
+    // viewer shows on the projector; the captures at 1 and 3 seconds are pictures of it.
+    void theProgramCapturesThePictureOnTheProjector()
+    {
+        QVERIFY(m_desk.prepareHome());
+        const QString folder = m_folder.filePath(QStringLiteral("avond"));
+        QVERIFY(QDir().mkpath(folder));
+        QImage blue(SwayDesk::kProjector.size(), QImage::Format_RGB32);
+        blue.fill(kBlue);
+        const QString picture = QDir(folder).filePath(QStringLiteral("blauw.bmp"));
+        QVERIFY(blue.save(picture, "BMP"));
+        const QString project = QDir(folder).filePath(QStringLiteral("avond.vrl"));
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Titel\tAvond\nInternAfbeeldingen\t1\nCaptureSoort\t1\n0\tBlauw\t" +
+                   QFile::encodeName(picture) + "\t\t0\n");
+        file.close();
+
+        QProcess vorlent;
+        vorlent.setProcessEnvironment(deskEnvironment());
+        vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
+        QVERIFY(vorlent.waitForStarted());
+        const auto menuUp = [&] {
+            const SwayDesk::Window menu = m_desk.windowOf(vorlent.processId(), "Vorlent");
+            return menu.fullscreen && menu.output == QLatin1String(SwayDesk::kProjectorOutput);
+        };
+        const bool shown = QTest::qWaitFor(menuUp, 30000);
+        // The keys go to the menu whatever sway made of its wish for the keyboard.
+        const bool focused =
+            m_desk.command(QStringLiteral("[pid=%1] focus").arg(vorlent.processId()));
+        const bool typed =
+            shown && focused && m_desk.key(QStringLiteral("c")) && m_desk.key(QStringLiteral("1"));
+        const QString third =
+            QDir(folder).filePath(QStringLiteral("avond.vrl - blauw.bmp (3).bmp"));
+        const bool captured = typed && QTest::qWaitFor([&] { return QFile::exists(third); }, 20000);
+        vorlent.terminate();
+        if (!vorlent.waitForFinished(10000)) {
+            vorlent.kill();
+            vorlent.waitForFinished();
+        }
+        const QString log = QString::fromUtf8(vorlent.readAllStandardError().right(3000));
+        QVERIFY2(shown, qPrintable(log));
+        QVERIFY2(typed, qPrintable(log));
+        QVERIFY2(captured, qPrintable(QDir(folder).entryList().join(u' ') + u'\n' + log));
+        const QImage capture(third, "BMP");
+        QCOMPARE(capture.size(), SwayDesk::kProjector.size());
+        for (const QPoint probe : {QPoint(0, 0), QPoint(1279, 719), QPoint(640, 360)})
+            QCOMPARE(capture.pixelColor(probe), kBlue);
     }
 };
 

@@ -71,9 +71,11 @@ public slots:
         lastOptions = options;
         QString sender = message().service().mid(1);
         sender.replace(u'.', u'_');
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        lastPicturePath = QDir(m_folder).filePath(QStringLiteral("Screenshot-%1.png").arg(++m_count));
+        const QString path =
+            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        lastPicturePath =
+            QDir(m_folder).filePath(QStringLiteral("Screenshot-%1.png").arg(++m_count));
         if (withFile && response == 0)
             picture.save(lastPicturePath, "PNG");
         QVariantMap results;
@@ -84,8 +86,7 @@ public slots:
         answer << response << results;
         // The answer comes after the call's reply, as from a portal that takes its picture.
         QMetaObject::invokeMethod(
-            this,
-            [answer] { QDBusConnection{QLatin1String(kPortalConnection)}.send(answer); },
+            this, [answer] { QDBusConnection{QLatin1String(kPortalConnection)}.send(answer); },
             Qt::QueuedConnection);
         return QDBusObjectPath(path);
     }
@@ -147,7 +148,8 @@ private:
     // One capture through the portal: the path written, or why none was.
     void captureOnce(QString *written, QString *why)
     {
-        PortalDesktopGrab grab(client(), [] { return kDesktop; }, 10000);
+        PortalDesktopGrab grab(
+            client(), [] { return kDesktop; }, 10000);
         ScreenCapture capture(grab);
         QSignalSpy writtenSpy(&capture, &ScreenCapture::written);
         QSignalSpy failedSpy(&capture, &ScreenCapture::failed);
@@ -203,7 +205,8 @@ private slots:
         QCOMPARE(image.pixelColor(0, image.height() - 1), kProjectorColour);
         QCOMPARE(image.pixelColor(image.width() - 1, 0), kProjectorColour);
         QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), kCorner);
-        QCOMPARE(image.pixelColor(image.width() - 10 * scale, image.height() - 10 * scale), kCorner);
+        QCOMPARE(image.pixelColor(image.width() - 10 * scale, image.height() - 10 * scale),
+                 kCorner);
         QCOMPARE(image.pixelColor(image.width() - 10 * scale - 1, image.height() - 1),
                  kProjectorColour);
     }
@@ -229,7 +232,8 @@ private slots:
         QFETCH(int, failure);
         m_portal->response = response;
         m_portal->withFile = withFile;
-        m_portal->picture = black ? QImage(kDesktop.size(), QImage::Format_RGB32) : desktopPicture(1);
+        m_portal->picture =
+            black ? QImage(kDesktop.size(), QImage::Format_RGB32) : desktopPicture(1);
         if (black)
             m_portal->picture.fill(Qt::black);
         QString written;
@@ -255,9 +259,10 @@ private slots:
 
     void noSessionBusIsTold()
     {
-        PortalDesktopGrab grab(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                             QStringLiteral("nowhere")),
-                               [] { return kDesktop; }, 10000);
+        PortalDesktopGrab grab(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                          QStringLiteral("nowhere")),
+            [] { return kDesktop; }, 10000);
         QSignalSpy failed(&grab, &DesktopGrab::failed);
         const int request = grab.grab(kProjector);
         QCOMPARE(failed.count(), 0); // never before the number is known
@@ -273,10 +278,10 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("expected"); // in the picture's pixels; null: no picture
         QTest::newRow("the projector") << QSize(3200, 1080) << kDesktop << kProjector << kProjector;
-        QTest::newRow("the laptop") << QSize(3200, 1080) << kDesktop << QRect(0, 0, 1920, 1080)
-                                    << QRect(0, 0, 1920, 1080);
-        QTest::newRow("scaled one and a half") << QSize(4800, 1620) << kDesktop << kProjector
-                                               << QRect(2880, 0, 1920, 1080);
+        QTest::newRow("the laptop")
+            << QSize(3200, 1080) << kDesktop << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("scaled one and a half")
+            << QSize(4800, 1620) << kDesktop << kProjector << QRect(2880, 0, 1920, 1080);
         QTest::newRow("a desktop left of the origin")
             << QSize(3200, 1080) << QRect(-1920, 0, 3200, 1080) << QRect(0, 0, 1280, 720)
             << QRect(1920, 0, 1280, 720);

@@ -247,15 +247,14 @@ private slots:
         const auto text = [](GrabFailure failure) { return CaptureFailureText(failure); };
         QTest::newRow("a picture") << filled(size, QColor(200, 30, 30)) << 0 << false << "";
         QTest::newRow("black but for one pixel") << onePixel << 0 << false << "";
-        QTest::newRow("black") << filled(size, Qt::black) << 0 << false
-                               << text(GrabFailure::Black);
+        QTest::newRow("black") << filled(size, Qt::black) << 0 << false << text(GrabFailure::Black);
         QTest::newRow("black with some transparency")
             << filled(size, QColor(0, 0, 0, 10)).convertToFormat(QImage::Format_ARGB32) << 0
             << false << text(GrabFailure::Black);
-        QTest::newRow("no portal") << QImage() << int(GrabFailure::NoPortal) << false
-                                   << text(GrabFailure::NoPortal);
-        QTest::newRow("cancelled") << QImage() << int(GrabFailure::Cancelled) << false
-                                   << text(GrabFailure::Cancelled);
+        QTest::newRow("no portal")
+            << QImage() << int(GrabFailure::NoPortal) << false << text(GrabFailure::NoPortal);
+        QTest::newRow("cancelled")
+            << QImage() << int(GrabFailure::Cancelled) << false << text(GrabFailure::Cancelled);
         QTest::newRow("the folder is gone")
             << filled(size, QColor(200, 30, 30)) << 0 << true << "gone";
     }

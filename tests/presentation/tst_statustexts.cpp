@@ -21,7 +21,8 @@ private slots:
         QTest::newRow("capture several, rows skipping")
             << 1 << 1 << 1 << 1 << 0 << "Vorlent (**) (>>)";
         QTest::newRow("row mode") << 0 << 0 << 1 << 0 << 0 << "Vorlent (>)";
-        QTest::newRow("capture once, the last one failed") << 1 << 0 << 0 << 0 << 1 << "Vorlent (*!)";
+        QTest::newRow("capture once, the last one failed")
+            << 1 << 0 << 0 << 0 << 1 << "Vorlent (*!)";
         QTest::newRow("capture several, the last one failed, row mode")
             << 1 << 1 << 1 << 0 << 1 << "Vorlent (**!) (>)";
         QTest::newRow("a failure with capture mode off shows nothing")

@@ -15,9 +15,9 @@
 class PrivateSessionBus
 {
 public:
-    explicit PrivateSessionBus(bool activating = false,
-                               const QProcessEnvironment &environment =
-                                   QProcessEnvironment::systemEnvironment())
+    explicit PrivateSessionBus(
+        bool activating = false,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         const QString configuration = m_folder.filePath(QStringLiteral("bus.conf"));
         QFile file(configuration);
