@@ -105,6 +105,10 @@ werden.
 <context>
     <name>CQuorvelApp</name>
     <message>
+        <source>Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs through Xwayland, where the presentation may not reach the projector.</source>
+        <translation>Das Wayland-Plug-in von Qt ist nicht installiert (Paket qt6-wayland): Vorlent läuft über Xwayland, wo die Präsentation den Projektor vielleicht nicht erreicht.</translation>
+    </message>
+    <message>
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: das Projekt %1 kann nicht gelesen werden.</translation>
     </message>

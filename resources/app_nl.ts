@@ -104,6 +104,10 @@ mislukken of er is iets niet gekopieerd, 2 het project kan niet gelezen worden.
 <context>
     <name>CQuorvelApp</name>
     <message>
+        <source>Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs through Xwayland, where the presentation may not reach the projector.</source>
+        <translation>De Wayland-plug-in van Qt is niet geïnstalleerd (pakket qt6-wayland): Vorlent draait via Xwayland, waar de presentatie de projector misschien niet bereikt.</translation>
+    </message>
+    <message>
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: het project %1 kan niet gelezen worden.</translation>
     </message>

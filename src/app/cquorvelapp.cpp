@@ -20,7 +20,9 @@
 #include "platform/desktopopener.h"
 #include "platform/fontconfigwarmup.h"
 #include "platform/keyboardstate.h"
+#include "platform/logging.h"
 #include "platform/terminationsignals.h"
+#include "platform/waylandplugin.h"
 #include "playback/newproject.h"
 #include "playback/playback.h"
 #include "playback/presentingmessagesink.h"
@@ -47,6 +49,10 @@
 namespace {
 
 constexpr std::chrono::seconds kWindowIconDelay{1};
+
+constexpr const char *kWaylandPluginMissing = QT_TRANSLATE_NOOP(
+    "CQuorvelApp", "Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs "
+                   "through Xwayland, where the presentation may not reach the projector.");
 
 QString tr(const char *text)
 {
@@ -316,6 +322,9 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 
 int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
 {
+    const bool waylandPluginMissing = WaylandPluginMissing(CurrentWaylandPluginFacts());
+    if (waylandPluginMissing)
+        qCWarning(lcPlatform).noquote() << kWaylandPluginMissing;
     const SystemKeyboardState keyboard;
     const StartupDecision start = DecideStartup(line, keyboard, m_state.paths.defaultProjectPath);
     // What the load must tell (old pixel margins) appears as a message box before the screen.
@@ -323,7 +332,7 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     PresentingMessageSink messages(boxes);
     ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
     if (start.way == StartupDecision::Way::Editor)
-        return runEditor(start, messages, files);
+        return runEditor(start, messages, files, waylandPluginMissing);
 
     if (!loadProject(start.file, files)) {
         err << tr("vorlent: the project %1 cannot be read.").arg(start.file) << '\n';
@@ -335,12 +344,14 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
 }
 
 int CQuorvelApp::runEditor(const StartupDecision &start, PresentingMessageSink &messages,
-                           ProjectFileEnvironment &files)
+                           ProjectFileEnvironment &files, bool waylandPluginMissing)
 {
     m_state.current.AutoPresent = start.autoPresent ? 1 : 0;
     m_state.current.OpenInEditor = start.openInEditor ? 1 : 0;
     RunContext run(m_state, files, m_settings, messages);
     CQuorvelDlg editor(run.services, CQuorvelDlg::Mode::Main, start.file);
+    if (waylandPluginMissing)
+        editor.showNotice(tr(kWaylandPluginMissing));
     editor.exec();
     return 0;
 }
