@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr int kGridRowsOfTenSeries = 12;
-
 // The steps of an edit besides its change. They always run in this order: read the form,
 // change, list the files as shown, write the form, lay out and fill the list, refresh the
 // controls, name the window.
@@ -734,7 +732,7 @@ void CQuorvelDlg::showEvent(QShowEvent *event)
 void CQuorvelDlg::switchListForm()
 {
     VorlentDataset &project = m_state.current;
-    if (project.AlternatieveLayout && project.AantalRijen < kGridRowsOfTenSeries &&
+    if (project.AlternatieveLayout && project.AantalRijen < Limits::kGridFormRows &&
         m_services.prompts.askYesNo(this, Texts::text(TextId::FewerThanTenQuestion)) !=
             EditorPrompts::Answer::Yes) {
         m_form->listSwitch->setChecked(true);
@@ -744,7 +742,7 @@ void CQuorvelDlg::switchListForm()
     applyEdit(EditScope::Series, [](VorlentDataset &project) {
         project.AlternatieveLayout = project.AlternatieveLayout ? 0 : 1;
         if (!project.AlternatieveLayout)
-            project.AantalRijen = qMax(project.AantalRijen, kGridRowsOfTenSeries);
+            project.AantalRijen = qMax(project.AantalRijen, Limits::kGridFormRows);
     });
 }
 
@@ -754,7 +752,7 @@ void CQuorvelDlg::addSeries()
         return;
     applyEdit(EditScope::Series, [this](VorlentDataset &project) {
         ++project.AantalRijen;
-        m_currentRow = project.AantalRijen - 3;
+        m_currentRow = Limits::SeriesForRows(project.AantalRijen) - 1;
     });
 }
 
