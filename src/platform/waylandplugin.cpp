@@ -14,8 +14,8 @@ bool WaylandPluginMissing(const WaylandPluginFacts &facts)
 WaylandPluginFacts CurrentWaylandPluginFacts()
 {
     WaylandPluginFacts facts;
-    facts.waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
-                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    facts.waylandSession =
+        qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     facts.platformName = QGuiApplication::platformName();
     facts.platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +

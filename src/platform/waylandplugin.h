@@ -7,7 +7,7 @@
 struct WaylandPluginFacts
 {
     bool waylandSession = false;
-    QString platformName;   // the platform Qt runs on
+    QString platformName;        // the platform Qt runs on
     bool platformChosen = false; // QT_QPA_PLATFORM names one: the user's choice stands
     bool pluginInstalled = false;
 };
