@@ -59,6 +59,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("CQuorvelApp", text);
 }
 
+// The command-line tools end with 2 for a project they cannot read, as their help says; the
+// ways of working with windows end with 1, the status of any failed start.
+constexpr int kToolProjectUnreadable = 2;
+constexpr int kWindowsProjectUnreadable = 1;
+
+int ReportUnreadableProject(QTextStream &err, const QString &path, int exitStatus)
+{
+    err << tr("vorlent: the project %1 cannot be read.").arg(path) << '\n';
+    err.flush();
+    return exitStatus;
+}
+
 // The kind of application is chosen from the raw first argument, before Qt takes its own
 // options out of the list.
 enum class AppKind
@@ -165,9 +177,7 @@ int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStr
     // Margins in pixels are converted only where a screen can be measured.
     ProjectFileEnvironment files = fileEnvironment(messages, 0);
     if (!loadProject(projectPath, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(projectPath) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, projectPath, kToolProjectUnreadable);
     }
     return printCheck(m_state.current, out);
 }
@@ -185,9 +195,7 @@ int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream 
     ConsoleMessageSink messages(err);
     ProjectFileEnvironment files = fileEnvironment(messages, 0);
     if (!loadProject(line.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, line.file, kToolProjectUnreadable);
     }
     PackResult packed;
     {
@@ -229,9 +237,7 @@ int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream 
                .arg(QDir::toNativeSeparators(QFileInfo(packed.projectPath).absolutePath()))
         << '\n';
     if (!loadProject(packed.projectPath, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(packed.projectPath) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, packed.projectPath, kToolProjectUnreadable);
     }
     return printCheck(m_state.current, out);
 }
@@ -306,8 +312,7 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
     // width, not against the made-up screen of a headless run.
     ProjectFileEnvironment files = fileEnvironment(messages, line.size.width());
     if (!loadProject(line.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
-        return 2;
+        return ReportUnreadableProject(err, line.file, kToolProjectUnreadable);
     }
     QString error;
     QString note;
@@ -335,8 +340,7 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
         return runEditor(start, messages, files, waylandPluginMissing);
 
     if (!loadProject(start.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(start.file) << '\n';
-        return 1;
+        return ReportUnreadableProject(err, start.file, kWindowsProjectUnreadable);
     }
     RunContext run(m_state, files, m_settings, messages);
     RunPresentationOnlyWithEditor(run.services, m_state.current.ProjectPath);

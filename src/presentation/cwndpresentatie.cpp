@@ -21,8 +21,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cmath>
-
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
