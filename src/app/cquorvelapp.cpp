@@ -71,8 +71,9 @@ int ReportUnreadableProject(QTextStream &err, const QString &path, int exitStatu
     return exitStatus;
 }
 
-// The kind of application is chosen from the raw first argument, before Qt takes its own
-// options out of the list.
+// The kind of application is chosen from the raw command line, before Qt takes its own options
+// out of the list: what answers on the terminal (the help, a wrong option, the tools) needs no
+// display, and without one a window program cannot even start.
 enum class AppKind
 {
     Console,
@@ -82,13 +83,23 @@ enum class AppKind
 
 AppKind appKindFor(int argc, char *argv[])
 {
-    const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (first == "--check" || first == "--pack" || first == "--report" || first == "--help" ||
-        first == "--version")
-        return AppKind::Console;
-    if (first == "--render-png")
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    switch (ParseCommandLine(arguments).action) {
+    case CommandLine::Action::Run:
+        return AppKind::Widgets;
+    case CommandLine::Action::RenderPng:
         return AppKind::Gui;
-    return AppKind::Widgets;
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+    case CommandLine::Action::Check:
+    case CommandLine::Action::Pack:
+    case CommandLine::Action::Report:
+    case CommandLine::Action::Error:
+        break;
+    }
+    return AppKind::Console;
 }
 
 std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, char *argv[])
@@ -252,7 +263,7 @@ int CQuorvelApp::main(int argc, char *argv[])
     CPicture::AllowCameraSizedPictures();
     QCoreApplication::setApplicationName(QStringLiteral("Vorlent"));
     QCoreApplication::setApplicationVersion(VersionPlainText());
-    const UiTranslation translation(Texts::languageForLocale(QLocale::system()));
+    const UiTranslation translation(Texts::languageForUiLanguages(QLocale::system().uiLanguages()));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -266,7 +277,7 @@ int CQuorvelApp::main(int argc, char *argv[])
                    AppPaths::forExecutable(QCoreApplication::applicationFilePath()));
         return 0;
     case CommandLine::Action::Version:
-        out << "Vorlent " << VersionPlainText() << '\n';
+        out << "Vorlent " << VersionPlainText() << '\n' << CommandLineLicence();
         return 0;
     case CommandLine::Action::Error:
         err << "vorlent: " << line.error << '\n' << CommandLineUsage(programName);
