@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -164,6 +165,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
     connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
             &CQuorvelDlg::closeWithoutSaving);
+    connectStandardKeys();
 
     // The machine's own values replace what the project held. The nested editor takes the
     // project as the presentation has it, edits of the main editor not yet saved included.
@@ -180,6 +182,29 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     // The machine's values are no change of the project.
     if (m_mode == Mode::Main)
         m_state.saved.CopyFrom(project);
+}
+
+void CQuorvelDlg::connectStandardKeys()
+{
+    // A key does what its button does, only where the button can be pressed. Save as is
+    // spelt out: not every desktop's key table has one.
+    const std::pair<QKeySequence, QPushButton *> buttonKeys[] = {
+        {QKeySequence::Open, m_form->open},
+        {QKeySequence::New, m_form->newProject},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), m_form->saveAs},
+        {QKeySequence::HelpContents, m_form->help},
+    };
+    for (const auto &[key, button] : buttonKeys) {
+        connect(new QShortcut(key, this), &QShortcut::activated, button, [button = button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
+    // The editor over the presentation changes the project only when it closes with saving,
+    // as its Cancel must leave the file as it was.
+    if (m_mode == Mode::Main)
+        connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+                &CQuorvelDlg::saveProject);
 }
 
 void CQuorvelDlg::connectRow(const SeriesRowWidgets &row, int gridRow)
@@ -640,6 +665,11 @@ void CQuorvelDlg::newProject()
 void CQuorvelDlg::saveProjectAs()
 {
     applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.saveAs(); });
+}
+
+void CQuorvelDlg::saveProject()
+{
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.save(); });
 }
 
 void CQuorvelDlg::stopAllSeries()
