@@ -139,6 +139,10 @@
         <translation>Nicht genug freier Platz in %1: der Abend braucht %2, frei sind %3. Es wurde nichts kopiert.</translation>
     </message>
     <message>
+        <source>The disk of %1 is full: %2 of %3 were copied, %4 did not fit. The folder holds no project yet.</source>
+        <translation>Der Datenträger von %1 ist voll: %2 von %3 wurden kopiert, %4 passte nicht mehr. Der Ordner enthält noch kein Projekt.</translation>
+    </message>
+    <message>
         <source>Stopped. The folder holds no project yet.</source>
         <translation>Abgebrochen. Der Ordner enthält noch kein Projekt.</translation>
     </message>

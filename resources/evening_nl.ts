@@ -139,6 +139,10 @@
         <translation>Niet genoeg vrije ruimte in %1: de avond heeft %2 nodig, er is %3. Er is niets gekopieerd.</translation>
     </message>
     <message>
+        <source>The disk of %1 is full: %2 of %3 were copied, %4 did not fit. The folder holds no project yet.</source>
+        <translation>De schijf van %1 is vol: %2 van %3 is gekopieerd, %4 paste niet meer. De map bevat nog geen project.</translation>
+    </message>
+    <message>
         <source>Stopped. The folder holds no project yet.</source>
         <translation>Gestopt. De map bevat nog geen project.</translation>
     </message>

@@ -71,11 +71,18 @@ class TestEveningPack : public QObject
         int exitCode = -1;
         QString output;
     };
-    Run run(const QStringList &arguments)
+    // wrapper: a command that runs the program (given as its last arguments) in its own way.
+    Run run(const QStringList &arguments, const QStringList &wrapper = {})
     {
         QProcess process;
-        process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
-        process.setArguments(arguments);
+        const QString program = QStringLiteral(VORLENT_BINARY_DIR "/vorlent");
+        if (wrapper.isEmpty()) {
+            process.setProgram(program);
+            process.setArguments(arguments);
+        } else {
+            process.setProgram(wrapper.first());
+            process.setArguments(wrapper.mid(1) + QStringList{program} + arguments);
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("LANGUAGE");
         environment.insert("LC_ALL", "C.UTF-8");
@@ -454,6 +461,75 @@ private slots:
         QCOMPARE(askedFor, path("volle stick"));
         QVERIFY2(result.message.contains("Not enough free space"), qPrintable(result.message));
         QVERIFY(listing(path("volle stick")).isEmpty());
+    }
+
+    // A chroot or container whose mount table does not match its root cannot tell the free space.
+    void freeSpaceThatIsNotKnownDoesNotRefuse()
+    {
+        const IsolatedSettings isolation;
+        MachineSettings settings(QStringLiteral("tst_eveningpack"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        QVERIFY(LoadProject(makeEvening("onbekend"), project, saved, true, files));
+
+        PackOptions options;
+        options.freeBytes = [](const QString &) { return std::optional<qint64>(); };
+        const QString stick = path("onbekende stick/avond");
+        const PackResult result = EveningPacker(settings).pack(project, stick, options);
+        QVERIFY2(result.outcome == PackResult::Outcome::Packed, qPrintable(result.message));
+        QVERIFY(QFileInfo::exists(stick + "/avond.vrl"));
+    }
+
+    // The real case: the program packs in a mount namespace whose mount table is empty, as in a
+    // chroot, where the system tells nothing about any folder, onto a file system of the given
+    // size. A small one fills during the
+    // copy, which then says so and leaves no project behind.
+    void packingWhereTheMountTableIsHidden_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("room enough") << "4m" << true;
+        QTest::newRow("fills during the copy") << "8k" << false;
+    }
+    void packingWhereTheMountTableIsHidden()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, packed);
+        QProcess probe;
+        probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            QSKIP("no mount namespace can be made here");
+
+        const QString project = makeEvening("verborgen " + size);
+        const QString mount = path("krappe stick " + size);
+        QVERIFY(QDir().mkpath(mount));
+        const QString script = QStringLiteral(
+            "size=$1; folder=$2; shift 2\n"
+            "mount -t tmpfs -o size=$size tmpfs \"$folder\" && mount -t tmpfs tmpfs /proc && "
+            "mkdir /proc/self && : >/proc/self/mountinfo || exit 99\n"
+            "\"$@\" 2>&1; status=$?\n"
+            "echo left:; find \"$folder\" -name '*.vrl'\n"
+            "exit $status\n");
+        const Run hidden = run({"--pack", "--yes", mount + "/avond", project},
+                               {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                                script, "sh", size, mount});
+        if (hidden.exitCode == 99)
+            QSKIP("no file system can be mounted in the namespace");
+        const QString output = hidden.output.section("left:", 0, 0);
+        const QString left = hidden.output.section("left:", 1);
+        if (packed) {
+            QVERIFY2(hidden.exitCode == 0, qPrintable(hidden.output));
+            QVERIFY2(left.contains(mount + "/avond/avond.vrl"), qPrintable(hidden.output));
+        } else {
+            QVERIFY2(hidden.exitCode != 0, qPrintable(hidden.output));
+            QVERIFY2(output.contains("The disk of " + mount + "/avond is full"),
+                     qPrintable(hidden.output));
+            QVERIFY2(!output.contains("there is 0 bytes"), qPrintable(hidden.output));
+            QVERIFY2(!left.contains(".vrl"), qPrintable(hidden.output));
+        }
     }
 
     // Stopped in the middle: the files copied are whole, and no project names them yet.
