@@ -72,6 +72,10 @@
         <translation>nicht ausführbar: %1</translation>
     </message>
     <message>
+        <source>no sound device can be opened here: Vorlent cannot play this music itself and hands it to the desktop's player</source>
+        <translation>hier lässt sich kein Audiogerät öffnen: Vorlent kann diese Musik nicht selbst abspielen und gibt sie an den Player des Desktops</translation>
+    </message>
+    <message>
         <source>no program on this computer opens %1 (%2)</source>
         <translation>kein Programm auf diesem Computer öffnet %1 (%2)</translation>
     </message>

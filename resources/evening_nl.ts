@@ -72,6 +72,10 @@
         <translation>niet uitvoerbaar: %1</translation>
     </message>
     <message>
+        <source>no sound device can be opened here: Vorlent cannot play this music itself and hands it to the desktop's player</source>
+        <translation>hier kan geen geluidsapparaat worden geopend: Vorlent kan deze muziek niet zelf afspelen en geeft ze aan de speler van het bureaublad</translation>
+    </message>
+    <message>
         <source>no program on this computer opens %1 (%2)</source>
         <translation>geen programma op deze computer opent %1 (%2)</translation>
     </message>
