@@ -155,8 +155,7 @@ private:
                            .arg(shown(m_folder), locale.formattedDataSize(m_done),
                                 locale.formattedDataSize(m_total), shown(file.target));
         } else {
-            *message =
-                tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
+            *message = tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
         }
         return false;
     }

@@ -45,11 +45,11 @@ struct PackResult
  * projects it opens and every file they use, each project's stored paths written anew relative
  * to where the copy lies (PackPlan decides the places). Nothing is written when the free space
  * is known to be short or files are in the way; free space the system cannot tell does not
- * refuse the copy, a disk that fills during it ends it with a message that says so; files are copied to a temporary name and
- * renamed when whole, and the project files come last, the project packed the very last, so a
- * copy broken off leaves no project that names files that are not there. Nothing is written
- * through a link: a link anywhere on the way to a file of the copy, even one that points
- * nowhere, refuses the copy, with force too.
+ * refuse the copy, a disk that fills during it ends it with a message that says so; files are
+ * copied to a temporary name and renamed when whole, and the project files come last, the project
+ * packed the very last, so a copy broken off leaves no project that names files that are not there.
+ * Nothing is written through a link: a link anywhere on the way to a file of the copy, even one
+ * that points nowhere, refuses the copy, with force too.
  */
 class EveningPacker
 {

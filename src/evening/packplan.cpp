@@ -68,9 +68,9 @@ bool isSystemFolder(const QString &folder)
 {
     if (liesUnder(folder, QStringLiteral("/run/media")))
         return false;
-    for (const char *system : {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32",
-                               "/opt", "/boot", "/var", "/snap", "/nix", "/etc", "/proc", "/sys",
-                               "/dev", "/run"}) {
+    for (const char *system :
+         {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32", "/opt", "/boot", "/var",
+          "/snap", "/nix", "/etc", "/proc", "/sys", "/dev", "/run"}) {
         if (liesUnder(folder, QLatin1String(system)))
             return true;
     }
@@ -272,9 +272,9 @@ bool Planner::planShowFolder(const QString &stored, const QString &local, const 
             QDir(place.targetFolder).filePath(QDir(place.sourceFolder).relativeFilePath(folder));
     } else {
         // From outside, the folder becomes the row's; one already holding files gets a number.
-        const QString wanted = QDir(place.targetFolder)
-                                   .filePath(PackRowFolderName(
-                                       row, place.project.series[size_t(row)].title));
+        const QString wanted =
+            QDir(place.targetFolder)
+                .filePath(PackRowFolderName(row, place.project.series[size_t(row)].title));
         targetFolder = wanted;
         const auto used = [this](const QString &candidate) {
             const QString prefix = (candidate + u'/').toCaseFolded();

@@ -169,8 +169,8 @@ bool SoundOutputCanOpen()
     wanted.channels = kOutputChannels;
     wanted.samples = kChunkFrames;
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID output = mixer->openAudioDevice(nullptr, 0, &wanted, &obtained,
-                                                            SDL_AUDIO_ALLOW_ANY_CHANGE);
+    const SDL_AudioDeviceID output =
+        mixer->openAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (output != 0)
         mixer->closeAudioDevice(output);
     mixer->quitSubSystem(SDL_INIT_AUDIO);

@@ -17,8 +17,9 @@ struct SdlMixerLibrary;
  * silence; most of its backends say the device was removed, some (PipeWire's own) say nothing.
  * Each open() looks for that news and for an output that has not asked for sound for
  * kStallLimit; a lost output is closed with the library's audio, and the next open() starts
- * both again, which finds a sound server that came back. An output that could not be opened is tried again at most once
- * every kRetryInterval, so the watch's ticks never wait for a failing sound server.
+ * both again, which finds a sound server that came back. An output that could not be opened is
+ * tried again at most once every kRetryInterval, so the watch's ticks never wait for a failing
+ * sound server.
  *
  * Only one may exist at a time: the audio library keeps global state.
  */

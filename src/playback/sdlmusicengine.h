@@ -43,7 +43,7 @@ private:
 
     SdlAudioDevice &m_device;
     _Mix_Music *m_music = nullptr;
-    int m_output = 0; // the device's generation the sound was made for
+    int m_output = 0;       // the device's generation the sound was made for
     bool m_started = false; // false while a sound started paused waits for its start
     bool m_stopped = false;
     bool m_looped = false;

@@ -31,7 +31,11 @@ private:
         bool shown = false;
         bool noted = false; // on the presenter's note
     };
-    enum class WithoutEditor { LogOnly, PresenterNote };
+    enum class WithoutEditor
+    {
+        LogOnly,
+        PresenterNote
+    };
 
     // source is the English text of the log, and the key of the editor's translated notice.
     void tell(Told &told, const char *source, WithoutEditor withoutEditor);

@@ -547,14 +547,15 @@ private slots:
         QTest::addColumn<bool>("device");
         QTest::addColumn<int>("problems");
         QTest::addColumn<int>("asked");
-        const QByteArray music = "0\tLied\tmuziek\\lied.mp3\t\t0\n1\tNog eens\tmuziek/lied.mp3\t\t0\n";
+        const QByteArray music =
+            "0\tLied\tmuziek\\lied.mp3\t\t0\n1\tNog eens\tmuziek/lied.mp3\t\t0\n";
         QTest::newRow("no device") << kInside + music << false << 2 << 1;
         QTest::newRow("a device") << kInside + music << true << 0 << 1;
         QTest::newRow("music through the desktop by choice")
             << "InterneAudio\t0\n" + music << false << 0 << 0;
         QTest::newRow("no music") << kInside + "0\tFoto\tfoto\\a.jpg\t\t0\n" << false << 0 << 0;
-        QTest::newRow("music in a nested project")
-            << kInside + "0\tGenest\tgeluid.vrl\t\t0\n" << false << 1 << 1;
+        QTest::newRow("music in a nested project") << kInside + "0\tGenest\tgeluid.vrl\t\t0\n"
+                                                   << false << 1 << 1;
     }
     void musicNeedsASoundDevice()
     {

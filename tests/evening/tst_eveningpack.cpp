@@ -504,7 +504,8 @@ private slots:
         MachineSettings settings(QStringLiteral("tst_eveningpack"));
         const auto program = [this](const QString &name) {
             write(name, "#!/bin/sh\nexit 0\n");
-            QFile::setPermissions(path(name), QFile::permissions(path(name)) | QFileDevice::ExeOwner);
+            QFile::setPermissions(path(name),
+                                  QFile::permissions(path(name)) | QFileDevice::ExeOwner);
         };
         const QString club = "dias/club";
         program(club + "/shows/reis/diashow.sh");

@@ -224,10 +224,11 @@ private slots:
                                                      << "backup/2024/E/shows/film.exe" << true;
         QTest::newRow("unknown: further up") << false << "\\avond\\foto\\zomer.jpg"
                                              << "avond/foto/Zomer.JPG" << true;
-        QTest::newRow("known, missing: named on the disk")
-            << true << "C:\\Ontbreekt\\x.exe" << "Ontbreekt/x.exe" << false;
+        QTest::newRow("known, missing: named on the disk") << true << "C:\\Ontbreekt\\x.exe"
+                                                           << "Ontbreekt/x.exe" << false;
         QTest::newRow("unknown, missing: named beside the project")
-            << false << "C:\\Ontbreekt\\x.exe" << "backup/2024/E/avond/Ontbreekt/x.exe" << false;
+            << false << "C:\\Ontbreekt\\x.exe"
+            << "backup/2024/E/avond/Ontbreekt/x.exe" << false;
     }
     void theMountPointMayBeUnknown()
     {

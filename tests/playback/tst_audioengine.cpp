@@ -367,8 +367,8 @@ void TestAudioEngine::anOutputThatStopsAskingIsLost()
         QVERIFY(!engine.isFinished()); // what the output has asked so far is seen
         // However long the test machine takes, an output that asks does so several times.
         const double until = playedSeconds() + 0.2;
-        QVERIFY(QTest::qWaitFor([&] { return stalled || playedSeconds() >= until; },
-                                kDeviceHangMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return stalled || playedSeconds() >= until; }, kDeviceHangMs));
         now += SdlAudioDevice::kStallLimit;
         QCOMPARE(engine.isFinished(), stalled);
         QCOMPARE(device.isOpen(), !stalled);

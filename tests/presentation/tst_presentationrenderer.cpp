@@ -116,14 +116,15 @@ private slots:
             renderers.back()->place(project, size);
             render(*renderers.back(), project, size);
             const PresentationGeometry geometry(m_layout.content, project.AantalRijen, false);
-            rooms.append(geometry
-                             .titleTextRect(AlignmentFromSetting(alignment), m_layout.titleMarginPx)
-                             .width());
+            rooms.append(
+                geometry.titleTextRect(AlignmentFromSetting(alignment), m_layout.titleMarginPx)
+                    .width());
         }
-        const QStringList words = QStringLiteral(
-            "Clubavond van de fotoclub De Lens op maandag 4 januari 2027 met reizen naar "
-            "Noorwegen, IJsland en de Lofoten, en na de pauze de wedstrijd van het jaar")
-                                      .split(u' ');
+        const QStringList words =
+            QStringLiteral(
+                "Clubavond van de fotoclub De Lens op maandag 4 januari 2027 met reizen naar "
+                "Noorwegen, IJsland en de Lofoten, en na de pauze de wedstrijd van het jaar")
+                .split(u' ');
         int cut = 0;
         for (qsizetype count = 1; count <= words.size(); ++count) {
             const QString title = words.mid(0, count).join(u' ');
@@ -133,10 +134,11 @@ private slots:
             for (qsizetype i = 1; i < sizes.size(); ++i) {
                 const QString fitted =
                     FittedLine(renderers[size_t(i)]->fonts().titleLine(), title, rooms[i]);
-                QVERIFY2(fitted == atFirst, qPrintable(QStringLiteral("%1x%2: \"%3\", at 960x540 \"%4\"")
-                                                           .arg(sizes[i].width())
-                                                           .arg(sizes[i].height())
-                                                           .arg(fitted, atFirst)));
+                QVERIFY2(fitted == atFirst,
+                         qPrintable(QStringLiteral("%1x%2: \"%3\", at 960x540 \"%4\"")
+                                        .arg(sizes[i].width())
+                                        .arg(sizes[i].height())
+                                        .arg(fitted, atFirst)));
             }
         }
         // The longest titles do not fit: the cut itself was compared too.

@@ -24,8 +24,8 @@ inline QFunctionPointer Resolve(const char *name)
  */
 inline void TellSoundOutputRemoved()
 {
-    const auto push = reinterpret_cast<decltype(&::SDL_PushEvent)>(
-        LostSoundOutput::Resolve("SDL_PushEvent"));
+    const auto push =
+        reinterpret_cast<decltype(&::SDL_PushEvent)>(LostSoundOutput::Resolve("SDL_PushEvent"));
     QVERIFY(push);
     SDL_Event event{};
     event.type = SDL_AUDIODEVICEREMOVED;
