@@ -30,10 +30,11 @@ bool SdlAudioDevice::open()
             return true;
         qCWarning(lcAudio).noquote()
             << (removed ? "the audio output was removed;" : "the audio output fell silent;")
-            << "it is opened again for the next sound";
+            << "it is opened again";
         close();
+        // A server that went while nothing played may well be back: the sound about to start
+        // plays on it.
         m_lost = true;
-        return false;
     }
     if (m_tried && !m_lost && m_clock() - m_lastTry < kRetryInterval)
         return false;

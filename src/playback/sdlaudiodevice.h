@@ -16,8 +16,8 @@ struct SdlMixerLibrary;
  * pulled out. The library stops asking for sound, so a piece would seem to play for ever in
  * silence; most of its backends say the device was removed, some (PipeWire's own) say nothing.
  * Each open() looks for that news and for an output that has not asked for sound for
- * kStallLimit; a lost output is closed with the library's audio, and the next open() starts
- * both again, which finds a sound server that came back. An output that could not be opened is
+ * kStallLimit; a lost output is closed with the library's audio, and both are started again,
+ * which finds a sound server that came back. An output that could not be opened is
  * tried again at most once every kRetryInterval, so the watch's ticks never wait for a failing
  * sound server.
  *
@@ -34,8 +34,8 @@ public:
     SdlAudioDevice(const SdlAudioDevice &) = delete;
     SdlAudioDevice &operator=(const SdlAudioDevice &) = delete;
 
-    // True while an output is open: opens it the first time and again after it was lost or when
-    // a try failed long enough ago; closes it when the library says it is gone.
+    // True while an output is open: opens it the first time, again at once when it was lost
+    // (closing the lost one first), and when a try failed long enough ago.
     bool open();
     // Without opening or looking: true while an output is open.
     bool isOpen() const { return m_open; }

@@ -371,7 +371,7 @@ void TestAudioEngine::anOutputThatStopsAskingIsLost()
             QTest::qWaitFor([&] { return stalled || playedSeconds() >= until; }, kDeviceHangMs));
         now += SdlAudioDevice::kStallLimit;
         QCOMPARE(engine.isFinished(), stalled);
-        QCOMPARE(device.isOpen(), !stalled);
+        QCOMPARE(device.generation(), stalled ? 2 : 1); // a silent output is replaced
         StallSoundOutput(false);
     }
     openDevice("disk");

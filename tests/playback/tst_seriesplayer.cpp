@@ -82,6 +82,7 @@ private Q_SLOTS:
     void withoutASoundDeviceTheEditorIsToldOnce();
     void withoutAnEditorTheLogTells();
     void musicWhoseOutputGoesEndsAndTheNextPlays();
+    void aSoundServerThatRestartedWhileIdlePlaysTheNextMusic();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -739,6 +740,20 @@ void TestSeriesPlayer::musicWhoseOutputGoesEndsAndTheNextPlays()
     QVERIFY(m_playback->watch.tick());
     QCOMPARE(m_device->generation(), 2);
     QVERIFY(!m_realAudio->isFinished());
+}
+
+// The server restarted between two pieces: the next music plays inside, on the new output, not
+// through the desktop's player.
+void TestSeriesPlayer::aSoundServerThatRestartedWhileIdlePlaysTheNextMusic()
+{
+    useRealProcessesAndSound();
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.ogg"));
+    TellSoundOutputRemoved();
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
+    QCOMPARE(m_device->generation(), 2);
+    QVERIFY(!m_realAudio->isFinished());
+    QVERIFY(m_editor.notices.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSeriesPlayer)
