@@ -68,6 +68,8 @@ public:
     void captureFailed(const QString &why);
 
     bool hiddenForShow() const { return m_hiddenForShow; }
+    // A key that reached the cover under a show: the keys taken from shows act as if taken.
+    void takeCoverKey(int virtualKey);
     int startedRow() const { return m_startedRow; }
     const PointerHider &pointer() const { return m_pointer; }
 
