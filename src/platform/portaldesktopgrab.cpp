@@ -193,12 +193,16 @@ void PortalDesktopGrab::onResponse(int request, uint response, const QVariantMap
         return;
     }
     const QImage picture = PictureOfArea(desktop, m_desktopArea(), m_pending.at(request).area);
-    if (picture.isNull())
+    if (picture.isNull()) {
         qCInfo(lcPlatform) << "the portal's picture of" << desktop.size() << "pixels of the desktop"
                            << m_desktopArea() << "does not hold" << m_pending.at(request).area;
-    finish(request, picture, GrabFailure::OutsidePicture);
+        finish(request, {}, GrabFailure::OutsidePicture);
+        return;
+    }
+    finish(request, picture, GrabFailure::NoPicture);
 }
 
+// failure: what is told when there is no picture.
 void PortalDesktopGrab::finish(int request, const QImage &picture, GrabFailure failure)
 {
     const auto found = m_pending.find(request);

@@ -59,6 +59,7 @@ public:
     explicit FakeScreenshotPortal(const QString &folder) : m_folder(folder) {}
 
     uint response = 0;
+    bool silent = false;  // true: the call is answered, the request never
     QImage picture;       // written into a file of its own for each answer
     bool withFile = true; // false: the answer names a file that is not there
     QVariantMap lastOptions;
@@ -84,6 +85,8 @@ public slots:
         QDBusMessage answer = QDBusMessage::createSignal(
             path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         answer << response << results;
+        if (silent)
+            return QDBusObjectPath(path);
         // The answer comes after the call's reply, as from a portal that takes its picture.
         QMetaObject::invokeMethod(
             this, [answer] { QDBusConnection{QLatin1String(kPortalConnection)}.send(answer); },
@@ -255,6 +258,21 @@ private slots:
         QCOMPARE(why, CaptureFailureText(GrabFailure::NoPortal));
         QVERIFY(!QFile::exists(captureFile()));
         QVERIFY(startPortal());
+    }
+
+    // A portal that takes the call but never answers it (a dialog nobody sees, say) does not
+    // leave the capture waiting for ever.
+    void aPortalThatNeverAnswersIsTold()
+    {
+        m_portal->silent = true;
+        PortalDesktopGrab grab(
+            client(), [] { return kDesktop; }, 300);
+        ScreenCapture capture(grab);
+        QSignalSpy failed(&capture, &ScreenCapture::failed);
+        QVERIFY(capture.capture(capturingProject()));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(failed.first().first().toString(), CaptureFailureText(GrabFailure::NoAnswer));
+        QVERIFY(!QFile::exists(captureFile()));
     }
 
     void noSessionBusIsTold()
