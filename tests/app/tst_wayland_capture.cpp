@@ -237,6 +237,61 @@ private slots:
             QCOMPARE(capture.pixelColor(probe), kBlue);
     }
 
+    // Without a portal the program writes nothing and tells the presenter why, but only once
+    // the show is over: the picture stays in front of the audience until Escape ends it.
+    void withoutAPortalThePresenterIsToldAfterTheShow()
+    {
+        QVERIFY(m_desk.prepareHome());
+        const QString folder = m_folder.filePath(QStringLiteral("zonder"));
+        QVERIFY(QDir().mkpath(folder));
+        QImage blue(SwayDesk::kProjector.size(), QImage::Format_RGB32);
+        blue.fill(kBlue);
+        const QString picture = QDir(folder).filePath(QStringLiteral("blauw.bmp"));
+        QVERIFY(blue.save(picture, "BMP"));
+        const QString project = QDir(folder).filePath(QStringLiteral("avond.vrl"));
+        QFile file(project);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Titel\tAvond\nInternAfbeeldingen\t1\nCaptureDelay\t1\n0\tBlauw\t" +
+                   QFile::encodeName(picture) + "\t\t0\n");
+        file.close();
+
+        QProcess vorlent;
+        vorlent.setProcessEnvironment(m_desk.environment()); // a session bus nobody answers on
+        vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
+        QVERIFY(vorlent.waitForStarted());
+        QByteArray log;
+        const auto logSays = [&](const QString &line) {
+            log += vorlent.readAllStandardError();
+            return log.contains(line.toUtf8());
+        };
+        const QString why = CaptureFailureText(GrabFailure::NoPortal);
+        const QString told = QStringLiteral("message: ") + why;
+        const auto menuUp = [&] {
+            const SwayDesk::Window menu = m_desk.windowOf(vorlent.processId(), "Vorlent");
+            return menu.fullscreen && menu.output == QLatin1String(SwayDesk::kProjectorOutput);
+        };
+        const bool shown = QTest::qWaitFor(menuUp, 30000);
+        const bool typed =
+            shown && m_desk.command(QStringLiteral("[pid=%1] focus").arg(vorlent.processId())) &&
+            m_desk.key(QStringLiteral("c")) && m_desk.key(QStringLiteral("1"));
+        const bool failed = typed && QTest::qWaitFor([&] { return logSays(why); }, 20000);
+        const bool toldDuringTheShow = logSays(told);
+        const bool ended = failed && m_desk.key(QStringLiteral("Escape"));
+        const bool toldAfter = ended && QTest::qWaitFor([&] { return logSays(told); }, 20000);
+        vorlent.terminate();
+        if (!vorlent.waitForFinished(10000)) {
+            vorlent.kill();
+            vorlent.waitForFinished();
+        }
+        logSays({});
+        const QString said = QString::fromUtf8(log.right(3000));
+        QVERIFY2(typed, qPrintable(said));
+        QVERIFY2(failed, qPrintable(said));
+        QVERIFY2(!toldDuringTheShow, qPrintable(said));
+        QVERIFY2(toldAfter, qPrintable(said));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*).bmp")}, QDir::Files), QStringList());
+    }
+
     void cleanupTestCase()
     {
         m_bus.reset();
