@@ -100,7 +100,7 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
-    m_activation.frameDrawn(*this);
+    m_activation.frameDrawn();
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -179,7 +179,7 @@ void CWndPresentatie::showWindow()
     if (blanker && blanker->isBlack())
         return;
     // Back from a show the keys must come here again, not to the desktop or the show's window.
-    m_activation.request(*this);
+    m_activation.request();
 }
 
 void CWndPresentatie::hideWindow()

@@ -102,5 +102,5 @@ private:
     std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
     bool m_closing = false;
     bool m_hidingForShow = false;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
 };
