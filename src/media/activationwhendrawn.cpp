@@ -50,10 +50,18 @@ void ActivationWhenDrawn::request()
         connect(native, &QWindow::screenChanged, this, &ActivationWhenDrawn::onScreenChanged,
                 Qt::UniqueConnection);
     }
-    // On Wayland a request before the surface is mapped is lost; one that is mapped already
-    // may draw nothing new.
-    if (m_desktop == Desktop::X11 || (native && native->isExposed()))
+    if (m_desktop == Desktop::X11) {
         askForKeyboard();
+        return;
+    }
+    // On Wayland a request before the surface is mapped is lost; one that is mapped already
+    // may draw nothing new, so it waits for the compositor's answer at once.
+    if (native && native->isExposed()) {
+        m_pending = false;
+        if (!m_window.isActiveWindow())
+            askForKeyboard();
+        m_answerTimer.start();
+    }
 }
 
 void ActivationWhenDrawn::frameDrawn()

@@ -51,3 +51,11 @@ bool FocusOwnWindow(const SwayIpc &ipc, qint64 pid, const QString &title, const 
                         << title << "on" << output;
     return focused;
 }
+
+bool FocusOutput(const SwayIpc &ipc, const QString &output)
+{
+    // sway reads a quoted name as one word; an output's name holds no quotes of its own.
+    if (output.isEmpty() || output.contains(u'"'))
+        return false;
+    return ipc.runCommand(QStringLiteral("focus output \"%1\"").arg(output));
+}

@@ -18,3 +18,7 @@ std::optional<qint64> FindOwnWindow(const QJsonObject &tree, qint64 pid, const Q
 // an activation request (its default "focus_on_window_activation urgent"). True when sway
 // focused it.
 bool FocusOwnWindow(const SwayIpc &ipc, qint64 pid, const QString &title, const QString &output);
+
+// Gives the keyboard to the monitor named output (QScreen::name()), so that the next window
+// we open appears there. True when sway did so.
+bool FocusOutput(const SwayIpc &ipc, const QString &output);

@@ -30,7 +30,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_tokenClock(new TokenClock(
+          m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
       m_cover(std::make_unique<ShowCover>())
 {
     setWindowTitle(QStringLiteral("Vorlent"));
@@ -235,6 +236,10 @@ void CWndPresentatie::captureScreen()
 void CWndPresentatie::openNestedEditor()
 {
     emit nestedEditorRequested();
+    // The nested editor opened beside the editor on the laptop; closing it gives the keyboard
+    // back there, not here.
+    if (isVisible())
+        m_activation.request();
 }
 
 void CWndPresentatie::reportSelection(int row)

@@ -131,6 +131,38 @@ private slots:
         QVERIFY(m_desk.windowOf(pid, "Vorlent – keyboard").id == 0);
     }
 
+    // Ctrl+E opens the editor over the presentation on the laptop, away from the audience,
+    // with the keys; closing it gives the menu the keys again.
+    void theNestedEditorOpensOnTheLaptopWithTheKeys()
+    {
+        focusTheLaptop();
+        Vorlent vorlent;
+        startVorlent(vorlent, m_desk.environment());
+        QVERIFY(vorlent.waitForStarted());
+        const qint64 pid = vorlent.processId();
+        SwayDesk::Window menu;
+        QTRY_VERIFY2_WITH_TIMEOUT(onTheProjectorWithTheKeys(menu = newestVorlentWindow(pid)),
+                                  vorlent.readAllStandardError().constData(), kStartMs);
+
+        QVERIFY(m_desk.keyWith("ctrl", "e"));
+        const auto editor = [&] {
+            for (const SwayDesk::Window &window : m_desk.windowsOf(pid)) {
+                if (window.title.startsWith(QLatin1String("Vorlent - ")))
+                    return window;
+            }
+            return SwayDesk::Window();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(editor().id != 0, vorlent.readAllStandardError().constData(),
+                                  kAnswerMs);
+        QCOMPARE(editor().output, QLatin1String(SwayDesk::kLaptopOutput));
+        QTRY_VERIFY_WITH_TIMEOUT(editor().focused, kAnswerMs);
+
+        QVERIFY(m_desk.command(QStringLiteral("[con_id=%1] kill").arg(editor().id)));
+        QTRY_VERIFY_WITH_TIMEOUT(editor().id == 0, kAnswerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(onTheProjectorWithTheKeys(newestVorlentWindow(pid)),
+                                  vorlent.readAllStandardError().constData(), kAnswerMs);
+    }
+
     // Without sway's socket the program cannot ask sway; it asks the presenter to click, on
     // the laptop, until the menu has the keyboard.
     void withoutAWayToTheKeysThePresenterIsAskedToClick()
