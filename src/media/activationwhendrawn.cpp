@@ -111,6 +111,11 @@ void ActivationWhenDrawn::onFrameShown()
     logWhereShown();
     if (m_desktop == Desktop::X11 || !m_pending)
         return;
+    // A frame drawn before the surface is exposed waits in Qt for the expose to be committed;
+    // the next frame asks then.
+    const QWindow *native = m_window.windowHandle();
+    if (!native || !native->isExposed())
+        return;
     m_pending = false;
     if (!m_window.isActiveWindow())
         askForKeyboard();

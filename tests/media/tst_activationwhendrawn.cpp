@@ -87,19 +87,26 @@ class TestActivationWhenDrawn : public QObject
 private slots:
     void onWaylandTheRequestWaitsForTheFirstFrame()
     {
+        KeyboardElsewhere editor;
         QWidget window;
         Desktop desktop(window, ActivationWhenDrawn::Desktop::Wayland);
         desktop.grantsRequests = false;
         desktop.request();
         QCOMPARE(desktop.requests, 0);
+        // A frame drawn before the surface is exposed waits in Qt; asking then would be lost.
+        desktop.frameDrawn();
+        RunDueTimers();
+        QCOMPARE(desktop.requests, 0);
+        showWithoutTheKeyboard(window, editor);
         // Still in the paint: the frame has not reached the compositor yet.
         desktop.frameDrawn();
         QCOMPARE(desktop.requests, 0);
-        QTRY_COMPARE(desktop.requests, 1);
+        RunDueTimers();
+        QCOMPARE(desktop.requests, 1);
         // Later frames ask nothing more.
         desktop.frameDrawn();
         RunDueTimers();
-        QVERIFY(desktop.requests > 0);
+        QCOMPARE(desktop.requests, 1);
     }
 
     void onX11TheRequestIsMadeAtOnceAndAgainWhenDrawn()
