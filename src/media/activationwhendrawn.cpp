@@ -88,7 +88,8 @@ void ActivationWhenDrawn::askForKeyboard()
 
 bool ActivationWhenDrawn::focusThroughCompositor()
 {
-    const SwayIpc sway;
+    // Two requests (the tree, then the focus) within what one may take.
+    const SwayIpc sway(qEnvironmentVariable("SWAYSOCK"), SwayIpc::kDefaultTimeout / 2);
     if (!sway.available() || !m_window.screen())
         return false;
     return FocusOwnWindow(sway, QCoreApplication::applicationPid(), m_window.windowTitle(),
