@@ -21,8 +21,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cmath>
-
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
@@ -41,6 +39,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
+    connect(m_cover.get(), &ShowCover::keyPressed, &m_controller,
+            &PresentationController::takeCoverKey);
 }
 
 CWndPresentatie::~CWndPresentatie()
@@ -81,6 +81,10 @@ void CWndPresentatie::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (!visible && !m_hidingForShow)
         m_cover->hide();
+    // A compositor that keeps one full-screen window a workspace (sway) took the cover's from
+    // it when the menu went full screen: the audience would see it framed, with its title.
+    if (!visible && m_hidingForShow)
+        m_cover->showOnMonitor(m_project.MonitorID);
 }
 
 void CWndPresentatie::moveToChosenMonitor()

@@ -10,6 +10,7 @@
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
+#include "project/keycommand.h"
 #include "project/messagesink.h"
 #include "project/vorlentdataset.h"
 
@@ -311,6 +312,13 @@ void PresentationController::onShowsEnded()
         MoveSelection(false);
         m_view.repaintNow();
     }
+}
+
+void PresentationController::takeCoverKey(int virtualKey)
+{
+    if (KeysTakenFromShows(m_project.PresenterEigenToetsen, m_project.SerieRemoteToestaan != 0)
+            .contains(virtualKey))
+        onShowKey(virtualKey);
 }
 
 // A key taken from a show of another program: the black screen's keys turn the projector

@@ -63,6 +63,8 @@ public:
     void showAgain();
 
     bool hiddenForShow() const { return m_hiddenForShow; }
+    // A key that reached the cover under a show: the keys taken from shows act as if taken.
+    void takeCoverKey(int virtualKey);
     int startedRow() const { return m_startedRow; }
     const PointerHider &pointer() const { return m_pointer; }
 
