@@ -17,6 +17,8 @@
 #include "options/cwndtoetstester.h"
 #include "options/optionsprompts.h"
 #include "platform/logging.h"
+#include "platform/swayfocus.h"
+#include "platform/swayipc.h"
 #include "playback/appstate.h"
 #include "playback/manual.h"
 #include "playback/playback.h"
@@ -120,8 +122,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     m_form = std::make_unique<EditorForm>(this);
     if (m_mode == Mode::Main) {
         m_timing = new EveningTiming(m_state, m_services.playback.runningOrder,
-                                     m_services.playback.services.clock, m_form->plannedTime,
-                                     this);
+                                     m_services.playback.services.clock, m_form->plannedTime, this);
     }
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
     for (int r = 0; r < kGridRows; ++r)
@@ -574,10 +575,20 @@ bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresen
 {
     AppState &state = services.state;
     const VorlentDataset saved = state.saved;
-    CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
     QScreen *editorScreen = mainEditor && mainEditor->isVisible() ? mainEditor->screen() : nullptr;
-    if (QScreen *away = ScreenAwayFromPresentation(presentation.screen(), editorScreen))
+    // A Wayland compositor places a dialog by its parent, not by where the program puts it:
+    // beside an editor on another monitor the nested editor belongs to that editor, away from
+    // the audience.
+    const bool besideEditor = editorScreen && editorScreen != presentation.screen();
+    CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation,
+                       besideEditor ? mainEditor : &presentation);
+    if (QScreen *away = ScreenAwayFromPresentation(presentation.screen(), editorScreen)) {
         CentreOnScreen(nested, *away);
+        // sway opens a new window on the monitor that has the focus, which the presentation
+        // has: the laptop's monitor takes it first.
+        if (const SwayIpc sway; sway.available())
+            FocusOutput(sway, away->name());
+    }
     const bool accepted = nested.exec() == QDialog::Accepted;
     if (!accepted) {
         const VorlentDataset &openedWith = *nested.m_openedWith;

@@ -30,7 +30,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_tokenClock(new TokenClock(
+          m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
       m_cover(std::make_unique<ShowCover>())
 {
     setWindowTitle(QStringLiteral("Vorlent"));
@@ -106,7 +107,7 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
-    m_activation.frameDrawn(*this);
+    m_activation.frameDrawn();
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -185,7 +186,7 @@ void CWndPresentatie::showWindow()
     if (blanker && blanker->isBlack())
         return;
     // Back from a show the keys must come here again, not to the desktop or the show's window.
-    m_activation.request(*this);
+    m_activation.request();
 }
 
 void CWndPresentatie::hideWindow()
@@ -251,6 +252,10 @@ void CWndPresentatie::captureScreen()
 void CWndPresentatie::openNestedEditor()
 {
     emit nestedEditorRequested();
+    // The nested editor opened beside the editor on the laptop; closing it gives the keyboard
+    // back there, not here.
+    if (isVisible())
+        m_activation.request();
 }
 
 void CWndPresentatie::reportSelection(int row)

@@ -106,5 +106,5 @@ private:
     std::unique_ptr<ScreenCapture> m_capture;
     bool m_closing = false;
     bool m_hidingForShow = false;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
 };
