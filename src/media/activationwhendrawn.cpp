@@ -104,6 +104,11 @@ bool ActivationWhenDrawn::eventFilter(QObject *watched, QEvent *event)
         m_answerTimer.stop();
         hideHint();
     }
+    // A key that reaches the window shows that it has the keyboard, whatever Qt thinks.
+    if (watched == &m_window && event->type() == QEvent::KeyPress) {
+        m_answerTimer.stop();
+        hideHint();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -127,12 +132,11 @@ void ActivationWhenDrawn::onAnswerTimeout()
 {
     if (m_window.isActiveWindow() || !m_window.isVisible())
         return;
+    // Sway's word is final: Qt may learn of the focus a moment later than the keys arrive.
     if (!m_askedCompositor) {
         m_askedCompositor = true;
-        if (focusThroughCompositor()) {
-            m_answerTimer.start();
+        if (focusThroughCompositor())
             return;
-        }
     }
     qCDebug(lcMedia) << "window" << m_window.windowTitle()
                      << "has not got the keyboard; the presenter is asked to click on it";

@@ -22,6 +22,7 @@ public:
 
     bool grantsRequests = true;
     bool compositorFocuses = false;
+    bool qtHearsOfTheFocus = true; // false: the keys come before Qt counts the window active
     int requests = 0;
     int compositorAsked = 0;
 
@@ -35,7 +36,7 @@ protected:
     bool focusThroughCompositor() override
     {
         ++compositorAsked;
-        if (compositorFocuses)
+        if (compositorFocuses && qtHearsOfTheFocus)
             giveTheKeyboard();
         return compositorFocuses;
     }
@@ -126,22 +127,26 @@ private slots:
         QTest::addColumn<bool>("grantsRequests");
         QTest::addColumn<bool>("compositorFocuses");
         QTest::addColumn<int>("compositorAsked");
+        QTest::addColumn<bool>("qtHearsOfTheFocus");
         QTest::addColumn<bool>("hintShown");
-        QTest::newRow("the request is granted") << true << false << 0 << false;
-        QTest::newRow("sway focuses through its IPC") << false << true << 1 << false;
-        QTest::newRow("nothing gives the keyboard") << false << false << 1 << true;
+        QTest::newRow("the request is granted") << true << false << 0 << true << false;
+        QTest::newRow("sway focuses through its IPC") << false << true << 1 << true << false;
+        QTest::newRow("sway focuses before Qt hears of it") << false << true << 1 << false << false;
+        QTest::newRow("nothing gives the keyboard") << false << false << 1 << true << true;
     }
     void whereTheDesktopKeepsTheKeyboardTheNextWayIsTried()
     {
         QFETCH(bool, grantsRequests);
         QFETCH(bool, compositorFocuses);
         QFETCH(int, compositorAsked);
+        QFETCH(bool, qtHearsOfTheFocus);
         QFETCH(bool, hintShown);
         KeyboardElsewhere editor;
         QWidget window;
         Desktop desktop(window, ActivationWhenDrawn::Desktop::Wayland);
         desktop.grantsRequests = grantsRequests;
         desktop.compositorFocuses = compositorFocuses;
+        desktop.qtHearsOfTheFocus = qtHearsOfTheFocus;
         showWithoutTheKeyboard(window, editor);
         desktop.request();
         desktop.frameDrawn();
@@ -149,7 +154,7 @@ private slots:
         QVERIFY(desktop.requests > 0);
         QCOMPARE(desktop.compositorAsked, compositorAsked);
         QCOMPARE(desktop.hintShown(), hintShown);
-        QCOMPARE(window.isActiveWindow(), !hintShown);
+        QCOMPARE(window.isActiveWindow(), !hintShown && qtHearsOfTheFocus);
     }
 
     void theHintGoesWhenTheWindowGetsTheKeyboard()
@@ -165,6 +170,21 @@ private slots:
         // The presenter clicks on the presentation screen.
         window.activateWindow();
         QTRY_VERIFY(!desktop.hintShown());
+    }
+
+    // The remote's keys reach the window: it has the keyboard, whatever Qt counted.
+    void aKeyOnTheWindowTakesTheHintAway()
+    {
+        KeyboardElsewhere editor;
+        QWidget window;
+        Desktop desktop(window, ActivationWhenDrawn::Desktop::Wayland);
+        desktop.grantsRequests = false;
+        showWithoutTheKeyboard(window, editor);
+        desktop.request();
+        desktop.frameDrawn();
+        QTRY_VERIFY(desktop.hintShown());
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        QVERIFY(!desktop.hintShown());
     }
 
     void theHintGoesWithTheWindow()
