@@ -7,6 +7,7 @@
 #include "project/keycommand.h"
 #include "project/vorlentdataset.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,6 +46,7 @@ void CWndAfbeelding::showPictureList(const QStringList &paths, const QString &ar
 
 void CWndAfbeelding::closePictures()
 {
+    leaveKeys();
     m_pointer.reveal();
     m_pointer.forgetPosition();
     m_opening = false;
@@ -100,7 +102,42 @@ void CWndAfbeelding::startViewing()
     // The window is sized before it appears, so the first frame is composed for the screen.
     MoveToMonitor(*this, m_project.MonitorID);
     m_opening = true;
+    takeKeysOf(QApplication::activeWindow());
     prepareFrames();
+}
+
+void CWndAfbeelding::takeKeysOf(QWidget *window)
+{
+    // Only the presentation's screen below is the audience's; an editor keeps its own keys.
+    if (!window || window == this || !window->isFullScreen())
+        return;
+    if (!m_keysFrom)
+        qApp->installEventFilter(this);
+    m_keysFrom = window;
+}
+
+void CWndAfbeelding::leaveKeys()
+{
+    if (!m_keysFrom)
+        return;
+    m_keysFrom = nullptr;
+    qApp->removeEventFilter(this);
+}
+
+bool CWndAfbeelding::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only keys that mean something here are taken; the desktop's own (with Alt) pass on.
+    if (m_keysFrom && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == m_keysFrom)
+        return handleKey(*static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void CWndAfbeelding::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        leaveKeys();
 }
 
 void CWndAfbeelding::appear()
@@ -219,15 +256,18 @@ bool CWndAfbeelding::endsUnseen(ViewerStep step) const
 
 void CWndAfbeelding::keyPressEvent(QKeyEvent *event)
 {
-    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
-    const ViewerCommand command = ViewerCommandForKey(
-        key.virtualKey, event->modifiers(),
-        m_project.PresenterEigenToetsen[size_t(KeyCommand::CmdBlackScreen)]);
-    if (command == ViewerCommand::None) {
+    if (!handleKey(*event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+bool CWndAfbeelding::handleKey(const QKeyEvent &event)
+{
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(event));
+    const ViewerCommand command =
+        ViewerCommandForKey(key.virtualKey, event.modifiers(),
+                            m_project.PresenterEigenToetsen[size_t(KeyCommand::CmdBlackScreen)]);
     execute(command);
+    return command != ViewerCommand::None;
 }
 
 void CWndAfbeelding::mousePressEvent(QMouseEvent *event)

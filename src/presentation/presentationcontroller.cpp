@@ -13,6 +13,7 @@
 #include "project/messagesink.h"
 #include "project/vorlentdataset.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <limits>
@@ -55,14 +56,17 @@ void PresentationController::execute(const PresentationAction &action)
     switch (action.command) {
     case PresentationCommand::None:
         break;
-    case PresentationCommand::OpenEditor:
+    case PresentationCommand::OpenEditor: {
         // The editor needs the pointer; afterwards it hides again once the mouse rests.
         m_pointer.reveal();
+        // Whoever works in the editor looks at it: its messages are boxes over it.
+        const QScopedValueRollback editing(m_editorOpen, true);
         m_view.openNestedEditor();
         m_view.repaintNow();
         m_pointer.reveal();
         m_pointer.forgetPosition();
         break;
+    }
     case PresentationCommand::SwitchCaptureMode:
         SwitchCaptureMode(m_project);
         m_view.repaintNow();
@@ -264,7 +268,7 @@ bool PresentationController::isScreenShown() const
 
 bool PresentationController::holdsTheAudience() const
 {
-    return m_view.isShown() || m_hiddenForShow;
+    return (m_view.isShown() || m_hiddenForShow) && !m_editorOpen;
 }
 
 void PresentationController::showPresenterNote(const QString &text)
@@ -300,6 +304,10 @@ void PresentationController::onShowsEnded()
     m_hideTimer->stop();
     m_playback.volume.set(0);
     m_hiddenForShow = false;
+    // The show hid the pointer over its own window (the viewer, a player); the menu shows it
+    // until the mouse has rested again.
+    m_pointer.reveal();
+    m_pointer.forgetPosition();
     m_view.showWindow();
     m_view.repaintNow();
 

@@ -92,4 +92,5 @@ private:
     QString m_driveSource;
     int m_startedRow = 0;
     bool m_hiddenForShow = false;
+    bool m_editorOpen = false;
 };
