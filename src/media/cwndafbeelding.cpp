@@ -1,5 +1,6 @@
 #include "media/cwndafbeelding.h"
 
+#include "media/cmonitors.h"
 #include "media/monitorplacement.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/screenblanker.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +31,27 @@ CWndAfbeelding::CWndAfbeelding(VorlentDataset &project, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(&m_frames, &PictureFrameCache::frameReady, this, &CWndAfbeelding::onFrameReady);
+    // Queued: the presentation, told at once, first follows its chosen monitor to where it is
+    // now, and MonitorID with it.
+    connect(qApp, &QGuiApplication::screenAdded, this, &CWndAfbeelding::onMonitorsChanged,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &CWndAfbeelding::onMonitorsChanged,
+            Qt::QueuedConnection);
+}
+
+void CWndAfbeelding::onMonitorsChanged()
+{
+    if (!isVisible())
+        return;
+    const QRect area = CMonitors().MonitorForId(m_project.MonitorID).MonitorRect().toQRect();
+    if (geometry() == area)
+        return;
+    // A full-screen window stays where it is for a window manager; shown anew it goes where
+    // it is put.
+    hide();
+    MoveToMonitor(*this, m_project.MonitorID);
+    showFullScreen();
+    m_activation.request(*this);
 }
 
 void CWndAfbeelding::showPicture(const QString &path, const QString &arguments)

@@ -63,6 +63,7 @@ protected:
 
 private slots:
     void onFrameReady(const QString &path);
+    void onMonitorsChanged();
 
 private:
     // PointerSurface

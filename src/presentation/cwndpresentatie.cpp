@@ -1,11 +1,13 @@
 #include "presentation/cwndpresentatie.h"
 
+#include "media/cmonitors.h"
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
 #include "platform/logging.h"
 #include "platform/nativeblackbackground.h"
 #include "platform/showkeygrab.h"
 #include "platform/virtualkeymapping.h"
+#include "playback/pictureviewer.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
 #include "presentation/presenternote.h"
@@ -15,6 +17,7 @@
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +26,15 @@
 
 #include <cmath>
 
+namespace {
+
+// A new window manager takes the windows over one by one in its first moments and passes over
+// a request for a window it does not manage yet.
+constexpr int kKeyboardAskIntervalMs = 300;
+constexpr int kKeyboardAsks = 6;
+
+} // namespace
+
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
@@ -30,8 +42,9 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
-      m_cover(std::make_unique<ShowCover>())
+      m_tokenClock(new TokenClock(
+          m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_cover(std::make_unique<ShowCover>()), m_keyboardTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -40,6 +53,21 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
+
+    // A projector unplugged and plugged back, or another arrangement of the monitors.
+    auto *application = static_cast<QGuiApplication *>(QCoreApplication::instance());
+    connect(application, &QGuiApplication::screenAdded, this, &CWndPresentatie::followScreen);
+    connect(application, &QGuiApplication::screenRemoved, this,
+            &CWndPresentatie::onMonitorsChanged);
+    for (QScreen *screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, &CWndPresentatie::onMonitorsChanged);
+
+    m_keyboardTimer->setObjectName(QStringLiteral("keyboardTimer"));
+    m_keyboardTimer->setInterval(kKeyboardAskIntervalMs);
+    connect(m_keyboardTimer, &QTimer::timeout, this, &CWndPresentatie::onKeyboardTick);
+    if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
+        connect(showKeys, &ShowKeyGrab::windowManagerChanged, this,
+                &CWndPresentatie::onWindowManagerChanged);
 }
 
 CWndPresentatie::~CWndPresentatie()
@@ -71,8 +99,7 @@ void CWndPresentatie::setVisible(bool visible)
     // The monitor may have changed, or been unplugged, since the window was last shown. The
     // cover goes up first, so that it lies below the window.
     if (visible && !isVisible()) {
-        moveToChosenMonitor();
-        m_cover->showOnMonitor(m_project.MonitorID);
+        m_cover->showOnMonitor(moveToChosenMonitor());
         // Until its first frame is drawn the window shows black, not what lay under it.
         winId();
         SetNativeBackgroundBlack(*windowHandle());
@@ -82,13 +109,72 @@ void CWndPresentatie::setVisible(bool visible)
         m_cover->hide();
 }
 
-void CWndPresentatie::moveToChosenMonitor()
+int CWndPresentatie::moveToChosenMonitor()
 {
-    const CMonitor monitor = MoveToMonitor(*this, m_project.MonitorID);
-    qCDebug(lcPresentation) << "presentation on monitor" << m_project.MonitorID << "="
-                            << monitor.DeviceName() << geometry();
+    const int target = FollowChosenMonitor(CMonitors(), m_project.MonitorID, m_chosen);
+    const CMonitor monitor = MoveToMonitor(*this, target);
+    qCDebug(lcPresentation) << "presentation on monitor" << target << "=" << monitor.DeviceName()
+                            << geometry();
     const QSize client = ClientPixelSize(*this);
     m_layout.client = {0, 0, client.width(), client.height()};
+    return target;
+}
+
+void CWndPresentatie::followScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &CWndPresentatie::onMonitorsChanged);
+    onMonitorsChanged();
+}
+
+void CWndPresentatie::onMonitorsChanged()
+{
+    // Only the presentation up in front of the audience follows its monitor.
+    if (m_closing || m_playback.hosts.presentation != &m_controller)
+        return;
+    const bool shown = isVisible();
+    if (!shown && !m_controller.hiddenForShow())
+        return;
+    const CMonitors monitors;
+    const int target = FollowChosenMonitor(monitors, m_project.MonitorID, m_chosen);
+    const QRect area = monitors.MonitorForId(target).MonitorRect().toQRect();
+    const QWidget &covering = shown ? static_cast<const QWidget &>(*this) : *m_cover;
+    if (covering.geometry() == area)
+        return;
+    qCDebug(lcPresentation) << "the monitors changed: the presentation goes to monitor" << target
+                            << area;
+    // A full-screen window stays where it is for a window manager; shown anew it goes where
+    // it is put, the cover first, as after every show.
+    if (shown)
+        hideWindow();
+    m_cover->hide();
+    if (shown)
+        showWindow();
+    else
+        m_cover->showOnMonitor(target);
+    m_controller.placeShowsAgain();
+}
+
+void CWndPresentatie::onWindowManagerChanged()
+{
+    if (m_closing || m_playback.hosts.presentation != &m_controller)
+        return;
+    m_keyboardAsks = 0;
+    m_keyboardTimer->start();
+    onKeyboardTick();
+}
+
+void CWndPresentatie::onKeyboardTick()
+{
+    if (++m_keyboardAsks >= kKeyboardAsks)
+        m_keyboardTimer->stop();
+    // A show in front of the audience keeps the keyboard, given to it by the new manager.
+    if (m_controller.placeShowsAgain())
+        return;
+    const PictureViewer *viewer = m_playback.services.viewer;
+    const ScreenBlanker *blanker = m_playback.services.blanker;
+    if (!isVisible() || (viewer && viewer->isShowing()) || (blanker && blanker->isBlack()))
+        return;
+    activateWindow();
 }
 
 bool CWndPresentatie::clockRunning() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/activationwhendrawn.h"
+#include "media/monitorplacement.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrenderer.h"
@@ -14,6 +15,7 @@
 class Clock;
 class MessageSink;
 class PresenterNote;
+class QScreen;
 class ShowCover;
 struct Playback;
 class QTimer;
@@ -87,7 +89,12 @@ private:
     void reportSelection(int row) override;
     void showNote(const QString &text) override;
 
-    void moveToChosenMonitor();
+    // Returns the monitor number it went to (-1: the primary one).
+    int moveToChosenMonitor();
+    void followScreen(QScreen *screen);
+    void onMonitorsChanged();
+    void onWindowManagerChanged();
+    void onKeyboardTick();
 
     VorlentDataset &m_project;
     Playback &m_playback;
@@ -103,4 +110,8 @@ private:
     bool m_closing = false;
     bool m_hidingForShow = false;
     ActivationWhenDrawn m_activation;
+    ChosenMonitor m_chosen;
+    // After a change of window manager the keyboard is asked for a few times over.
+    QTimer *m_keyboardTimer;
+    int m_keyboardAsks = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/showkeygrab.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
+#include "playback/showwindows.h"
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
 #include "presentation/presentationmodes.h"
@@ -285,6 +286,21 @@ void PresentationController::showAgain()
 {
     if (!m_view.isShown())
         m_view.showWindow();
+}
+
+bool PresentationController::placeShowsAgain()
+{
+    ShowWindows *windows = m_playback.services.showWindows;
+    if (!windows || m_project.VoorstellingenSchermvullend == 0)
+        return false;
+    bool placed = false;
+    for (const SeriesEntry &entry : m_project.series) {
+        if (entry.state != SeriesState::Process || entry.processId <= 0)
+            continue;
+        windows->placeOnPresentationMonitor(entry.processId, m_project.MonitorID);
+        placed = true;
+    }
+    return placed;
 }
 
 void PresentationController::onShowsEnded()

@@ -61,6 +61,9 @@ public:
     // Shows the window again after a series for which it was hidden; a closed presentation
     // stays closed.
     void showAgain();
+    // The outside shows that run full screen go to the presentation monitor as it is now (one
+    // plugged back, a window manager that took over). False when none runs.
+    bool placeShowsAgain();
 
     bool hiddenForShow() const { return m_hiddenForShow; }
     int startedRow() const { return m_startedRow; }
