@@ -128,6 +128,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void theMenuGoesBackToTheProjectorPluggedBack();
+    void aRunningFilmGoesBackToTheProjectorPluggedBack();
     void aFilmAfterTheWindowManagerDiedCoversTheProjector();
     void aNewWindowManagerLeavesTheKeysWithTheMenu();
 };
@@ -188,6 +189,29 @@ void TestX11ChangingDesk::theMenuGoesBackToTheProjectorPluggedBack()
     QVERIFY(ok);
     QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(m_menu) == kProjector, vorlentSaid().constData(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(projectorShowsTheMenu(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), kWaitMs);
+}
+
+// The cable pulled during a film: the film goes on on the laptop, and back on the projector
+// once the cable is back; then the menu returns there.
+void TestX11ChangingDesk::aRunningFilmGoesBackToTheProjectorPluggedBack()
+{
+    press("1");
+    QString film;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(film = shownWindow({"--class", "^mpv$"})).isEmpty(),
+                              vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(film) == kProjector, vorlentSaid().constData(), kWaitMs);
+    bool ok = false;
+    m_desk.run("xrandr", {"--delmonitor", "projector"}, &ok);
+    QVERIFY(ok);
+    QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(film) == kLaptop, vorlentSaid().constData(), kWaitMs);
+    m_desk.run("xrandr", {"--setmonitor", "projector", "1280/339x720/190+1920+0", "none"}, &ok);
+    QVERIFY(ok);
+    QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(film) == kProjector, vorlentSaid().constData(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getwindowfocus"}) == film, kWaitMs);
+    press("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "^mpv$"}).isEmpty(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), kWaitMs);
 }
 
