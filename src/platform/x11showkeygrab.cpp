@@ -1,9 +1,9 @@
 #include "platform/x11showkeygrab.h"
 
 #include "platform/logging.h"
+#include "platform/xcbreply.h"
 #include "platform/processtree.h"
 #include "platform/virtualkeymapping.h"
-#include "platform/xcbreply.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
 #include "platform/x11showwindowplacer.h"
 
 #include "platform/logging.h"
-#include "platform/processtree.h"
 #include "platform/xcbreply.h"
+#include "platform/processtree.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -241,6 +241,12 @@ bool X11ShowWindowPlacer::connectDisplay()
 
 void X11ShowWindowPlacer::placeFirstWindow(qint64 pid, const QRect &monitor)
 {
+    // The show still looked for is looked for on: its window may be up already, unseen yet,
+    // and a new search would count it among the windows that were there before the show.
+    if (m_search && m_search->pid == pid && !monitor.isEmpty()) {
+        m_search->monitor = monitor;
+        return;
+    }
     m_search.reset();
     m_lookTimer->stop();
     if (!connectDisplay() || monitor.isEmpty())

@@ -28,10 +28,12 @@
 
 namespace {
 
-// A new window manager takes the windows over one by one in its first moments and passes over
-// a request for a window it does not manage yet.
-constexpr int kKeyboardAskIntervalMs = 300;
-constexpr int kKeyboardAsks = 6;
+// A window manager catches up with a change of the desk in its own time: a new one takes the
+// windows over one by one, and one told of a monitor plugged back learns of it beside us. What
+// it is asked before passes it by, so the shows are placed and the keyboard is asked for a few
+// times over.
+constexpr int kFollowIntervalMs = 300;
+constexpr int kFollowTicks = 10;
 
 } // namespace
 
@@ -42,9 +44,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(
-          m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
-      m_cover(std::make_unique<ShowCover>()), m_keyboardTimer(new QTimer(this))
+      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_cover(std::make_unique<ShowCover>()), m_followTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -62,9 +63,9 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     for (QScreen *screen : QGuiApplication::screens())
         connect(screen, &QScreen::geometryChanged, this, &CWndPresentatie::onMonitorsChanged);
 
-    m_keyboardTimer->setObjectName(QStringLiteral("keyboardTimer"));
-    m_keyboardTimer->setInterval(kKeyboardAskIntervalMs);
-    connect(m_keyboardTimer, &QTimer::timeout, this, &CWndPresentatie::onKeyboardTick);
+    m_followTimer->setObjectName(QStringLiteral("followTimer"));
+    m_followTimer->setInterval(kFollowIntervalMs);
+    connect(m_followTimer, &QTimer::timeout, this, &CWndPresentatie::onFollowTick);
     if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
         connect(showKeys, &ShowKeyGrab::windowManagerChanged, this,
                 &CWndPresentatie::onWindowManagerChanged);
@@ -151,23 +152,28 @@ void CWndPresentatie::onMonitorsChanged()
         showWindow();
     else
         m_cover->showOnMonitor(target);
-    m_controller.placeShowsAgain();
+    followTheDesk();
 }
 
 void CWndPresentatie::onWindowManagerChanged()
 {
     if (m_closing || m_playback.hosts.presentation != &m_controller)
         return;
-    m_keyboardAsks = 0;
-    m_keyboardTimer->start();
-    onKeyboardTick();
+    followTheDesk();
 }
 
-void CWndPresentatie::onKeyboardTick()
+void CWndPresentatie::followTheDesk()
 {
-    if (++m_keyboardAsks >= kKeyboardAsks)
-        m_keyboardTimer->stop();
-    // A show in front of the audience keeps the keyboard, given to it by the new manager.
+    m_followTicks = 0;
+    m_followTimer->start();
+    onFollowTick();
+}
+
+void CWndPresentatie::onFollowTick()
+{
+    if (++m_followTicks >= kFollowTicks)
+        m_followTimer->stop();
+    // A show in front of the audience keeps the keyboard, given to it by the window manager.
     if (m_controller.placeShowsAgain())
         return;
     const PictureViewer *viewer = m_playback.services.viewer;

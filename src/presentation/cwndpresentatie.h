@@ -94,7 +94,9 @@ private:
     void followScreen(QScreen *screen);
     void onMonitorsChanged();
     void onWindowManagerChanged();
-    void onKeyboardTick();
+    // The shows and the keyboard follow a change of monitors or window manager.
+    void followTheDesk();
+    void onFollowTick();
 
     VorlentDataset &m_project;
     Playback &m_playback;
@@ -111,7 +113,6 @@ private:
     bool m_hidingForShow = false;
     ActivationWhenDrawn m_activation;
     ChosenMonitor m_chosen;
-    // After a change of window manager the keyboard is asked for a few times over.
-    QTimer *m_keyboardTimer;
-    int m_keyboardAsks = 0;
+    QTimer *m_followTimer;
+    int m_followTicks = 0;
 };

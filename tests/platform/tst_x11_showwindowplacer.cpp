@@ -191,6 +191,19 @@ private slots:
         QCOMPARE(rootHas("_NET_SUPPORTED"), leftovers);
     }
 
+    // Asked again for a show whose window it has not found yet, the placer looks on for it, now
+    // for the monitor given last: the window may have come meanwhile.
+    void aShowStillLookedForIsLookedForOn()
+    {
+        leaveWindowManager(QStringLiteral("none"));
+        X11ShowWindowPlacer placer;
+        placer.placeFirstWindow(m_show.processId(), kMonitor);
+        const xcb_window_t show = makeWindow(m_show.processId(), true);
+        const QRect elsewhere(0, 0, 640, 480);
+        placer.placeFirstWindow(m_show.processId(), elsewhere);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(show), elsewhere, kWaitMs);
+    }
+
     // Asked again for the show it placed, the placer moves its window at once: the monitor was
     // plugged back elsewhere.
     void theSameShowGoesAgainAtOnce()
