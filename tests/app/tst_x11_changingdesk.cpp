@@ -38,6 +38,7 @@ class TestX11ChangingDesk : public QObject
     QProcess m_vorlent;
     QProcess m_windowManager; // the ones this test starts after the desk's own died
     QProcess m_replacingManager;
+    QProcess m_duringTheFilm;
     QString m_menu;
     QByteArray m_said;
 
@@ -171,6 +172,7 @@ void TestX11ChangingDesk::cleanupTestCase()
         m_vorlent.terminate();
         m_vorlent.waitForFinished(10000);
     }
+    endProcess(m_duringTheFilm);
     endProcess(m_replacingManager);
     endProcess(m_windowManager);
 }
@@ -251,10 +253,19 @@ void TestX11ChangingDesk::aNewWindowManagerLeavesTheKeysWithTheMenu()
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), kWaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(menuHasTheKeys(), vorlentSaid().constData(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, kWaitMs);
-    // The key reaches the program: the film starts.
+    // The key reaches the program: the film starts. Replaced during the film, the window
+    // manager leaves the keyboard with the film, whose Escape ends it.
     press("1");
-    QTRY_VERIFY2_WITH_TIMEOUT(!shownWindow({"--class", "^mpv$"}).isEmpty(),
+    QString film;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(film = shownWindow({"--class", "^mpv$"})).isEmpty(),
                               vorlentSaid().constData(), kShowStartMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getwindowfocus"}) == film, kWaitMs);
+    startWindowManager(m_duringTheFilm, {"--replace"});
+    QTRY_VERIFY_WITH_TIMEOUT(m_replacingManager.state() == QProcess::NotRunning, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(xdotool({"getwindowfocus"}) == film, vorlentSaid().constData(),
+                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(film), kProjector, kWaitMs);
     press("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "^mpv$"}).isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), kWaitMs);
