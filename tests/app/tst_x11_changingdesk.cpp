@@ -130,6 +130,7 @@ private slots:
     void cleanupTestCase();
     void theMenuGoesBackToTheProjectorPluggedBack();
     void aRunningFilmGoesBackToTheProjectorPluggedBack();
+    void thePicturesGoBackToTheProjectorPluggedBack();
     void aFilmAfterTheWindowManagerDiedCoversTheProjector();
     void aNewWindowManagerLeavesTheKeysWithTheMenu();
 };
@@ -152,11 +153,15 @@ void TestX11ChangingDesk::initTestCase()
                 folder.filePath("film.mp4")},
                &ok);
     QVERIFY2(ok, "ffmpeg could not make the film");
-    // A blue menu that hides for a show; the film is its first row.
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QVERIFY(picture.save(folder.filePath("geel.jpg")));
+    // A blue menu that hides for a show; the film is its first row, a picture the second.
     QVERIFY(writeFile(folder.filePath("avond.vrl"),
                       "Titel\tAvond\nRGB1\t8388608\nPresentatieschermVerbergen\t1\n"
-                      "SerieRemoteToestaan\t1\n0\tFilm\t" +
-                          QFile::encodeName(folder.filePath("film.mp4")) + "\t\t0\n"));
+                      "InternAfbeeldingen\t1\nSerieRemoteToestaan\t1\n0\tFilm\t" +
+                          QFile::encodeName(folder.filePath("film.mp4")) + "\t\t0\n1\tFoto\t" +
+                          QFile::encodeName(folder.filePath("geel.jpg")) + "\t\t0\n"));
 
     m_vorlent.setProcessEnvironment(m_desk.environment());
     m_vorlent.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {m_desk.filePath("avond.vrl")});
@@ -213,6 +218,36 @@ void TestX11ChangingDesk::aRunningFilmGoesBackToTheProjectorPluggedBack()
     QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getwindowfocus"}) == film, kWaitMs);
     press("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow({"--class", "^mpv$"}).isEmpty(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), kWaitMs);
+}
+
+// The viewer follows the projector as the menu does.
+void TestX11ChangingDesk::thePicturesGoBackToTheProjectorPluggedBack()
+{
+    press("2");
+    QString viewer;
+    const auto viewerShown = [&] {
+        viewer.clear();
+        for (const QString &window :
+             xdotool({"search", "--onlyvisible", "--name", "^Vorlent$"}).split(u'\n')) {
+            if (!window.isEmpty() && window != m_menu)
+                viewer = window;
+        }
+        return !viewer.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(viewerShown(), vorlentSaid().constData(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(viewer), kProjector, kWaitMs);
+    bool ok = false;
+    m_desk.run("xrandr", {"--delmonitor", "projector"}, &ok);
+    QVERIFY(ok);
+    QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(viewer) == kLaptop, vorlentSaid().constData(), kWaitMs);
+    m_desk.run("xrandr", {"--setmonitor", "projector", "1280/339x720/190+1920+0", "none"}, &ok);
+    QVERIFY(ok);
+    QTRY_VERIFY2_WITH_TIMEOUT(geometryOf(viewer) == kProjector, vorlentSaid().constData(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getwindowfocus"}) == viewer, kWaitMs);
+    press("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!viewerShown(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(geometryOf(m_menu), kProjector, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(menuHasTheKeys(), kWaitMs);
 }
