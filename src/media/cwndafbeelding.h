@@ -92,7 +92,7 @@ private:
     bool m_opening = false;
     PointerHider m_pointer;
     ScreenBlanker *m_blanker = nullptr;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
     // The full-screen window that had the keyboard when the viewing began, until this one has
     // it: what the presenter presses meanwhile is meant for the pictures.
     QPointer<QWidget> m_keysFrom;

@@ -13,8 +13,10 @@
 #include <memory>
 
 class Clock;
+class DesktopGrab;
 class MessageSink;
 class PresenterNote;
+class ScreenCapture;
 class QScreen;
 class ShowCover;
 struct Playback;
@@ -109,9 +111,11 @@ private:
     // A window of its own, not a child: a window manager keeps a child above its parent.
     std::unique_ptr<ShowCover> m_cover;
     std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
+    std::unique_ptr<DesktopGrab> m_grab;   // made at the first capture, with m_capture
+    std::unique_ptr<ScreenCapture> m_capture;
     bool m_closing = false;
     bool m_hidingForShow = false;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
     ChosenMonitor m_chosen;
     QTimer *m_followTimer;
     int m_followTicks = 0;

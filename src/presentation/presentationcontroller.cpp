@@ -11,6 +11,7 @@
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
+#include "project/keycommand.h"
 #include "project/messagesink.h"
 #include "project/vorlentdataset.h"
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -303,6 +305,38 @@ bool PresentationController::placeShowsAgain()
     return placed;
 }
 
+void PresentationController::captureWritten()
+{
+    if (m_project.CaptureFailed == 0)
+        return;
+    m_project.CaptureFailed = 0;
+    if (m_view.isShown())
+        m_view.repaintNow();
+}
+
+void PresentationController::captureFailed(const QString &why)
+{
+    qCInfo(lcPresentation).noquote() << why;
+    m_project.CaptureFailed = 1;
+    // A series of captures that fail one after the other is told once, with the first reason.
+    if (m_captureFailure.isEmpty())
+        m_captureFailure = why;
+    // The answer may come after the show: a single capture can end it, and a portal takes
+    // its time.
+    if (!m_playback.watch.AnyRunning())
+        tellCaptureFailure();
+    if (m_view.isShown())
+        m_view.repaintNow();
+}
+
+void PresentationController::tellCaptureFailure()
+{
+    if (m_captureFailure.isEmpty())
+        return;
+    const QString why = std::exchange(m_captureFailure, QString());
+    m_playback.services.messages.showMessage(MessageSink::Kind::Warning, why);
+}
+
 void PresentationController::onShowsEnded()
 {
     // Only the presentation registered for the evening follows its shows.
@@ -314,6 +348,7 @@ void PresentationController::onShowsEnded()
     // covers the preview the user works in.
     if (m_hiddenForShow)
         showAgain();
+    tellCaptureFailure();
     if (!m_view.isShown())
         return;
 
@@ -335,6 +370,13 @@ void PresentationController::onShowsEnded()
         MoveSelection(false);
         m_view.repaintNow();
     }
+}
+
+void PresentationController::takeCoverKey(int virtualKey)
+{
+    if (KeysTakenFromShows(m_project.PresenterEigenToetsen, m_project.SerieRemoteToestaan != 0)
+            .contains(virtualKey))
+        onShowKey(virtualKey);
 }
 
 // A key taken from a show of another program: the black screen's keys turn the projector

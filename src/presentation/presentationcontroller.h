@@ -64,8 +64,15 @@ public:
     // The outside shows that run full screen go to the presentation monitor as it is now (one
     // plugged back, a window manager that took over). False when none runs.
     bool placeShowsAgain();
+    // What became of a capture the window took: the capture mark says whether the last one
+    // gave a file, and the presenter reads why one did not once the show is over, so nothing
+    // comes over the show the audience sees.
+    void captureWritten();
+    void captureFailed(const QString &why);
 
     bool hiddenForShow() const { return m_hiddenForShow; }
+    // A key that reached the cover under a show: the keys taken from shows act as if taken.
+    void takeCoverKey(int virtualKey);
     int startedRow() const { return m_startedRow; }
     const PointerHider &pointer() const { return m_pointer; }
 
@@ -82,6 +89,7 @@ private:
     // True when the presentation closed instead of going back.
     bool leaveLevelsOrClose(int count);
     void showInformation();
+    void tellCaptureFailure();
     bool overClickArea(int x, int y) const;
 
     VorlentDataset &m_project;
@@ -93,6 +101,7 @@ private:
     QTimer *m_captureTimer;
     QTimer *m_restTimer; // the selection rests: the start of its row is made ready
     QString m_driveSource;
+    QString m_captureFailure; // told after the show
     int m_startedRow = 0;
     bool m_hiddenForShow = false;
     bool m_editorOpen = false;
