@@ -44,6 +44,20 @@ CMonitor CMonitors::MonitorForId(int id) const
     return m_monitors.empty() ? CMonitor() : m_monitors.front();
 }
 
+int CMonitors::IndexMatching(const QString &deviceName, const PixelRect &rect) const
+{
+    const auto at = [this](auto matches) {
+        const auto found = std::find_if(m_monitors.begin(), m_monitors.end(), matches);
+        return found == m_monitors.end() ? -1 : int(found - m_monitors.begin());
+    };
+    if (!deviceName.isEmpty()) {
+        const int named = at([&](const CMonitor &m) { return m.DeviceName() == deviceName; });
+        if (named >= 0)
+            return named;
+    }
+    return at([&](const CMonitor &m) { return m.MonitorRect() == rect; });
+}
+
 std::vector<PixelRect> CMonitors::rects() const
 {
     std::vector<PixelRect> result;

@@ -23,6 +23,10 @@ public:
     // -1 or a number that names no monitor (one unplugged since) means the primary monitor.
     CMonitor MonitorForId(int id) const;
 
+    // The monitor of that device name, else the one of that rectangle: a monitor plugged back
+    // is the same by either. -1 when none is.
+    int IndexMatching(const QString &deviceName, const PixelRect &rect) const;
+
     std::vector<PixelRect> rects() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "media/cwndafbeelding.h"
 
+#include "media/cmonitors.h"
 #include "media/monitorplacement.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/screenblanker.h"
@@ -7,7 +8,9 @@
 #include "project/keycommand.h"
 #include "project/vorlentdataset.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +31,27 @@ CWndAfbeelding::CWndAfbeelding(VorlentDataset &project, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(&m_frames, &PictureFrameCache::frameReady, this, &CWndAfbeelding::onFrameReady);
+    // Queued: the presentation, told at once, first follows its chosen monitor to where it is
+    // now, and MonitorID with it.
+    connect(qApp, &QGuiApplication::screenAdded, this, &CWndAfbeelding::onMonitorsChanged,
+            Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &CWndAfbeelding::onMonitorsChanged,
+            Qt::QueuedConnection);
+}
+
+void CWndAfbeelding::onMonitorsChanged()
+{
+    if (!isVisible())
+        return;
+    const QRect area = CMonitors().MonitorForId(m_project.MonitorID).MonitorRect().toQRect();
+    if (geometry() == area)
+        return;
+    // A full-screen window stays where it is for a window manager; shown anew it goes where
+    // it is put.
+    hide();
+    MoveToMonitor(*this, m_project.MonitorID);
+    showFullScreen();
+    m_activation.request();
 }
 
 void CWndAfbeelding::showPicture(const QString &path, const QString &arguments)
@@ -45,6 +69,7 @@ void CWndAfbeelding::showPictureList(const QStringList &paths, const QString &ar
 
 void CWndAfbeelding::closePictures()
 {
+    leaveKeys();
     m_pointer.reveal();
     m_pointer.forgetPosition();
     m_opening = false;
@@ -100,7 +125,42 @@ void CWndAfbeelding::startViewing()
     // The window is sized before it appears, so the first frame is composed for the screen.
     MoveToMonitor(*this, m_project.MonitorID);
     m_opening = true;
+    takeKeysOf(QApplication::activeWindow());
     prepareFrames();
+}
+
+void CWndAfbeelding::takeKeysOf(QWidget *window)
+{
+    // Only the presentation's screen below is the audience's; an editor keeps its own keys.
+    if (!window || window == this || !window->isFullScreen())
+        return;
+    if (!m_keysFrom)
+        qApp->installEventFilter(this);
+    m_keysFrom = window;
+}
+
+void CWndAfbeelding::leaveKeys()
+{
+    if (!m_keysFrom)
+        return;
+    m_keysFrom = nullptr;
+    qApp->removeEventFilter(this);
+}
+
+bool CWndAfbeelding::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only keys that mean something here are taken; the desktop's own (with Alt) pass on.
+    if (m_keysFrom && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == m_keysFrom)
+        return handleKey(*static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void CWndAfbeelding::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        leaveKeys();
 }
 
 void CWndAfbeelding::appear()
@@ -219,15 +279,18 @@ bool CWndAfbeelding::endsUnseen(ViewerStep step) const
 
 void CWndAfbeelding::keyPressEvent(QKeyEvent *event)
 {
-    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
-    const ViewerCommand command = ViewerCommandForKey(
-        key.virtualKey, event->modifiers(),
-        m_project.PresenterEigenToetsen[size_t(KeyCommand::CmdBlackScreen)]);
-    if (command == ViewerCommand::None) {
+    if (!handleKey(*event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+bool CWndAfbeelding::handleKey(const QKeyEvent &event)
+{
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(event));
+    const ViewerCommand command =
+        ViewerCommandForKey(key.virtualKey, event.modifiers(),
+                            m_project.PresenterEigenToetsen[size_t(KeyCommand::CmdBlackScreen)]);
     execute(command);
+    return command != ViewerCommand::None;
 }
 
 void CWndAfbeelding::mousePressEvent(QMouseEvent *event)

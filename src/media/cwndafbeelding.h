@@ -9,6 +9,7 @@
 #include "playback/pictureviewer.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class ScreenBlanker;
@@ -56,10 +57,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onFrameReady(const QString &path);
+    void onMonitorsChanged();
 
 private:
     // PointerSurface
@@ -69,6 +73,10 @@ private:
     void startViewing();
     void appear();
     void execute(ViewerCommand command);
+    // True when the key meant something here.
+    bool handleKey(const QKeyEvent &event);
+    void takeKeysOf(QWidget *window);
+    void leaveKeys();
     bool endsUnseen(ViewerStep step) const;
     void follow(ViewerStep step);
     void prepareFrames();
@@ -85,4 +93,7 @@ private:
     PointerHider m_pointer;
     ScreenBlanker *m_blanker = nullptr;
     ActivationWhenDrawn m_activation{*this};
+    // The full-screen window that had the keyboard when the viewing began, until this one has
+    // it: what the presenter presses meanwhile is meant for the pictures.
+    QPointer<QWidget> m_keysFrom;
 };

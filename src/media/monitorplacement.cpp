@@ -8,6 +8,30 @@
 #include <QStyle>
 #include <QWidget>
 
+int FollowChosenMonitor(const CMonitors &monitors, int &monitorId, ChosenMonitor &chosen)
+{
+    if (monitorId < 0) {
+        chosen = {};
+        return -1;
+    }
+    if (chosen.known && chosen.monitorId == monitorId) {
+        const int index = monitors.IndexMatching(chosen.deviceName, chosen.rect);
+        if (index < 0)
+            return -1;
+        monitorId = index;
+        chosen.monitorId = index;
+        return index;
+    }
+    // The projector of the club, chosen there, is not known by the one at home.
+    if (monitorId >= monitors.MonitorCount()) {
+        chosen = {};
+        return -1;
+    }
+    const CMonitor monitor = monitors.MonitorAt(monitorId);
+    chosen = {true, monitorId, monitor.DeviceName(), monitor.MonitorRect()};
+    return monitorId;
+}
+
 CMonitor MoveToMonitor(QWidget &window, int monitorId)
 {
     const CMonitor monitor = CMonitors().MonitorForId(monitorId);

@@ -27,4 +27,7 @@ public:
 Q_SIGNALS:
     // A watched key was pressed while the show had the focus; the show did not get it.
     void keyPressed(int virtualKey);
+    // The window manager has gone, or another has taken the desktop over: whatever had the
+    // keyboard may have lost it.
+    void windowManagerChanged();
 };

@@ -128,11 +128,38 @@ struct X11ShowKeyGrab::Display
         return qint64(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
     }
 
-    void followRootProperties(bool follow)
+    // Property changes, and for another client's window also its end.
+    void follow(xcb_window_t window)
     {
-        const uint32_t mask = follow ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT;
-        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        const uint32_t mask =
+            window == root ? XCB_EVENT_MASK_PROPERTY_CHANGE
+                           : XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection);
+    }
+
+    // What a window manager that died left on the root makes every client (Qt in us, the
+    // shows) send its requests to nobody; gone, they do what they do without one.
+    void forgetWindowManager(xcb_window_t check)
+    {
+        xcb_grab_server(connection);
+        if (checkWindowOf(root) == check) {
+            for (const xcb_atom_t property :
+                 {ewmh._NET_SUPPORTING_WM_CHECK, ewmh._NET_SUPPORTED, ewmh._NET_CLIENT_LIST,
+                  ewmh._NET_CLIENT_LIST_STACKING})
+                xcb_delete_property(connection, root, property);
+        }
+        xcb_ungrab_server(connection);
+        xcb_flush(connection);
+    }
+
+    xcb_window_t checkWindowOf(xcb_window_t window)
+    {
+        xcb_window_t check = XCB_NONE;
+        if (!xcb_ewmh_get_supporting_wm_check_reply(
+                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, window), &check, nullptr))
+            return XCB_NONE;
+        return check;
     }
 };
 
@@ -156,7 +183,11 @@ X11ShowKeyGrab::X11ShowKeyGrab(QObject *parent) : ShowKeyGrab(parent)
     }
     display->root = display->ewmh.screens[display->screen]->root;
     display->readKeyboardMap();
+    // The root's properties are followed for the whole run: the window manager may change at
+    // any time, also between shows.
+    display->follow(display->root);
     m_display = std::move(display);
+    followWindowManager(false);
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_display->connection),
                                                    QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this,
@@ -181,7 +212,6 @@ void X11ShowKeyGrab::watchShow(qint64 pid, const QList<int> &virtualKeys)
         return;
     m_showPid = pid;
     m_virtualKeys = virtualKeys;
-    m_display->followRootProperties(true);
     followFocus();
     // The replies read on the way may have queued events that the socket will not announce.
     QMetaObject::invokeMethod(this, &X11ShowKeyGrab::onDisplayReadable, Qt::QueuedConnection);
@@ -192,7 +222,6 @@ void X11ShowKeyGrab::stopWatching()
     if (m_showPid == 0)
         return;
     giveKeysBack();
-    m_display->followRootProperties(false);
     m_showPid = 0;
     m_virtualKeys.clear();
 }
@@ -219,9 +248,21 @@ void X11ShowKeyGrab::onDisplayReadable()
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (change->window == m_display->root &&
-                change->atom == m_display->ewmh._NET_ACTIVE_WINDOW && m_showPid != 0)
+            if (change->atom == m_display->ewmh._NET_SUPPORTING_WM_CHECK)
+                followWindowManager(true);
+            else if (change->window == m_display->root &&
+                     change->atom == m_display->ewmh._NET_ACTIVE_WINDOW && m_showPid != 0)
                 followFocus();
+            break;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            const auto *destroyed = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+            if (m_windowManager != XCB_NONE && destroyed->window == m_windowManager) {
+                qCDebug(lcPlatform) << "the window manager has gone";
+                m_display->forgetWindowManager(m_windowManager);
+                m_windowManager = XCB_NONE;
+                Q_EMIT windowManagerChanged();
+            }
             break;
         }
         case XCB_MAPPING_NOTIFY: {
@@ -248,6 +289,25 @@ void X11ShowKeyGrab::onDisplayReadable()
         m_showPid = 0;
         m_display.reset();
     }
+}
+
+void X11ShowKeyGrab::followWindowManager(bool tell)
+{
+    const xcb_window_t check = m_display->checkWindowOf(m_display->root);
+    if (check == XCB_NONE) {
+        m_windowManager = XCB_NONE;
+        return;
+    }
+    // A window manager names its check window on the root before the window names itself;
+    // the window is followed until it does, and then until it ends with its manager.
+    m_display->follow(check);
+    if (check == m_windowManager || m_display->checkWindowOf(check) != check)
+        return;
+    m_windowManager = check;
+    if (!tell)
+        return;
+    qCDebug(lcPlatform) << "window manager" << check << "has taken the desktop over";
+    Q_EMIT windowManagerChanged();
 }
 
 void X11ShowKeyGrab::followFocus()

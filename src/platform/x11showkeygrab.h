@@ -15,7 +15,10 @@ class QSocketNotifier;
  * Lock or both, held while _NET_ACTIVE_WINDOW is a window of the show (its _NET_WM_PID within
  * the show's processes, or a window that names no process). The focus is followed through
  * PropertyNotify on the root window, so a window manager has to keep _NET_ACTIVE_WINDOW.
- * Where our own windows are not on an X display (offscreen, Wayland) nothing is taken.
+ * The root's _NET_SUPPORTING_WM_CHECK tells when another window manager takes over; it counts
+ * once its check window names itself, and it has gone when that window ends, whose leftovers
+ * on the root are then taken away. Where our own windows are not on an X display (offscreen,
+ * Wayland) nothing is taken.
  */
 class X11ShowKeyGrab final : public ShowKeyGrab
 {
@@ -42,6 +45,8 @@ private:
     };
 
     void onDisplayReadable();
+    // tell: a change is told as windowManagerChanged.
+    void followWindowManager(bool tell);
     void followFocus();
     void takeKeys();
     void giveKeysBack();
@@ -52,4 +57,5 @@ private:
     qint64 m_showPid = 0;
     QList<int> m_virtualKeys;
     std::vector<Grab> m_grabs;
+    quint32 m_windowManager = 0; // the living window manager's check window, 0 for none
 };

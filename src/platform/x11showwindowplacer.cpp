@@ -42,12 +42,43 @@ struct X11ShowWindowPlacer::Display
         xcb_disconnect(connection);
     }
 
+    // The window manager that the root names is one only while it lives: its check window
+    // must still exist and name itself. One that died (killed, crashed) leaves the root's
+    // properties behind, and every client that trusts them sends its requests to nobody; they
+    // are taken away then, so that Qt in us and the shows see a desktop without one.
     bool hasWindowManager()
     {
         xcb_window_t check = XCB_NONE;
-        return xcb_ewmh_get_supporting_wm_check_reply(
-                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
-               check != XCB_NONE;
+        if (!xcb_ewmh_get_supporting_wm_check_reply(
+                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) ||
+            check == XCB_NONE)
+            return false;
+        xcb_window_t named = XCB_NONE;
+        if (xcb_ewmh_get_supporting_wm_check_reply(
+                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &named, nullptr) &&
+            named == check)
+            return true;
+        qCDebug(lcPlatform) << "the window manager of check window" << check
+                            << "is gone: shows are placed by their geometry";
+        forgetDeadWindowManager(check);
+        return false;
+    }
+
+    void forgetDeadWindowManager(xcb_window_t check)
+    {
+        // A new window manager may have put its own check in place meanwhile.
+        xcb_grab_server(connection);
+        xcb_window_t current = XCB_NONE;
+        if (xcb_ewmh_get_supporting_wm_check_reply(
+                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &current, nullptr) &&
+            current == check) {
+            for (const xcb_atom_t property :
+                 {ewmh._NET_SUPPORTING_WM_CHECK, ewmh._NET_SUPPORTED, ewmh._NET_CLIENT_LIST,
+                  ewmh._NET_CLIENT_LIST_STACKING})
+                xcb_delete_property(connection, root, property);
+        }
+        xcb_ungrab_server(connection);
+        xcb_flush(connection);
     }
 
     // The managed windows in the order they were mapped; without a window manager the shown
@@ -56,7 +87,8 @@ struct X11ShowWindowPlacer::Display
     {
         std::vector<xcb_window_t> windows;
         xcb_ewmh_get_windows_reply_t clients;
-        if (xcb_ewmh_get_client_list_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, screen), &clients,
+        if (hasWindowManager() &&
+            xcb_ewmh_get_client_list_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, screen), &clients,
                                            nullptr)) {
             windows.assign(clients.windows, clients.windows + clients.windows_len);
             xcb_ewmh_get_windows_reply_wipe(&clients);
@@ -90,6 +122,14 @@ struct X11ShowWindowPlacer::Display
             normal = normal || types.atoms[i] == ewmh._NET_WM_WINDOW_TYPE_NORMAL;
         xcb_ewmh_get_atoms_reply_wipe(&types);
         return normal;
+    }
+
+    bool isShown(xcb_window_t window)
+    {
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, window), nullptr));
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
     qint64 pidOf(xcb_window_t window)
@@ -132,6 +172,11 @@ struct X11ShowWindowPlacer::Display
                                      XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT |
                                      XCB_CONFIG_WINDOW_BORDER_WIDTH | XCB_CONFIG_WINDOW_STACK_MODE,
                                  values);
+            // Nobody else gives the show the keyboard now. The key grab follows the active
+            // window of the root, so it is told as a window manager would tell it.
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, ewmh._NET_ACTIVE_WINDOW,
+                                XCB_ATOM_WINDOW, 32, 1, &window);
             xcb_flush(connection);
             return;
         }
@@ -196,10 +241,25 @@ bool X11ShowWindowPlacer::connectDisplay()
 
 void X11ShowWindowPlacer::placeFirstWindow(qint64 pid, const QRect &monitor)
 {
+    // The show still looked for is looked for on: its window may be up already, unseen yet,
+    // and a new search would count it among the windows that were there before the show.
+    if (m_search && m_search->pid == pid && !monitor.isEmpty()) {
+        m_search->monitor = monitor;
+        return;
+    }
     m_search.reset();
     m_lookTimer->stop();
     if (!connectDisplay() || monitor.isEmpty())
         return;
+    // The show placed already goes again, as it is: to a monitor plugged back, or to a window
+    // manager that took the desktop over meanwhile.
+    if (m_placed && m_placed->pid == pid && m_display->isShown(m_placed->window)) {
+        qCDebug(lcPlatform) << "show" << pid << "window" << m_placed->window
+                            << "goes full screen again on" << monitor;
+        m_display->placeFullScreen(m_placed->window, monitor);
+        return;
+    }
+    m_placed.reset();
     Search search;
     search.pid = pid;
     search.monitor = monitor;
@@ -237,6 +297,7 @@ void X11ShowWindowPlacer::onLookTick()
         qCDebug(lcPlatform) << "show" << search.pid << "window" << window << "goes full screen on"
                             << search.monitor << "after" << elapsed << "ms";
         m_display->placeFullScreen(window, search.monitor);
+        m_placed = Placed{search.pid, window};
     } else if (elapsed < kLongestSearchMs) {
         return;
     } else {

@@ -1,5 +1,6 @@
 #include "presentation/cwndpresentatie.h"
 
+#include "media/cmonitors.h"
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
 #include "platform/desktopgrab.h"
@@ -8,6 +9,7 @@
 #include "platform/sessiondesktopgrab.h"
 #include "platform/showkeygrab.h"
 #include "platform/virtualkeymapping.h"
+#include "playback/pictureviewer.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
 #include "presentation/presenternote.h"
@@ -17,11 +19,23 @@
 #include "project/clock.h"
 #include "project/vorlentdataset.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// A window manager catches up with a change of the desk in its own time: a new one takes the
+// windows over one by one, and one told of a monitor plugged back learns of it beside us. What
+// it is asked before passes it by, so the shows are placed and the keyboard is asked for a few
+// times over.
+constexpr int kFollowIntervalMs = 300;
+constexpr int kFollowTicks = 10;
+
+} // namespace
 
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
@@ -32,7 +46,7 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
       m_tokenClock(new TokenClock(
           m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
-      m_cover(std::make_unique<ShowCover>())
+      m_cover(std::make_unique<ShowCover>()), m_followTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Vorlent"));
     // Every pixel is painted from the frame: no background erase, so nothing flickers.
@@ -43,6 +57,21 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
     connect(m_cover.get(), &ShowCover::keyPressed, &m_controller,
             &PresentationController::takeCoverKey);
+
+    // A projector unplugged and plugged back, or another arrangement of the monitors.
+    auto *application = static_cast<QGuiApplication *>(QCoreApplication::instance());
+    connect(application, &QGuiApplication::screenAdded, this, &CWndPresentatie::followScreen);
+    connect(application, &QGuiApplication::screenRemoved, this,
+            &CWndPresentatie::onMonitorsChanged);
+    for (QScreen *screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, &CWndPresentatie::onMonitorsChanged);
+
+    m_followTimer->setObjectName(QStringLiteral("followTimer"));
+    m_followTimer->setInterval(kFollowIntervalMs);
+    connect(m_followTimer, &QTimer::timeout, this, &CWndPresentatie::onFollowTick);
+    if (ShowKeyGrab *showKeys = m_playback.services.showKeys)
+        connect(showKeys, &ShowKeyGrab::windowManagerChanged, this,
+                &CWndPresentatie::onWindowManagerChanged);
 }
 
 CWndPresentatie::~CWndPresentatie()
@@ -74,8 +103,7 @@ void CWndPresentatie::setVisible(bool visible)
     // The monitor may have changed, or been unplugged, since the window was last shown. The
     // cover goes up first, so that it lies below the window.
     if (visible && !isVisible()) {
-        moveToChosenMonitor();
-        m_cover->showOnMonitor(m_project.MonitorID);
+        m_cover->showOnMonitor(moveToChosenMonitor());
         // Until its first frame is drawn the window shows black, not what lay under it.
         winId();
         SetNativeBackgroundBlack(*windowHandle());
@@ -86,16 +114,80 @@ void CWndPresentatie::setVisible(bool visible)
     // A compositor that keeps one full-screen window a workspace (sway) took the cover's from
     // it when the menu went full screen: the audience would see it framed, with its title.
     if (!visible && m_hidingForShow)
-        m_cover->showOnMonitor(m_project.MonitorID);
+        m_cover->showOnMonitor(FollowChosenMonitor(CMonitors(), m_project.MonitorID, m_chosen));
 }
 
-void CWndPresentatie::moveToChosenMonitor()
+int CWndPresentatie::moveToChosenMonitor()
 {
-    const CMonitor monitor = MoveToMonitor(*this, m_project.MonitorID);
-    qCDebug(lcPresentation) << "presentation on monitor" << m_project.MonitorID << "="
-                            << monitor.DeviceName() << geometry();
+    const int target = FollowChosenMonitor(CMonitors(), m_project.MonitorID, m_chosen);
+    const CMonitor monitor = MoveToMonitor(*this, target);
+    qCDebug(lcPresentation) << "presentation on monitor" << target << "=" << monitor.DeviceName()
+                            << geometry();
     const QSize client = ClientPixelSize(*this);
     m_layout.client = {0, 0, client.width(), client.height()};
+    return target;
+}
+
+void CWndPresentatie::followScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &CWndPresentatie::onMonitorsChanged);
+    onMonitorsChanged();
+}
+
+void CWndPresentatie::onMonitorsChanged()
+{
+    // Only the presentation up in front of the audience follows its monitor.
+    if (m_closing || m_playback.hosts.presentation != &m_controller)
+        return;
+    const bool shown = isVisible();
+    if (!shown && !m_controller.hiddenForShow())
+        return;
+    const CMonitors monitors;
+    const int target = FollowChosenMonitor(monitors, m_project.MonitorID, m_chosen);
+    const QRect area = monitors.MonitorForId(target).MonitorRect().toQRect();
+    const QWidget &covering = shown ? static_cast<const QWidget &>(*this) : *m_cover;
+    if (covering.geometry() == area)
+        return;
+    qCDebug(lcPresentation) << "the monitors changed: the presentation goes to monitor" << target
+                            << area;
+    // A full-screen window stays where it is for a window manager; shown anew it goes where
+    // it is put, the cover first, as after every show.
+    if (shown)
+        hideWindow();
+    m_cover->hide();
+    if (shown)
+        showWindow();
+    else
+        m_cover->showOnMonitor(target);
+    followTheDesk();
+}
+
+void CWndPresentatie::onWindowManagerChanged()
+{
+    if (m_closing || m_playback.hosts.presentation != &m_controller)
+        return;
+    followTheDesk();
+}
+
+void CWndPresentatie::followTheDesk()
+{
+    m_followTicks = 0;
+    m_followTimer->start();
+    onFollowTick();
+}
+
+void CWndPresentatie::onFollowTick()
+{
+    if (++m_followTicks >= kFollowTicks)
+        m_followTimer->stop();
+    // A show in front of the audience keeps the keyboard, given to it by the window manager.
+    if (m_controller.placeShowsAgain())
+        return;
+    const PictureViewer *viewer = m_playback.services.viewer;
+    const ScreenBlanker *blanker = m_playback.services.blanker;
+    if (!isVisible() || (viewer && viewer->isShowing()) || (blanker && blanker->isBlack()))
+        return;
+    activateWindow();
 }
 
 bool CWndPresentatie::clockRunning() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/activationwhendrawn.h"
+#include "media/monitorplacement.h"
 #include "presentation/messageboxsink.h"
 #include "presentation/presentationcontroller.h"
 #include "presentation/presentationrenderer.h"
@@ -16,6 +17,7 @@ class DesktopGrab;
 class MessageSink;
 class PresenterNote;
 class ScreenCapture;
+class QScreen;
 class ShowCover;
 struct Playback;
 class QTimer;
@@ -89,7 +91,14 @@ private:
     void reportSelection(int row) override;
     void showNote(const QString &text) override;
 
-    void moveToChosenMonitor();
+    // Returns the monitor number it went to (-1: the primary one).
+    int moveToChosenMonitor();
+    void followScreen(QScreen *screen);
+    void onMonitorsChanged();
+    void onWindowManagerChanged();
+    // The shows and the keyboard follow a change of monitors or window manager.
+    void followTheDesk();
+    void onFollowTick();
 
     VorlentDataset &m_project;
     Playback &m_playback;
@@ -107,4 +116,7 @@ private:
     bool m_closing = false;
     bool m_hidingForShow = false;
     ActivationWhenDrawn m_activation{*this};
+    ChosenMonitor m_chosen;
+    QTimer *m_followTimer;
+    int m_followTicks = 0;
 };

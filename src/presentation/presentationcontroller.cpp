@@ -4,6 +4,7 @@
 #include "platform/showkeygrab.h"
 #include "playback/playback.h"
 #include "playback/screenblanker.h"
+#include "playback/showwindows.h"
 #include "presentation/informationtext.h"
 #include "presentation/namedtimer.h"
 #include "presentation/presentationmodes.h"
@@ -14,6 +15,7 @@
 #include "project/messagesink.h"
 #include "project/vorlentdataset.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <limits>
@@ -57,14 +59,17 @@ void PresentationController::execute(const PresentationAction &action)
     switch (action.command) {
     case PresentationCommand::None:
         break;
-    case PresentationCommand::OpenEditor:
+    case PresentationCommand::OpenEditor: {
         // The editor needs the pointer; afterwards it hides again once the mouse rests.
         m_pointer.reveal();
+        // Whoever works in the editor looks at it: its messages are boxes over it.
+        const QScopedValueRollback editing(m_editorOpen, true);
         m_view.openNestedEditor();
         m_view.repaintNow();
         m_pointer.reveal();
         m_pointer.forgetPosition();
         break;
+    }
     case PresentationCommand::SwitchCaptureMode:
         SwitchCaptureMode(m_project);
         m_view.repaintNow();
@@ -266,7 +271,7 @@ bool PresentationController::isScreenShown() const
 
 bool PresentationController::holdsTheAudience() const
 {
-    return m_view.isShown() || m_hiddenForShow;
+    return (m_view.isShown() || m_hiddenForShow) && !m_editorOpen;
 }
 
 void PresentationController::showPresenterNote(const QString &text)
@@ -283,6 +288,21 @@ void PresentationController::showAgain()
 {
     if (!m_view.isShown())
         m_view.showWindow();
+}
+
+bool PresentationController::placeShowsAgain()
+{
+    ShowWindows *windows = m_playback.services.showWindows;
+    if (!windows || m_project.VoorstellingenSchermvullend == 0)
+        return false;
+    bool placed = false;
+    for (const SeriesEntry &entry : m_project.series) {
+        if (entry.state != SeriesState::Process || entry.processId <= 0)
+            continue;
+        windows->placeOnPresentationMonitor(entry.processId, m_project.MonitorID);
+        placed = true;
+    }
+    return placed;
 }
 
 void PresentationController::captureWritten()
@@ -335,6 +355,10 @@ void PresentationController::onShowsEnded()
     m_hideTimer->stop();
     m_playback.volume.set(0);
     m_hiddenForShow = false;
+    // The show hid the pointer over its own window (the viewer, a player); the menu shows it
+    // until the mouse has rested again.
+    m_pointer.reveal();
+    m_pointer.forgetPosition();
     m_view.showWindow();
     m_view.repaintNow();
 

@@ -61,6 +61,9 @@ public:
     // Shows the window again after a series for which it was hidden; a closed presentation
     // stays closed.
     void showAgain();
+    // The outside shows that run full screen go to the presentation monitor as it is now (one
+    // plugged back, a window manager that took over). False when none runs.
+    bool placeShowsAgain();
     // What became of a capture the window took: the capture mark says whether the last one
     // gave a file, and the presenter reads why one did not once the show is over, so nothing
     // comes over the show the audience sees.
@@ -101,4 +104,5 @@ private:
     QString m_captureFailure; // told after the show
     int m_startedRow = 0;
     bool m_hiddenForShow = false;
+    bool m_editorOpen = false;
 };

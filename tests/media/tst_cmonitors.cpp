@@ -1,5 +1,6 @@
 #include "media/cmonitors.h"
 #include "media/monitorlist.h"
+#include "media/monitorplacement.h"
 #include "project/texts.h"
 #include "project/vorlentdataset.h"
 
@@ -14,6 +15,25 @@ CMonitors projectorAndLaptop()
 {
     return CMonitors({CMonitor(QStringLiteral("HDMI-1"), {0, 0, 1920, 1080}, false),
                       CMonitor(QStringLiteral("eDP-1"), {1920, 0, 3200, 800}, true)});
+}
+
+// The desks of an evening: a laptop at the origin and the projector beside it, as the
+// projector's cable is pulled and put back.
+CMonitors desk(const QString &name)
+{
+    const CMonitor laptop(QStringLiteral("eDP-1"), {0, 0, 1920, 1080}, true);
+    std::vector<CMonitor> monitors{laptop};
+    if (name == QLatin1String("projector right"))
+        monitors.emplace_back(QStringLiteral("HDMI-1"), PixelRect{1920, 0, 3200, 720}, false);
+    else if (name == QLatin1String("projector left"))
+        monitors.emplace_back(QStringLiteral("HDMI-1"), PixelRect{-1280, 0, 0, 720}, false);
+    else if (name == QLatin1String("adapter right")) // another name, the same place and size
+        monitors.emplace_back(QStringLiteral("DP-2"), PixelRect{1920, 0, 3200, 720}, false);
+    else if (name == QLatin1String("another monitor right"))
+        monitors.emplace_back(QStringLiteral("DP-3"), PixelRect{1920, 0, 3840, 1080}, false);
+    else if (name == QLatin1String("renamed elsewhere")) // the name alone says it is the same
+        monitors.emplace_back(QStringLiteral("HDMI-1"), PixelRect{0, 1080, 1920, 2160}, false);
+    return CMonitors(std::move(monitors));
 }
 
 } // namespace
@@ -155,6 +175,75 @@ private slots:
         QCOMPARE(list.entries[size_t(selected)].value, chosen);
         QCOMPARE(list.enabled, monitors > 1);
         QCOMPARE(project.MonitorID, chosen);
+    }
+
+    // The presenter chose a monitor at the start; the monitors change during the evening. The
+    // presentation covers the chosen monitor wherever it is listed now, and the primary one
+    // while it is away, without forgetting the choice.
+    void theChosenMonitorIsFollowed_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("chosenId");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("covered");
+        QTest::addColumn<int>("idAfter");
+        QTest::newRow("unchanged") << "projector right" << 1 << "projector right" << 1 << 1;
+        QTest::newRow("unplugged: the primary meanwhile")
+            << "projector right" << 1 << "laptop" << -1 << 1;
+        QTest::newRow("plugged back on the other side, by its name")
+            << "projector right" << 1 << "projector left" << 0 << 0;
+        QTest::newRow("by its name wherever it is")
+            << "projector right" << 1 << "renamed elsewhere" << 1 << 1;
+        QTest::newRow("by its place and size under another name")
+            << "projector right" << 1 << "adapter right" << 1 << 1;
+        QTest::newRow("another monitor where it was is not it")
+            << "projector right" << 1 << "another monitor right" << -1 << 1;
+        QTest::newRow("chosen on the left and gone: not the laptop that takes its number")
+            << "projector left" << 0 << "laptop" << -1 << 0;
+        QTest::newRow("the primary stays the primary")
+            << "projector right" << -1 << "projector left" << -1 << -1;
+        QTest::newRow("chosen while not connected: its number once there")
+            << "laptop" << 1 << "projector right" << 1 << 1;
+    }
+
+    void theChosenMonitorIsFollowed()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, chosenId);
+        QFETCH(QString, now);
+        QFETCH(int, covered);
+        QFETCH(int, idAfter);
+        ChosenMonitor chosen;
+        int monitorId = chosenId;
+        const int first = FollowChosenMonitor(desk(start), monitorId, chosen);
+        QCOMPARE(first, chosenId < desk(start).MonitorCount() ? chosenId : -1);
+        QCOMPARE(monitorId, chosenId);
+        QCOMPARE(FollowChosenMonitor(desk(now), monitorId, chosen), covered);
+        QCOMPARE(monitorId, idAfter);
+    }
+
+    // Pulled out and put back on the other side: the choice outlives the time it was away.
+    void theChoiceOutlivesTheMonitorsAbsence()
+    {
+        ChosenMonitor chosen;
+        int monitorId = 1;
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("projector right")), monitorId, chosen),
+                 1);
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("laptop")), monitorId, chosen), -1);
+        QCOMPARE(
+            FollowChosenMonitor(desk(QStringLiteral("another monitor right")), monitorId, chosen),
+            -1);
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("projector left")), monitorId, chosen), 0);
+        QCOMPARE(monitorId, 0);
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("projector right")), monitorId, chosen),
+                 1);
+        QCOMPARE(monitorId, 1);
+
+        // The user picks another monitor: that one is followed from now on.
+        monitorId = 0;
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("projector right")), monitorId, chosen),
+                 0);
+        QCOMPARE(FollowChosenMonitor(desk(QStringLiteral("projector left")), monitorId, chosen), 1);
     }
 
     void theRunningScreensAreListed()

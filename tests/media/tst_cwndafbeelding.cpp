@@ -196,6 +196,66 @@ private slots:
         QCOMPARE(shownWith, QStringList{picture(QStringLiteral("green.bmp"))});
     }
 
+    // The presentation below has the keyboard until the viewer appears and is given it: the
+    // presenter's keys meanwhile are the pictures', never the menu's. Keys that mean nothing
+    // to the viewer (the desktop's, with Alt) still reach the window they were sent to.
+    void keysForTheScreenBelowGoToTheOpeningViewer()
+    {
+        QWidget menu;
+        int menuKeys = 0;
+        FunctionEventFilter counter([&](QEvent *event) {
+            if (event->type() == QEvent::KeyPress)
+                ++menuKeys;
+        });
+        menu.installEventFilter(&counter);
+        menu.showFullScreen();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+
+        CWndAfbeelding viewer(m_project);
+        viewer.showPictureList({picture(QStringLiteral("red.bmp")),
+                                picture(QStringLiteral("green.bmp")),
+                                picture(QStringLiteral("blue.bmp"))},
+                               QString());
+        QVERIFY(!viewer.isVisible());
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QTest::keyClick(&menu, Qt::Key_PageDown);
+        QCOMPARE(menuKeys, 0);
+        QCOMPARE(viewer.sequence().index(), 2);
+        QTest::keyClick(&menu, Qt::Key_F4, Qt::AltModifier); // Alt, then F4
+        QCOMPARE(menuKeys, 2);
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QCOMPARE(menuKeys, 2);
+        QVERIFY(!viewer.isShowing());
+
+        // With the viewing over the menu has its keys again.
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QCOMPARE(menuKeys, 3);
+    }
+
+    // An editor beside the pictures keeps what is typed into it.
+    void aWindowNotFullScreenKeepsItsKeys()
+    {
+        QWidget editor;
+        int editorKeys = 0;
+        FunctionEventFilter counter([&](QEvent *event) {
+            if (event->type() == QEvent::KeyPress)
+                ++editorKeys;
+        });
+        editor.installEventFilter(&counter);
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+
+        CWndAfbeelding viewer(m_project);
+        viewer.showPictureList(
+            {picture(QStringLiteral("red.bmp")), picture(QStringLiteral("green.bmp"))}, QString());
+        QTest::keyClick(&editor, Qt::Key_Right);
+        QCOMPARE(editorKeys, 1);
+        QCOMPARE(viewer.sequence().index(), 0);
+        viewer.closePictures();
+    }
+
     void aStepPastTheLastPictureWaitsUntilItWasSeen_data()
     {
         QTest::addColumn<QString>("last");

@@ -1,4 +1,5 @@
 #include "platform/showkeygrab.h"
+#include "playback/presentingmessagesink.h"
 #include "playback/screenblanker.h"
 #include "playback/serieshosts.h"
 #include "presentation/presentationcontroller.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,8 +48,14 @@ public:
     void captureScreen() override { capturedAt.append(project->CaptureElapsed); }
     const ScreenLayout &screenLayout() const override { return layout; }
     void showNote(const QString &text) override { notes.append(text); }
+    void openNestedEditor() override
+    {
+        if (nestedEditor)
+            nestedEditor();
+    }
 
     const VorlentDataset *project = nullptr;
+    std::function<void()> nestedEditor; // what happens while the editor is open
     QStringList notes;
     ScreenLayout layout;
     bool shown = true;
@@ -110,7 +118,8 @@ private:
         writeProject(QStringLiteral("middle.vrl"), "0\tInner\tinner.vrl\t\t0\n");
         writeProject(QStringLiteral("inner.vrl"), "0\tShow\tshow.pdf\t\t0\n");
         project().ProjectPath = path(QStringLiteral("outer.vrl"));
-        QVERIFY(LoadProject(project().ProjectPath, project(), m_rig->app.saved, true, m_rig->files));
+        QVERIFY(
+            LoadProject(project().ProjectPath, project(), m_rig->app.saved, true, m_rig->files));
         press(Key::Digit1);
         press(Key::Digit1);
         QCOMPARE(project().ProjectPath, path(QStringLiteral("inner.vrl")));
@@ -589,6 +598,67 @@ private slots:
         m_view.shown = false; // a hidden window leaves the pointer alone
         QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
         QCOMPARE(m_view.pointer, PointerLook::Hand);
+    }
+
+    // Back from a show the pointer is seen over the menu at once, though the mouse rested the
+    // whole time; it hides again once the mouse has rested after its next movement.
+    void thePointerShowsOverTheMenuWhenAShowEnds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pictures in the viewer") << "/fotos/a.jpg;/fotos/b.jpg";
+        QTest::newRow("a show of another program") << "/shows/film.pdf";
+    }
+
+    void thePointerShowsOverTheMenuWhenAShowEnds()
+    {
+        QFETCH(QString, file);
+        project().InternAfbeeldingen = 1;
+        m_rig->setFile(0, file);
+        QTimer *pointerTimer = m_controller->findChild<QTimer *>(QStringLiteral("pointerTimer"));
+        QVERIFY(pointerTimer);
+        m_controller->mouseMoved(700, 700);
+        QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
+        QCOMPARE(m_view.pointer, PointerLook::Hidden);
+
+        press(Key::Digit1);
+        QVERIFY(m_rig->series(0).isRunning());
+        QCOMPARE(m_view.pointer, PointerLook::Hidden);
+        m_rig->viewer.closePictures();
+        m_rig->launcher.endAll();
+        watchTick();
+        QVERIFY(!m_rig->series(0).isRunning());
+        QCOMPARE(m_view.pointer, PointerLook::Arrow);
+        QVERIFY(!pointerTimer->isActive());
+
+        // Wherever the mouse is reported next counts as a movement.
+        m_controller->mouseMoved(700, 700);
+        QVERIFY(pointerTimer->isActive());
+        QVERIFY(QMetaObject::invokeMethod(pointerTimer, "timeout"));
+        QCOMPARE(m_view.pointer, PointerLook::Hidden);
+    }
+
+    // Ctrl+E opens the editor over the screen; a failed save there must be a box over the
+    // editor, where the user looks, not a note that the editor hides. Once it is closed the
+    // audience is the presentation's again.
+    void messagesWhileTheEditorIsOpenOverTheScreenAreBoxes()
+    {
+        RecordingMessageSink boxes;
+        PresentingMessageSink messages(boxes);
+        messages.follow(&m_rig->playback.hosts);
+        bool heldDuringEditor = true;
+        m_view.nestedEditor = [&] {
+            heldDuringEditor = m_controller->holdsTheAudience();
+            messages.showMessage(MessageSink::Kind::Error, QStringLiteral("not saved"));
+        };
+        press(Key::letter('E'), false, true);
+        QVERIFY(!heldDuringEditor);
+        QCOMPARE(boxes.messages, QStringList{QStringLiteral("not saved")});
+        QVERIFY(m_view.notes.isEmpty());
+
+        QVERIFY(m_controller->holdsTheAudience());
+        messages.showMessage(MessageSink::Kind::Error, QStringLiteral("a show is missing"));
+        QCOMPARE(m_view.notes, QStringList{QStringLiteral("a show is missing")});
+        QCOMPARE(boxes.messages.size(), 1);
     }
 
     void systemCloseRequest_data()
