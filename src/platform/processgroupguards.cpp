@@ -130,8 +130,9 @@ qint64 ProcessGroupGuards::guard(qint64 group)
     const pid_t middle = fork();
     if (middle == 0) {
         // Forked once more and left at once, so the guard is no child of ours: nothing of ours
-        // has to reap it, and it lives on when we are gone.
-        const pid_t guardPid = fork();
+        // has to reap it, and it lives on when we are gone. Without the fork handlers, which
+        // may wait here for a lock that a thread of the program held when it was copied.
+        const pid_t guardPid = _Fork();
         if (guardPid == 0)
             runGuard(pid_t(group), m_readEnd);
         const qint64 reported = guardPid > 0 ? qint64(guardPid) : 0;
