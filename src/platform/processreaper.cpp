@@ -53,9 +53,13 @@ void ProcessReaper::terminate(qint64 pid)
 {
     if (pid <= 0)
         return;
-    // The group may be missing when the child could not make its own; then end the child.
-    if (kill(pid_t(-pid), SIGTERM) != 0)
-        kill(pid_t(pid), SIGTERM);
+    // The group may be missing when the child could not make its own; then end the child. A
+    // stopped show (kill -STOP, a debugger) keeps SIGTERM pending until it runs again: SIGCONT
+    // lets it end at once instead of at the SIGKILL after the grace.
+    const pid_t target = kill(pid_t(-pid), SIGTERM) == 0 ? pid_t(-pid) : pid_t(pid);
+    if (target == pid_t(pid))
+        kill(target, SIGTERM);
+    kill(target, SIGCONT);
     m_children.push_back({pid, true, false, false, m_clock.elapsed() + kGraceMs});
     m_tickTimer.start();
 }

@@ -71,8 +71,11 @@ ProcessLauncher::Result SystemProcessLauncher::spawn(const QString &program,
 
 ProcessLauncher::Result SystemProcessLauncher::started(qint64 pid)
 {
-    if (pid > 0)
+    if (pid > 0) {
         m_running.insert(pid);
+        // Every show has a group of its own whose id is its pid.
+        m_guards.guard(pid);
+    }
     return {pid, Failure::None, {}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/processgroupguards.h"
 #include "platform/processlauncher.h"
 #include "platform/processreaper.h"
 
@@ -37,6 +38,9 @@ private:
     Result spawn(const QString &program, const QStringList &arguments);
     Result started(qint64 pid);
 
+    // Before the reaper, so that it goes after it: what the reaper could not end when the
+    // program ends (what an ended show left in its group) the guards end.
+    ProcessGroupGuards m_guards;
     ProcessReaper m_reaper;
     std::set<qint64> m_running; // launched and not yet given back
 };

@@ -1,9 +1,9 @@
 #include "platform/x11showkeygrab.h"
 
 #include "platform/logging.h"
-#include "platform/xcbreply.h"
 #include "platform/processtree.h"
 #include "platform/virtualkeymapping.h"
+#include "platform/xcbreply.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -128,6 +128,33 @@ struct X11ShowKeyGrab::Display
         return qint64(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
     }
 
+    // Whether the window is on the screen: the presentation hidden for a show may still be
+    // named the active window when nothing took the focus after it.
+    bool isViewable(xcb_window_t window)
+    {
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, window), nullptr));
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // Hears when the active window is hidden or shown again, which changes no root property.
+    void followActiveWindow(xcb_window_t window)
+    {
+        if (window == followedWindow)
+            return;
+        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        if (followedWindow != XCB_NONE)
+            xcb_change_window_attributes(connection, followedWindow, XCB_CW_EVENT_MASK, &none);
+        if (window != XCB_NONE)
+            xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &structure);
+        followedWindow = window;
+        xcb_flush(connection);
+    }
+
+    xcb_window_t followedWindow = XCB_NONE;
+
     // Property changes, and for another client's window also its end.
     void follow(xcb_window_t window)
     {
@@ -222,6 +249,7 @@ void X11ShowKeyGrab::stopWatching()
     if (m_showPid == 0)
         return;
     giveKeysBack();
+    m_display->followActiveWindow(XCB_NONE);
     m_showPid = 0;
     m_virtualKeys.clear();
 }
@@ -263,6 +291,14 @@ void X11ShowKeyGrab::onDisplayReadable()
                 m_windowManager = XCB_NONE;
                 Q_EMIT windowManagerChanged();
             }
+            break;
+        }
+        case XCB_MAP_NOTIFY:
+        case XCB_UNMAP_NOTIFY: {
+            // Both begin with the window the event is about after the event window.
+            const auto *change = reinterpret_cast<const xcb_unmap_notify_event_t *>(event);
+            if (change->window == m_display->followedWindow && m_showPid != 0)
+                followFocus();
             break;
         }
         case XCB_MAPPING_NOTIFY: {
@@ -322,8 +358,11 @@ void X11ShowKeyGrab::followFocus()
 bool X11ShowKeyGrab::showHasFocus()
 {
     const xcb_window_t active = m_display->activeWindow();
-    if (active == XCB_NONE)
-        return false;
+    m_display->followActiveWindow(active);
+    // With no window in front (the presentation hidden for a show that has no window of its
+    // own, a hung script) the keys would reach nobody: they are the presenter's.
+    if (active == XCB_NONE || !m_display->isViewable(active))
+        return true;
     const std::optional<qint64> owner = m_display->pidOf(active);
     if (!owner)
         return false;

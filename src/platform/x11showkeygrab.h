@@ -13,8 +13,10 @@ class QSocketNotifier;
  * Takes a show's keys through an X display connection of its own: passive grabs on the root
  * window for each key code that gives a watched virtual key, alone and with Num Lock, Caps
  * Lock or both, held while _NET_ACTIVE_WINDOW is a window of the show (its _NET_WM_PID within
- * the show's processes, or a window that names no process). The focus is followed through
- * PropertyNotify on the root window, so a window manager has to keep _NET_ACTIVE_WINDOW.
+ * the show's processes, or a window that names no process), and while no window on the screen
+ * is the active one (the presentation hidden for a show without a window, which would leave the
+ * keys to nobody). The focus is followed through PropertyNotify on the root window, so a window
+ * manager has to keep _NET_ACTIVE_WINDOW, and through the active window's map and unmap.
  * The root's _NET_SUPPORTING_WM_CHECK tells when another window manager takes over; it counts
  * once its check window names itself, and it has gone when that window ends, whose leftovers
  * on the root are then taken away. Where our own windows are not on an X display (offscreen,

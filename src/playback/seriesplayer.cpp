@@ -9,8 +9,8 @@
 #include "playback/filekinds.h"
 #include "playback/gong.h"
 #include "playback/pictureviewer.h"
-#include "playback/playbackservices.h"
 #include "playback/plannedlength.h"
+#include "playback/playbackservices.h"
 #include "playback/serieshosts.h"
 #include "playback/seriespaths.h"
 #include "playback/serieswatch.h"
@@ -50,6 +50,10 @@ SeriesPlayer::SeriesPlayer(AppState &app, ProjectFileEnvironment &files,
 
 SeriesState SeriesPlayer::StartSeries(int index)
 {
+    if (repeatsLastStart(index)) {
+        qCDebug(lcPlayback) << "series" << index + 1 << "asked for again at once: ignored";
+        return m_app.current.series[size_t(index)].state;
+    }
     const WaitCursor waitCursor;
     // The gong key stops the show; a row, even an empty one, is the next one chosen.
     m_watch.stopAll(index < 0 ? ShowEnd::Stopped : ShowEnd::NextRow);
@@ -64,6 +68,25 @@ SeriesState SeriesPlayer::StartSeries(int index)
     const SeriesState state = startByKind(index);
     finishStart(index, state);
     return m_app.current.series[size_t(index)].state;
+}
+
+// Measured from the last asking, not from the last start: a held key keeps asking. A row that
+// was changed in between (in the editor, by a project opened in place) holds another show.
+bool SeriesPlayer::repeatsLastStart(int index)
+{
+    if (index < 0 || index >= Limits::kSeriesCount)
+        return false;
+    const SeriesEntry &entry = m_app.current.series[size_t(index)];
+    const QDateTime now = m_services.clock.now();
+    const qint64 sinceLast = m_lastStartedAt.isValid() ? m_lastStartedAt.msecsTo(now) : -1;
+    const bool again = index == m_lastStartedRow && entry.file == m_lastStartedFile &&
+                       entry.arguments == m_lastStartedArguments && sinceLast >= 0 &&
+                       sinceLast < kRepeatedStartMs;
+    m_lastStartedRow = index;
+    m_lastStartedFile = entry.file;
+    m_lastStartedArguments = entry.arguments;
+    m_lastStartedAt = now;
+    return again;
 }
 
 bool SeriesPlayer::runCommand(int index)
@@ -341,6 +364,8 @@ bool SeriesPlayer::loadInPlace(const QString &path, bool topLevel)
 
 void SeriesPlayer::projectReplaced(int selectedRow)
 {
+    // A row of the project now in hand is another row, whatever its number.
+    m_lastStartedRow = -1;
     m_app.current.LastStarted = selectedRow;
     ForgetPreparedSeries();
     if (EditorHost *editor = m_hosts.editor)

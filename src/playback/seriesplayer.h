@@ -2,6 +2,7 @@
 
 #include "project/seriesentry.h"
 
+#include <QDateTime>
 #include <QString>
 
 struct AppState;
@@ -23,11 +24,17 @@ class SystemVolume;
 class SeriesPlayer
 {
 public:
+    // A start of the row just started that comes sooner than this after the last is ignored:
+    // a key that bounces, is pressed twice or repeats while held would end the show it started
+    // and start it again.
+    static constexpr qint64 kRepeatedStartMs = 500;
+
     SeriesPlayer(AppState &app, ProjectFileEnvironment &files, const PlaybackServices &services,
                  const SeriesHosts &hosts, SoundNotices &notices, SeriesWatch &watch,
                  SystemVolume &volume, Gong &gong, ExternalLauncher &launcher);
 
-    // index -1 sounds the gong. Returns the series' state afterwards: Idle when nothing keeps
+    // index -1 sounds the gong. A second start of the same row within kRepeatedStartMs of the
+    // last changes nothing. Returns the series' state afterwards: Idle when nothing keeps
     // running (a command, a project opened inside the program, an empty or failed series).
     SeriesState StartSeries(int index);
 
@@ -52,6 +59,7 @@ public:
     void ForgetPreparedSeries();
 
 private:
+    bool repeatsLastStart(int index);
     bool runCommand(int index);
     QString firstLocalPath(const SeriesEntry &entry) const;
     bool goesToViewer(const QString &firstPath) const;
@@ -75,4 +83,9 @@ private:
     SystemVolume &m_volume;
     Gong &m_gong;
     ExternalLauncher &m_launcher;
+    // What was asked for last: the row and what it held then, and when on the services' clock.
+    int m_lastStartedRow = -1;
+    QString m_lastStartedFile;
+    QString m_lastStartedArguments;
+    QDateTime m_lastStartedAt;
 };

@@ -1,16 +1,21 @@
 #include "platform/processreaper.h"
+#include "platform/processspawn.h"
 #include "platform/systemprocesslauncher.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +78,7 @@ private Q_SLOTS:
     void tellsHowAChildEnded();
     void terminateEndsWholeProcessGroup();
     void ignoredSigtermIsFollowedBySigkill();
+    void stoppedShowEndsByItsSigterm();
     void releasedHelperIsReaped();
     void missingFileIsNotFound();
     void brokenInterpreterCannotStart();
@@ -248,6 +254,32 @@ void TestProcessLauncher::ignoredSigtermIsFollowedBySigkill()
     QTRY_VERIFY_WITH_TIMEOUT(processGone(result.pid), 10000);
     QVERIFY2(clock.elapsed() >= ProcessReaper::kGraceMs - 100,
              "the show ended before the grace, so SIGTERM was not ignored");
+}
+
+// A show stopped with kill -STOP (or hung in a debugger) keeps SIGTERM pending: it is let go
+// on, so that it ends by that SIGTERM at once rather than by the SIGKILL after the grace.
+void TestProcessLauncher::stoppedShowEndsByItsSigterm()
+{
+    const SpawnResult spawned =
+        SpawnInOwnGroup(QStandardPaths::findExecutable(QStringLiteral("sleep")), {"60"});
+    QVERIFY(spawned.pid > 1);
+    const pid_t pid = pid_t(spawned.pid);
+    const int ended = int(syscall(SYS_pidfd_open, pid, 0));
+    QVERIFY(ended >= 0);
+    QCOMPARE(kill(pid, SIGSTOP), 0);
+    siginfo_t info{};
+    QCOMPARE(waitid(P_PID, id_t(pid), &info, WSTOPPED), 0);
+
+    ProcessReaper reaper;
+    reaper.terminate(spawned.pid);
+    // The reaper's SIGKILL comes from its timer, and no event loop runs here to fire it.
+    pollfd watched{ended, POLLIN, 0};
+    QCOMPARE(poll(&watched, 1, 10000), 1);
+    close(ended);
+    info = {};
+    QCOMPARE(waitid(P_PID, id_t(pid), &info, WEXITED), 0);
+    QCOMPARE(info.si_code, CLD_KILLED);
+    QCOMPARE(info.si_status, SIGTERM);
 }
 
 void TestProcessLauncher::releasedHelperIsReaped()

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,7 @@ private slots:
     void ourOwnWindowKeepsItsKeys();
     void givesTheKeysBackWhenTheShowEnds();
     void aNewShowReplacesTheLast();
+    void takesTheKeysWhileNoWindowIsInFront();
 };
 
 void TestX11ShowKeyGrab::initTestCase()
@@ -339,6 +341,32 @@ void TestX11ShowKeyGrab::aNewShowReplacesTheLast()
     type(QStringLiteral("b"));
     waitForTheShow();
     QCOMPARE(m_keysAtTheShow.count(QStringLiteral("b")), 1);
+}
+
+// The presentation hides for a show that has no window of its own (a script): nothing is in
+// front, and the active window may still name the hidden presentation. The keys would reach
+// nobody, so they are taken; once our window is shown and active again, they are given back.
+void TestX11ShowKeyGrab::takesTheKeysWhileNoWindowIsInFront()
+{
+    QVERIFY(RunXdotool({"windowunmap", "--sync", m_showWindowId}).succeeded);
+    const auto mapShowWindow = qScopeGuard([this] {
+        RunXdotool({"windowmap", "--sync", m_showWindowId});
+    });
+    QSignalSpy pressed(m_grab, &ShowKeyGrab::keyPressed);
+    m_grab->watchShow(m_show.processId(), kStopKeys);
+    QVERIFY(!m_grab->isGrabbing());
+
+    m_ownWindow.hide();
+    QTRY_VERIFY_WITH_TIMEOUT(m_grab->isGrabbing(), kWaitMs);
+    type(QStringLiteral("b"));
+    QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, kWaitMs);
+    QCOMPARE(pressed.first().first().toInt(), kB);
+
+    m_ownWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_ownWindow));
+    focus(QString::number(m_ownWindow.winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_grab->isGrabbing(), kWaitMs);
+    QCOMPARE(pressed.count(), 1);
 }
 
 QTEST_MAIN(TestX11ShowKeyGrab)

@@ -60,6 +60,9 @@ private Q_SLOTS:
     void captureDelayIsBounded_data();
     void captureDelayIsBounded();
     void gongStopsRunningShowFirst();
+    void aRowAskedForAgainAtOnceStartsOnce_data();
+    void aRowAskedForAgainAtOnceStartsOnce();
+    void anotherRowBetweenStartsEachAgain();
     void commandInOtherCaseGoesToTheShell();
     void failedLaunchIsReportedAndStaysIdle();
     void outsideShowGoesToThePresentationMonitor_data();
@@ -382,6 +385,49 @@ void TestSeriesPlayer::gongStopsRunningShowFirst()
     QCOMPARE(m_launcher.terminated, QList<qint64>{pid});
 }
 
+void TestSeriesPlayer::aRowAskedForAgainAtOnceStartsOnce_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("apartMs");
+    QTest::addColumn<int>("starts");
+    QTest::newRow("ten fast presses") << 10 << 40 << 1;
+    QTest::newRow("a key held down, repeating") << 30 << 33 << 1;
+    QTest::newRow("just within half a second") << 2 << 499 << 1;
+    QTest::newRow("half a second apart") << 3 << 500 << 3;
+    QTest::newRow("a presenter's pace") << 3 << 2000 << 3;
+}
+
+void TestSeriesPlayer::aRowAskedForAgainAtOnceStartsOnce()
+{
+    QFETCH(int, presses);
+    QFETCH(int, apartMs);
+    QFETCH(int, starts);
+    setSeries(0, QStringLiteral("show.sh"));
+    for (int press = 0; press < presses; ++press) {
+        if (press > 0)
+            m_clock.set(m_clock.now().addMSecs(apartMs));
+        QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Process);
+    }
+    QCOMPARE(m_launcher.launched.size(), starts);
+    // Each start that was not ignored ended the one before it; the last one still runs.
+    QCOMPARE(m_launcher.terminated.size(), starts - 1);
+    QVERIFY(!m_launcher.terminated.contains(series(0).processId));
+}
+
+// Only the same row twice is a repeat: the presenter going back and forth between two rows
+// starts each every time.
+void TestSeriesPlayer::anotherRowBetweenStartsEachAgain()
+{
+    setSeries(0, QStringLiteral("show.sh"));
+    setSeries(1, QStringLiteral("short.sh"));
+    for (const int row : {0, 1, 0}) {
+        m_clock.set(m_clock.now().addMSecs(10));
+        QCOMPARE(m_playback->player.StartSeries(row), SeriesState::Process);
+    }
+    QCOMPARE(m_launcher.launched.size(), 3);
+    QCOMPARE(m_launcher.terminated.size(), 2);
+}
+
 void TestSeriesPlayer::commandInOtherCaseGoesToTheShell()
 {
     writeFile(QStringLiteral("@Gong"), "#!/bin/sh\n", true);
@@ -680,6 +726,8 @@ void TestSeriesPlayer::withoutASoundDeviceTheEditorIsToldOnce()
     for (int i = 0; i < files.size(); ++i)
         setSeries(i, files[i]);
     for (int round = 0; round < 2; ++round) {
+        // Later, not a key pressed twice.
+        advanceClock(1);
         for (int i = 0; i < files.size(); ++i)
             m_playback->player.StartSeries(i);
     }

@@ -84,6 +84,8 @@ class TestShowCycles : public QObject
     qint64 startShow(ShowRig &rig, std::set<qint64> &groups)
     {
         QFile::remove(record());
+        // Each cycle is a start of its own, not the same key pressed twice.
+        rig.clock.set(rig.clock.now().addSecs(1));
         if (rig.playback.player.StartSeries(0) != SeriesState::Process)
             return 0;
         groups.insert(rig.app.current.series[0].processId);
