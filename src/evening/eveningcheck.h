@@ -2,6 +2,7 @@
 
 #include "platform/defaultapplication.h"
 #include "platform/showkeyreach.h"
+#include "platform/showplacement.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +42,8 @@ enum class MarginsInHand
  * must be runnable or have an application, and a project opened from a row is checked in the
  * same way, its rows under the row that opens it; a project that opens itself again is reported
  * and not followed. What the presenter had better know without anything failing (an "@open"
- * back to an evening further up, margins still in pixels) is a note.
+ * back to an evening further up, margins still in pixels, a show this desktop leaves where it
+ * opens instead of on the projector) is a note.
  */
 class EveningCheck
 {
@@ -50,10 +52,12 @@ public:
 
     // settings: read when a nested project is loaded, as the presentation loads it.
     // showKeysTaken: whether this desktop lets the presentation take the remote's keys from a
-    // show of another program (ShowKeysCanBeTaken).
+    // show of another program (ShowKeysCanBeTaken). placement: how this desktop lets a show's
+    // window be put on the presentation monitor.
     explicit EveningCheck(MachineSettings &settings,
                           ApplicationLookup applicationFor = DefaultApplicationFor,
-                          bool showKeysTaken = ShowKeysCanBeTaken());
+                          bool showKeysTaken = ShowKeysCanBeTaken(),
+                          ShowPlacement placement = ChooseShowPlacement(ThisSession()));
 
     QList<CheckedSeries> check(const VorlentDataset &project,
                                MarginsInHand margins = MarginsInHand::AsInFile) const;
@@ -74,6 +78,7 @@ private:
     MachineSettings &m_settings;
     ApplicationLookup m_applicationFor;
     bool m_showKeysTaken;
+    ShowPlacement m_placement;
 };
 
 int ProblemCount(const QList<CheckedSeries> &checks);
