@@ -95,7 +95,7 @@ void SwayShowWindowPlacer::findWindow(const SwayTree &tree)
     qint64 ofTheShow = 0;
     qint64 otherNew = 0;
     for (const SwayTree::View &view : tree.views) {
-        if (search.before.count(view.id) || view.pid == ownPid)
+        if (search.before.count(view.id) || view.pid == ownPid || view.dialog)
             continue;
         if (IsWithinProcessTree(view.pid, search.pid)) {
             ofTheShow = view.id;

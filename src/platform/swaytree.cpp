@@ -17,6 +17,16 @@ QRect rectOf(const QJsonObject &node)
                  rect.value(QLatin1String("height")).toInt());
 }
 
+// Only X windows say what they are; a Wayland dialog is known by nothing sway reports.
+bool isDialog(const QJsonObject &node)
+{
+    const QJsonObject x = node.value(QLatin1String("window_properties")).toObject();
+    const QString type = x.value(QLatin1String("window_type")).toString();
+    return (!type.isEmpty() && type != QLatin1String("normal") &&
+            type != QLatin1String("unknown")) ||
+           x.value(QLatin1String("transient_for")).toInteger() != 0;
+}
+
 void collect(const QJsonObject &node, const QString &output, int depth, SwayTree &tree)
 {
     if (depth > kDeepestNesting)
@@ -36,7 +46,7 @@ void collect(const QJsonObject &node, const QString &output, int depth, SwayTree
         tiled.isEmpty() && floating.isEmpty())
         tree.views.append({node.value(QLatin1String("id")).toInteger(), pid, within,
                            node.value(QLatin1String("fullscreen_mode")).toInt() != 0,
-                           node.value(QLatin1String("focused")).toBool()});
+                           node.value(QLatin1String("focused")).toBool(), isDialog(node)});
     for (const QJsonArray &children : {tiled, floating}) {
         for (const QJsonValue &child : children)
             collect(child.toObject(), within, depth + 1, tree);

@@ -15,6 +15,7 @@ struct SwayTree
         QString output;
         bool fullscreen = false;
         bool focused = false;
+        bool dialog = false; // an X window that says it is a dialog, a menu, a splash, …
     };
     struct Output
     {

@@ -32,11 +32,19 @@ const QString kProjectorOutput = QStringLiteral("HEADLESS-2");
 
 struct FakeView
 {
+    FakeView(qint64 id, qint64 pid, QString output, bool fullscreen, bool focused,
+             QString windowType = {})
+        : id(id), pid(pid), output(std::move(output)), fullscreen(fullscreen), focused(focused),
+          windowType(std::move(windowType))
+    {
+    }
+
     qint64 id = 0;
     qint64 pid = 0;
     QString output;
     bool fullscreen = false;
     bool focused = false;
+    QString windowType; // an X window's; empty for a Wayland one
 };
 
 QJsonObject rectJson(const QRect &rect)
@@ -53,14 +61,18 @@ QByteArray treeJson(const QList<FakeView> &views)
          {std::pair{kLaptopOutput, kLaptop}, std::pair{kProjectorOutput, kProjector}}) {
         QJsonArray tiled;
         for (const FakeView &view : views) {
-            if (view.output == name)
-                tiled.append(QJsonObject{{"type", "con"},
-                                         {"id", view.id},
-                                         {"pid", view.pid},
-                                         {"fullscreen_mode", view.fullscreen ? 1 : 0},
-                                         {"focused", view.focused},
-                                         {"nodes", QJsonArray()},
-                                         {"floating_nodes", QJsonArray()}});
+            if (view.output != name)
+                continue;
+            QJsonObject node{{"type", "con"},
+                             {"id", view.id},
+                             {"pid", view.pid},
+                             {"fullscreen_mode", view.fullscreen ? 1 : 0},
+                             {"focused", view.focused},
+                             {"nodes", QJsonArray()},
+                             {"floating_nodes", QJsonArray()}};
+            if (!view.windowType.isEmpty())
+                node.insert("window_properties", QJsonObject{{"window_type", view.windowType}});
+            tiled.append(node);
         }
         const QJsonObject workspace{{"type", "workspace"}, {"nodes", tiled}};
         outputs.append(QJsonObject{{"type", "output"},
@@ -283,8 +295,9 @@ private slots:
         QVERIFY(film.focused);
     }
 
-    // The windows that were there when the show started and our own (the menu coming back)
-    // are never taken for the show's.
+    // The windows that were there when the show started, our own (the menu coming back) and a
+    // dialog the player opens before its window (VLC's first question) are never taken for the
+    // show's.
     void onlyTheShowsNewWindowIsMoved()
     {
         FakeSway sway;
@@ -293,7 +306,8 @@ private slots:
         placer.placeFirstWindow(showPid(), kProjector);
         sway.setViews({{1, showPid(), kLaptopOutput, false, true},
                        {3, qint64(getpid()), kProjectorOutput, false, false},
-                       {9, showPid(), kLaptopOutput, false, false}});
+                       {5, showPid(), kLaptopOutput, false, false, QStringLiteral("dialog")},
+                       {9, showPid(), kLaptopOutput, false, false, QStringLiteral("normal")}});
         lookUntilDone(placer);
         QCOMPARE(sway.commands().size(), 1);
         QVERIFY2(sway.commands().first().startsWith(QLatin1String("[con_id=9] ")),
