@@ -20,6 +20,7 @@ python3 python3-tk
 bubblewrap
 ffmpeg
 sway wtype grim qt6-wayland
+mutter dbus-daemon
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
