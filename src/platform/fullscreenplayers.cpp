@@ -17,7 +17,8 @@ enum class StopKeys
 // What a player draws its window with, which decides how it becomes an X client under Xwayland.
 enum class Toolkit
 {
-    Own,     // names its output itself: left native
+    Native,  // left as it is: it names its output itself (mpv), or the desktop reaches it over
+             // D-Bus, where no environment of ours arrives (Celluloid)
     X11Only, // an X client wherever it runs
     Gtk,
     Qt,
@@ -45,18 +46,18 @@ constexpr KnownPlayer kKnownPlayers[] = {
     {"mpv.desktop",
      {"--fs"},
      StopKeys::MpvBindings,
-     Toolkit::Own,
+     Toolkit::Native,
      "--fs-screen-name=",
      "--geometry="},
     {"io.mpv.Mpv.desktop",
      {"--fs"},
      StopKeys::MpvBindings,
-     Toolkit::Own,
+     Toolkit::Native,
      "--fs-screen-name=",
      "--geometry="},
     {"vlc.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys, Toolkit::Qt},
     {"org.videolan.VLC.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys, Toolkit::Qt},
-    {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None, Toolkit::Gtk},
+    {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None, Toolkit::Native},
     {"org.gnome.Totem.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::Gtk},
     {"smplayer.desktop", {"-fullscreen"}, StopKeys::None, Toolkit::Qt},
     {"org.gnome.Evince.desktop", {"--presentation"}, StopKeys::None, Toolkit::Gtk},
@@ -160,7 +161,7 @@ bool NamesItsOutput(QStringView desktopId)
 bool RunsAsX11Client(QStringView desktopId)
 {
     const KnownPlayer *player = knownPlayer(desktopId);
-    return player && player->toolkit != Toolkit::Own;
+    return player && player->toolkit != Toolkit::Native;
 }
 
 QStringList X11ClientEnvironmentFor(QStringView desktopId)
@@ -179,7 +180,7 @@ QStringList X11ClientEnvironmentFor(QStringView desktopId)
         return {qt};
     case Toolkit::GtkOrQt:
         return {gtk, qt};
-    case Toolkit::Own:
+    case Toolkit::Native:
     case Toolkit::X11Only:
         break;
     }

@@ -61,6 +61,9 @@ private slots:
         QTest::newRow("VLC on KDE") << ShowPlacement::XClients << "vlc.desktop" << true << qt;
         QTest::newRow("Impress follows either toolkit")
             << ShowPlacement::XClients << "libreoffice-impress.desktop" << true << gtk + qt;
+        QTest::newRow("Celluloid, reached over D-Bus without our environment")
+            << ShowPlacement::XClients << "io.github.celluloid_player.Celluloid.desktop" << false
+            << none;
         QTest::newRow("feh is an X client anyway")
             << ShowPlacement::XClients << "feh.desktop" << true << none;
         QTest::newRow("an unknown viewer on GNOME")
