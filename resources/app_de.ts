@@ -4,6 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Copyright (C) 2026-2027 Tolvane
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026-2027 Tolvane
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
         <source>--render-png needs an output file and a project file.</source>
         <translation>--render-png braucht eine Ausgabedatei und eine Projektdatei.</translation>
     </message>
@@ -45,7 +57,10 @@
       the running order of the last evening, planned and real, each restart
       of the presentation that day included; --all: every evening kept, the
       last one at the bottom; --csv: for a spreadsheet
-  %1 --help | --version
+  %1 -- PROJECT.vrl
+      present a project whose name begins with a dash
+  %1 -h | --help
+  %1 -V | --version
 Exit status of --check and --pack: 0 the evening is complete, 1 something
 would fail or was not copied, 2 the project cannot be read.
 </source>
@@ -71,7 +86,10 @@ would fail or was not copied, 2 the project cannot be read.
       der Ablauf des letzten Abends, geplant und tatsächlich, mit jedem
       Neustart der Präsentation an diesem Tag; --all: jeder gespeicherte
       Abend, der letzte unten; --csv: für eine Tabellenkalkulation
-  %1 --help | --version
+  %1 -- PROJECT.vrl
+      ein Projekt präsentieren, dessen Name mit einem Bindestrich beginnt
+  %1 -h | --help
+  %1 -V | --version
 Rückgabewert von --check und --pack: 0 der Abend ist vollständig, 1 etwas
 würde scheitern oder wurde nicht kopiert, 2 das Projekt kann nicht gelesen
 werden.
@@ -104,6 +122,10 @@ werden.
 </context>
 <context>
     <name>CQuorvelApp</name>
+    <message>
+        <source>Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs through Xwayland, where the presentation may not reach the projector.</source>
+        <translation>Das Wayland-Plug-in von Qt ist nicht installiert (Paket qt6-wayland): Vorlent läuft über Xwayland, wo die Präsentation den Projektor vielleicht nicht erreicht.</translation>
+    </message>
     <message>
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: das Projekt %1 kann nicht gelesen werden.</translation>

@@ -4,6 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Copyright (C) 2026-2027 Tolvane
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026-2027 Tolvane
+Licentie GPLv3+: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrije software: u mag haar veranderen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dat toestaat.
+</translation>
+    </message>
+    <message>
         <source>--render-png needs an output file and a project file.</source>
         <translation>--render-png heeft een uitvoerbestand en een projectbestand nodig.</translation>
     </message>
@@ -45,7 +57,10 @@
       the running order of the last evening, planned and real, each restart
       of the presentation that day included; --all: every evening kept, the
       last one at the bottom; --csv: for a spreadsheet
-  %1 --help | --version
+  %1 -- PROJECT.vrl
+      present a project whose name begins with a dash
+  %1 -h | --help
+  %1 -V | --version
 Exit status of --check and --pack: 0 the evening is complete, 1 something
 would fail or was not copied, 2 the project cannot be read.
 </source>
@@ -71,7 +86,10 @@ would fail or was not copied, 2 the project cannot be read.
       het draaiboek van de laatste avond, gepland en werkelijk, met elke
       herstart van de presentatie die dag; --all: elke bewaarde avond, de
       laatste onderaan; --csv: voor een rekenblad
-  %1 --help | --version
+  %1 -- PROJECT.vrl
+      een project presenteren waarvan de naam met een streepje begint
+  %1 -h | --help
+  %1 -V | --version
 Afsluitstatus van --check en --pack: 0 de avond is compleet, 1 er zou iets
 mislukken of er is iets niet gekopieerd, 2 het project kan niet gelezen worden.
 </translation>
@@ -103,6 +121,10 @@ mislukken of er is iets niet gekopieerd, 2 het project kan niet gelezen worden.
 </context>
 <context>
     <name>CQuorvelApp</name>
+    <message>
+        <source>Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs through Xwayland, where the presentation may not reach the projector.</source>
+        <translation>De Wayland-plug-in van Qt is niet geïnstalleerd (pakket qt6-wayland): Vorlent draait via Xwayland, waar de presentatie de projector misschien niet bereikt.</translation>
+    </message>
     <message>
         <source>vorlent: the project %1 cannot be read.</source>
         <translation>vorlent: het project %1 kan niet gelezen worden.</translation>

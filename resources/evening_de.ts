@@ -72,6 +72,10 @@
         <translation>nicht ausführbar: %1</translation>
     </message>
     <message>
+        <source>no sound device can be opened here: Vorlent cannot play this music itself and hands it to the desktop's player</source>
+        <translation>hier lässt sich kein Audiogerät öffnen: Vorlent kann diese Musik nicht selbst abspielen und gibt sie an den Player des Desktops</translation>
+    </message>
+    <message>
         <source>no program on this computer opens %1 (%2)</source>
         <translation>kein Programm auf diesem Computer öffnet %1 (%2)</translation>
     </message>
@@ -141,6 +145,10 @@
     <message>
         <source>Not enough free space in %1: the evening needs %2, there is %3. Nothing was copied.</source>
         <translation>Nicht genug freier Platz in %1: der Abend braucht %2, frei sind %3. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full: %2 of %3 were copied, %4 did not fit. The folder holds no project yet.</source>
+        <translation>Der Datenträger von %1 ist voll: %2 von %3 wurden kopiert, %4 passte nicht mehr. Der Ordner enthält noch kein Projekt.</translation>
     </message>
     <message>
         <source>Stopped. The folder holds no project yet.</source>

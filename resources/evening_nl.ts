@@ -72,6 +72,10 @@
         <translation>niet uitvoerbaar: %1</translation>
     </message>
     <message>
+        <source>no sound device can be opened here: Vorlent cannot play this music itself and hands it to the desktop's player</source>
+        <translation>hier kan geen geluidsapparaat worden geopend: Vorlent kan deze muziek niet zelf afspelen en geeft ze aan de speler van het bureaublad</translation>
+    </message>
+    <message>
         <source>no program on this computer opens %1 (%2)</source>
         <translation>geen programma op deze computer opent %1 (%2)</translation>
     </message>
@@ -141,6 +145,10 @@
     <message>
         <source>Not enough free space in %1: the evening needs %2, there is %3. Nothing was copied.</source>
         <translation>Niet genoeg vrije ruimte in %1: de avond heeft %2 nodig, er is %3. Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The disk of %1 is full: %2 of %3 were copied, %4 did not fit. The folder holds no project yet.</source>
+        <translation>De schijf van %1 is vol: %2 van %3 is gekopieerd, %4 paste niet meer. De map bevat nog geen project.</translation>
     </message>
     <message>
         <source>Stopped. The folder holds no project yet.</source>

@@ -15,4 +15,15 @@
         <translation>Vorlent – schwarzer Bildschirm</translation>
     </message>
 </context>
+<context>
+    <name>KeyboardHint</name>
+    <message>
+        <source>Vorlent – keyboard</source>
+        <translation>Vorlent – Tastatur</translation>
+    </message>
+    <message>
+        <source>click on the presentation screen</source>
+        <translation>klicken Sie auf den Präsentationsbildschirm</translation>
+    </message>
+</context>
 </TS>

@@ -15,4 +15,15 @@
         <translation>Vorlent – zwart scherm</translation>
     </message>
 </context>
+<context>
+    <name>KeyboardHint</name>
+    <message>
+        <source>Vorlent – keyboard</source>
+        <translation>Vorlent – toetsenbord</translation>
+    </message>
+    <message>
+        <source>click on the presentation screen</source>
+        <translation>klik op het presentatiescherm</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,43 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>ScreenCapture</name>
+    <message>
+        <source>No screen capture: the display gave no picture of itself.</source>
+        <translation>Keine Bildschirmaufnahme: die Anzeige gab kein Bild von sich.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the display gave only a black picture, as a display does that keeps its picture from other programs.</source>
+        <translation>Keine Bildschirmaufnahme: die Anzeige gab nur ein schwarzes Bild, wie eine Anzeige, die ihr Bild vor anderen Programmen verbirgt.</translation>
+    </message>
+    <message>
+        <source>No screen capture: no desktop portal (xdg-desktop-portal) answers, and on Wayland only the portal takes pictures of the screen.</source>
+        <translation>Keine Bildschirmaufnahme: kein Desktop-Portal (xdg-desktop-portal) antwortet, und unter Wayland nimmt nur das Portal Bilder des Bildschirms auf.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the desktop cancelled the screenshot.</source>
+        <translation>Keine Bildschirmaufnahme: die Arbeitsumgebung hat das Bildschirmfoto abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the desktop portal refused the screenshot.</source>
+        <translation>Keine Bildschirmaufnahme: das Desktop-Portal hat das Bildschirmfoto verweigert.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the desktop portal did not answer in time.</source>
+        <translation>Keine Bildschirmaufnahme: das Desktop-Portal hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the picture of the desktop portal could not be read.</source>
+        <translation>Keine Bildschirmaufnahme: das Bild des Desktop-Portals konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No screen capture: the presentation monitor lies outside the desktop portal's picture of the desktop.</source>
+        <translation>Keine Bildschirmaufnahme: der Präsentationsbildschirm liegt außerhalb des Bildes, das das Desktop-Portal von der Arbeitsfläche gab.</translation>
+    </message>
+    <message>
+        <source>No screen capture: it could not be written into %1.</source>
+        <translation>Keine Bildschirmaufnahme: sie konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,9 @@
 # bench" adds what make bench measures against.
 set -eu
 
+# Screen capture on Wayland is tested against the desktop portal with its wlroots back end,
+# which runs only beside PipeWire; the portal offers screenshots only beside an Access
+# implementation, which the GTK portal gives.
 PACKAGES="
 build-essential cmake ninja-build pkg-config file lld
 qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
@@ -19,6 +22,7 @@ fonts-dejavu-core
 python3 python3-tk
 bubblewrap
 ffmpeg
+dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire-bin
 sway wtype grim qt6-wayland
 mutter dbus-daemon
 "

@@ -125,12 +125,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return line;
 
     const QString first = rest.first();
-    if (first == QLatin1String("--help")) {
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         line.action = CommandLine::Action::Help;
         return line;
     }
-    if (first == QLatin1String("--version")) {
+    if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
         line.action = CommandLine::Action::Version;
+        return line;
+    }
+    // What follows "--" is the project, even when it looks like an option.
+    if (first == QLatin1String("--")) {
+        line.file = fileFrom(rest.mid(1));
         return line;
     }
     if (first == QLatin1String("--check")) {
@@ -201,10 +206,21 @@ QString CommandLineUsage(const QString &programName)
               "      the running order of the last evening, planned and real, each restart\n"
               "      of the presentation that day included; --all: every evening kept, the\n"
               "      last one at the bottom; --csv: for a spreadsheet\n"
-              "  %1 --help | --version\n"
+              "  %1 -- PROJECT.vrl\n"
+              "      present a project whose name begins with a dash\n"
+              "  %1 -h | --help\n"
+              "  %1 -V | --version\n"
               "Exit status of --check and --pack: 0 the evening is complete, 1 something\n"
               "would fail or was not copied, 2 the project cannot be read.\n")
         .arg(programName);
+}
+
+QString CommandLineLicence()
+{
+    return tr("Copyright (C) 2026-2027 Tolvane\n"
+              "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 QString CommandLineManualHint(const AppPaths &paths)

@@ -34,6 +34,8 @@ struct CommandLine
 // arguments: the program's arguments without the program name.
 CommandLine ParseCommandLine(const QStringList &arguments);
 QString CommandLineUsage(const QString &programName);
+// The lines of --version after the version: the copyright and the licence.
+QString CommandLineLicence();
 // The line of --help that says where the manual is, or where it was looked for.
 QString CommandLineManualHint(const AppPaths &paths);
 

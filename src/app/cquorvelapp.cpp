@@ -20,7 +20,9 @@
 #include "platform/desktopopener.h"
 #include "platform/fontconfigwarmup.h"
 #include "platform/keyboardstate.h"
+#include "platform/logging.h"
 #include "platform/terminationsignals.h"
+#include "platform/waylandplugin.h"
 #include "playback/newproject.h"
 #include "playback/playback.h"
 #include "playback/presentingmessagesink.h"
@@ -48,13 +50,30 @@ namespace {
 
 constexpr std::chrono::seconds kWindowIconDelay{1};
 
+constexpr const char *kWaylandPluginMissing = QT_TRANSLATE_NOOP(
+    "CQuorvelApp", "Qt's Wayland plug-in is not installed (package qt6-wayland): Vorlent runs "
+                   "through Xwayland, where the presentation may not reach the projector.");
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("CQuorvelApp", text);
 }
 
-// The kind of application is chosen from the raw first argument, before Qt takes its own
-// options out of the list.
+// The command-line tools end with 2 for a project they cannot read, as their help says; the
+// ways of working with windows end with 1, the status of any failed start.
+constexpr int kToolProjectUnreadable = 2;
+constexpr int kWindowsProjectUnreadable = 1;
+
+int ReportUnreadableProject(QTextStream &err, const QString &path, int exitStatus)
+{
+    err << tr("vorlent: the project %1 cannot be read.").arg(path) << '\n';
+    err.flush();
+    return exitStatus;
+}
+
+// The kind of application is chosen from the raw command line, before Qt takes its own options
+// out of the list: what answers on the terminal (the help, a wrong option, the tools) needs no
+// display, and without one a window program cannot even start.
 enum class AppKind
 {
     Console,
@@ -64,13 +83,23 @@ enum class AppKind
 
 AppKind appKindFor(int argc, char *argv[])
 {
-    const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (first == "--check" || first == "--pack" || first == "--report" || first == "--help" ||
-        first == "--version")
-        return AppKind::Console;
-    if (first == "--render-png")
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    switch (ParseCommandLine(arguments).action) {
+    case CommandLine::Action::Run:
+        return AppKind::Widgets;
+    case CommandLine::Action::RenderPng:
         return AppKind::Gui;
-    return AppKind::Widgets;
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+    case CommandLine::Action::Check:
+    case CommandLine::Action::Pack:
+    case CommandLine::Action::Report:
+    case CommandLine::Action::Error:
+        break;
+    }
+    return AppKind::Console;
 }
 
 std::unique_ptr<QCoreApplication> createApplication(AppKind kind, int &argc, char *argv[])
@@ -159,9 +188,7 @@ int CQuorvelApp::runCheck(const QString &projectPath, QTextStream &out, QTextStr
     // Margins in pixels are converted only where a screen can be measured.
     ProjectFileEnvironment files = fileEnvironment(messages, 0);
     if (!loadProject(projectPath, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(projectPath) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, projectPath, kToolProjectUnreadable);
     }
     return printCheck(m_state.current, out);
 }
@@ -179,9 +206,7 @@ int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream 
     ConsoleMessageSink messages(err);
     ProjectFileEnvironment files = fileEnvironment(messages, 0);
     if (!loadProject(line.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, line.file, kToolProjectUnreadable);
     }
     PackResult packed;
     {
@@ -223,9 +248,7 @@ int CQuorvelApp::runPack(const CommandLine &line, QTextStream &out, QTextStream 
                .arg(QDir::toNativeSeparators(QFileInfo(packed.projectPath).absolutePath()))
         << '\n';
     if (!loadProject(packed.projectPath, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(packed.projectPath) << '\n';
-        err.flush();
-        return 2;
+        return ReportUnreadableProject(err, packed.projectPath, kToolProjectUnreadable);
     }
     return printCheck(m_state.current, out);
 }
@@ -240,7 +263,7 @@ int CQuorvelApp::main(int argc, char *argv[])
     CPicture::AllowCameraSizedPictures();
     QCoreApplication::setApplicationName(QStringLiteral("Vorlent"));
     QCoreApplication::setApplicationVersion(VersionPlainText());
-    const UiTranslation translation(Texts::languageForLocale(QLocale::system()));
+    const UiTranslation translation(Texts::languageForUiLanguages(QLocale::system().uiLanguages()));
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -254,7 +277,7 @@ int CQuorvelApp::main(int argc, char *argv[])
                    AppPaths::forExecutable(QCoreApplication::applicationFilePath()));
         return 0;
     case CommandLine::Action::Version:
-        out << "Vorlent " << VersionPlainText() << '\n';
+        out << "Vorlent " << VersionPlainText() << '\n' << CommandLineLicence();
         return 0;
     case CommandLine::Action::Error:
         err << "vorlent: " << line.error << '\n' << CommandLineUsage(programName);
@@ -300,8 +323,7 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
     // width, not against the made-up screen of a headless run.
     ProjectFileEnvironment files = fileEnvironment(messages, line.size.width());
     if (!loadProject(line.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(line.file) << '\n';
-        return 2;
+        return ReportUnreadableProject(err, line.file, kToolProjectUnreadable);
     }
     QString error;
     QString note;
@@ -316,6 +338,9 @@ int CQuorvelApp::runRenderPng(const CommandLine &line, QTextStream &err)
 
 int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
 {
+    const bool waylandPluginMissing = WaylandPluginMissing(CurrentWaylandPluginFacts());
+    if (waylandPluginMissing)
+        qCWarning(lcPlatform).noquote() << kWaylandPluginMissing;
     const SystemKeyboardState keyboard;
     const StartupDecision start = DecideStartup(line, keyboard, m_state.paths.defaultProjectPath);
     // What the load must tell (old pixel margins) appears as a message box before the screen.
@@ -323,11 +348,10 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
     PresentingMessageSink messages(boxes);
     ProjectFileEnvironment files = fileEnvironment(messages, primaryScreenWidth());
     if (start.way == StartupDecision::Way::Editor)
-        return runEditor(start, messages, files);
+        return runEditor(start, messages, files, waylandPluginMissing);
 
     if (!loadProject(start.file, files)) {
-        err << tr("vorlent: the project %1 cannot be read.").arg(start.file) << '\n';
-        return 1;
+        return ReportUnreadableProject(err, start.file, kWindowsProjectUnreadable);
     }
     RunContext run(m_state, files, m_settings, messages);
     RunPresentationOnlyWithEditor(run.services, m_state.current.ProjectPath);
@@ -335,12 +359,14 @@ int CQuorvelApp::runInteractive(const CommandLine &line, QTextStream &err)
 }
 
 int CQuorvelApp::runEditor(const StartupDecision &start, PresentingMessageSink &messages,
-                           ProjectFileEnvironment &files)
+                           ProjectFileEnvironment &files, bool waylandPluginMissing)
 {
     m_state.current.AutoPresent = start.autoPresent ? 1 : 0;
     m_state.current.OpenInEditor = start.openInEditor ? 1 : 0;
     RunContext run(m_state, files, m_settings, messages);
     CQuorvelDlg editor(run.services, CQuorvelDlg::Mode::Main, start.file);
+    if (waylandPluginMissing)
+        editor.showNotice(tr(kWaylandPluginMissing));
     editor.exec();
     return 0;
 }

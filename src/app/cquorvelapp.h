@@ -42,7 +42,7 @@ private:
     // The report of the evening's check; the exit status: 0 complete, 1 something would fail.
     int printCheck(const VorlentDataset &project, QTextStream &out);
     int runEditor(const StartupDecision &start, PresentingMessageSink &messages,
-                  ProjectFileEnvironment &files);
+                  ProjectFileEnvironment &files, bool waylandPluginMissing);
 
     AppState m_state;
     MachineSettings m_settings;

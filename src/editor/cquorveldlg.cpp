@@ -17,6 +17,8 @@
 #include "options/cwndtoetstester.h"
 #include "options/optionsprompts.h"
 #include "platform/logging.h"
+#include "platform/swayfocus.h"
+#include "platform/swayipc.h"
 #include "playback/appstate.h"
 #include "playback/manual.h"
 #include "playback/playback.h"
@@ -43,12 +45,11 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int kGridRowsOfTenSeries = 12;
 
 // The steps of an edit besides its change. They always run in this order: read the form,
 // change, list the files as shown, write the form, lay out and fill the list, refresh the
@@ -121,8 +122,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     m_form = std::make_unique<EditorForm>(this);
     if (m_mode == Mode::Main) {
         m_timing = new EveningTiming(m_state, m_services.playback.runningOrder,
-                                     m_services.playback.services.clock, m_form->plannedTime,
-                                     this);
+                                     m_services.playback.services.clock, m_form->plannedTime, this);
     }
     m_form->setGongIcon(editorIcon(gongIconFor(m_services.playback.services.clock.now().date())));
     for (int r = 0; r < kGridRows; ++r)
@@ -166,6 +166,7 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     connect(m_form->closeSaving, &QPushButton::clicked, this, &CQuorvelDlg::closeWithSaving);
     connect(m_form->closeWithoutSaving, &QPushButton::clicked, this,
             &CQuorvelDlg::closeWithoutSaving);
+    connectStandardKeys();
 
     // The machine's own values replace what the project held. The nested editor takes the
     // project as the presentation has it, edits of the main editor not yet saved included.
@@ -182,6 +183,29 @@ void CQuorvelDlg::initialise(const QString &fileToOpen)
     // The machine's values are no change of the project.
     if (m_mode == Mode::Main)
         m_state.saved.CopyFrom(project);
+}
+
+void CQuorvelDlg::connectStandardKeys()
+{
+    // A key does what its button does, only where the button can be pressed. Save as is
+    // spelt out: not every desktop's key table has one.
+    const std::pair<QKeySequence, QPushButton *> buttonKeys[] = {
+        {QKeySequence::Open, m_form->open},
+        {QKeySequence::New, m_form->newProject},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), m_form->saveAs},
+        {QKeySequence::HelpContents, m_form->help},
+    };
+    for (const auto &[key, button] : buttonKeys) {
+        connect(new QShortcut(key, this), &QShortcut::activated, button, [button = button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
+    // The editor over the presentation changes the project only when it closes with saving,
+    // as its Cancel must leave the file as it was.
+    if (m_mode == Mode::Main)
+        connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+                &CQuorvelDlg::saveProject);
 }
 
 void CQuorvelDlg::connectRow(const SeriesRowWidgets &row, int gridRow)
@@ -551,10 +575,20 @@ bool CQuorvelDlg::RunOverPresentation(const EditorServices &services, CWndPresen
 {
     AppState &state = services.state;
     const VorlentDataset saved = state.saved;
-    CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation, &presentation);
     QScreen *editorScreen = mainEditor && mainEditor->isVisible() ? mainEditor->screen() : nullptr;
-    if (QScreen *away = ScreenAwayFromPresentation(presentation.screen(), editorScreen))
+    // A Wayland compositor places a dialog by its parent, not by where the program puts it:
+    // beside an editor on another monitor the nested editor belongs to that editor, away from
+    // the audience.
+    const bool besideEditor = editorScreen && editorScreen != presentation.screen();
+    CQuorvelDlg nested(services, Mode::OverPresentation, QString(), &presentation,
+                       besideEditor ? mainEditor : &presentation);
+    if (QScreen *away = ScreenAwayFromPresentation(presentation.screen(), editorScreen)) {
         CentreOnScreen(nested, *away);
+        // sway opens a new window on the monitor that has the focus, which the presentation
+        // has: the laptop's monitor takes it first.
+        if (const SwayIpc sway; sway.available())
+            FocusOutput(sway, away->name());
+    }
     const bool accepted = nested.exec() == QDialog::Accepted;
     if (!accepted) {
         const VorlentDataset &openedWith = *nested.m_openedWith;
@@ -642,6 +676,11 @@ void CQuorvelDlg::newProject()
 void CQuorvelDlg::saveProjectAs()
 {
     applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.saveAs(); });
+}
+
+void CQuorvelDlg::saveProject()
+{
+    applyEdit(EditScope::View, [this](VorlentDataset &) { m_files.save(); });
 }
 
 void CQuorvelDlg::stopAllSeries()
@@ -734,7 +773,7 @@ void CQuorvelDlg::showEvent(QShowEvent *event)
 void CQuorvelDlg::switchListForm()
 {
     VorlentDataset &project = m_state.current;
-    if (project.AlternatieveLayout && project.AantalRijen < kGridRowsOfTenSeries &&
+    if (project.AlternatieveLayout && project.AantalRijen < Limits::kGridFormRows &&
         m_services.prompts.askYesNo(this, Texts::text(TextId::FewerThanTenQuestion)) !=
             EditorPrompts::Answer::Yes) {
         m_form->listSwitch->setChecked(true);
@@ -744,7 +783,7 @@ void CQuorvelDlg::switchListForm()
     applyEdit(EditScope::Series, [](VorlentDataset &project) {
         project.AlternatieveLayout = project.AlternatieveLayout ? 0 : 1;
         if (!project.AlternatieveLayout)
-            project.AantalRijen = qMax(project.AantalRijen, kGridRowsOfTenSeries);
+            project.AantalRijen = qMax(project.AantalRijen, Limits::kGridFormRows);
     });
 }
 
@@ -754,7 +793,7 @@ void CQuorvelDlg::addSeries()
         return;
     applyEdit(EditScope::Series, [this](VorlentDataset &project) {
         ++project.AantalRijen;
-        m_currentRow = project.AantalRijen - 3;
+        m_currentRow = Limits::SeriesForRows(project.AantalRijen) - 1;
     });
 }
 

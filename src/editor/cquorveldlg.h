@@ -105,6 +105,8 @@ public:
     void newProject();
     // "Opslaan als": the chosen file becomes the project's own.
     void saveProjectAs();
+    // Saves the project and stays open (Ctrl+S).
+    void saveProject();
     // A save that fails or is given up keeps the editor open with every change; false then.
     bool closeWithSaving();
     void closeWithoutSaving();
@@ -152,6 +154,8 @@ private slots:
 
 private:
     void initialise(const QString &fileToOpen);
+    // The keys every desktop program answers: Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+Shift+S and F1.
+    void connectStandardKeys();
     void connectRow(const SeriesRowWidgets &row, int gridRow);
     // The row's controls: its grid row, or the single-row editor in the list form.
     const SeriesRowWidgets &rowWidgets(int row) const;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kGridRowsWithoutWarning = 12; // AantalRijen of ten series
-
 SeriesRowState gridRow(const VorlentDataset &project, int row, bool locked, bool listForm)
 {
     const SeriesEntry &entry = project.series[size_t(row)];
@@ -100,7 +98,7 @@ EditorControlState ComputeEditorControlState(const VorlentDataset &project,
     state.hideEnabled = anyVisible;
     state.showEnabled = !anyVisible;
     state.previewEnabled = !anyVisible;
-    state.warningVisible = !listForm && project.AantalRijen > kGridRowsWithoutWarning;
+    state.warningVisible = !listForm && project.AantalRijen > Limits::kGridFormRows;
     state.presentationControlsVisible = !situation.openedFromPresentation;
     state.backVisible = !situation.historyEmpty;
     return state;

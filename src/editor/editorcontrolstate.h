@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/limits.h"
+
 #include <QString>
 
 #include <array>
@@ -33,7 +35,7 @@ struct SeriesRowState
     bool fileEditable = false;
 };
 
-constexpr int kGridRows = 10;
+constexpr int kGridRows = Limits::kGridSeries;
 
 /**
  * What RefreshControls makes of the project: which controls are visible, enabled and

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kGridSeries = 10;
-constexpr int kNonSeriesRows = 2; // AantalRijen counts the title and status rows too
-
 // Projects made on Windows separate folders with '\', paths chosen here with '/'.
 QString withoutFolders(const QString &part)
 {
@@ -89,7 +86,7 @@ int SteppedVolume(int shown, int step, int baseVolumeDb)
 void CountSeriesUpTo(VorlentDataset &project, int row)
 {
     if (row >= project.shownSeriesCount())
-        project.AantalRijen = qMin(row + 1 + kNonSeriesRows, Limits::kMaxRows);
+        project.AantalRijen = qMin(Limits::RowsForSeries(row + 1), Limits::kMaxRows);
 }
 
 namespace {
@@ -215,5 +212,5 @@ void EraseAllSeries(VorlentDataset &project)
     project.NegeerSchijfletters = 0;
     project.MonitorID = -1;
     project.AantalRijen =
-        project.AlternatieveLayout ? Limits::kMinRows : kGridSeries + kNonSeriesRows;
+        project.AlternatieveLayout ? Limits::kMinRows : Limits::kGridFormRows;
 }

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 QString tr(const char *text)
@@ -96,12 +98,15 @@ struct EveningCheck::Walk
     QList<CheckedSeries> lines;
     QStringList chain;   // the projects being checked, outermost first
     QSet<QString> done;  // projects checked in full, whose rows are shown already
+    std::optional<bool> soundOutput; // asked at the first music played inside
 };
 
 EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicationFor,
-                           bool showKeysTaken, ShowPlacement placement)
+                           bool showKeysTaken, SoundOutputLookup soundOutput,
+                           ShowPlacement placement)
     : m_settings(settings), m_applicationFor(std::move(applicationFor)),
-      m_showKeysTaken(showKeysTaken), m_placement(placement)
+      m_showKeysTaken(showKeysTaken), m_soundOutput(std::move(soundOutput)),
+      m_placement(placement)
 {
 }
 
@@ -185,10 +190,15 @@ void EveningCheck::checkSeries(const VorlentDataset &project, int index, int dep
         if (!FileExists(first))
             return;
         // Decided as the series start decides it.
-        const bool inside =
-            (project.InternAfbeeldingen && IsPictureFile(first)) ||
-            (project.InterneAudio && IsAudioFile(first)) ||
-            (project.InterneVRL && IsProjectFile(first));
+        bool musicInside = project.InterneAudio && IsAudioFile(first);
+        if (musicInside && !hasSoundOutput(walk)) {
+            walk.lines[row].problems.append(
+                tr("no sound device can be opened here: Vorlent cannot play this music itself "
+                   "and hands it to the desktop's player"));
+            musicInside = false;
+        }
+        const bool inside = (project.InternAfbeeldingen && IsPictureFile(first)) || musicInside ||
+                            (project.InterneVRL && IsProjectFile(first));
         if (!inside)
             checkLaunch(project, first, walk.lines[row]);
         if (IsProjectFile(first))
@@ -238,6 +248,13 @@ void EveningCheck::checkNested(const VorlentDataset &parent, const QString &path
         return;
     }
     checkProject(nested, walk.lines[row].depth + 1, walk);
+}
+
+bool EveningCheck::hasSoundOutput(Walk &walk) const
+{
+    if (!walk.soundOutput)
+        walk.soundOutput = m_soundOutput();
+    return *walk.soundOutput;
 }
 
 void EveningCheck::checkLaunch(const VorlentDataset &project, const QString &path,

@@ -3,6 +3,7 @@
 #include "platform/defaultapplication.h"
 #include "platform/showkeyreach.h"
 #include "platform/showplacement.h"
+#include "playback/sdlaudiodevice.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +40,9 @@ enum class MarginsInHand
  * The check a presenter runs before the evening: everything the evening will open, found the
  * way the presentation finds it. The background picture must be found and read as a picture,
  * a project's own gong must play, every file of a list must be there, a show started outside
- * must be runnable or have an application, and a project opened from a row is checked in the
+ * must be runnable or have an application, music that Vorlent plays itself needs a sound
+ * device (without one it goes to the desktop's player), and a project opened from a row is
+ * checked in the
  * same way, its rows under the row that opens it; a project that opens itself again is reported
  * and not followed. What the presenter had better know without anything failing (an "@open"
  * back to an evening further up, margins still in pixels, a show this desktop leaves where it
@@ -49,14 +52,18 @@ class EveningCheck
 {
 public:
     using ApplicationLookup = std::function<DefaultApplicationInfo(const QString &path)>;
+    using SoundOutputLookup = std::function<bool()>;
 
     // settings: read when a nested project is loaded, as the presentation loads it.
     // showKeysTaken: whether this desktop lets the presentation take the remote's keys from a
-    // show of another program (ShowKeysCanBeTaken). placement: how this desktop lets a show's
-    // window be put on the presentation monitor.
+    // show of another program (ShowKeysCanBeTaken).
+    // soundOutput: whether a sound device opens here; asked once a check, and only for music
+    // that Vorlent would play itself. placement: how this desktop lets a show's window be put
+    // on the presentation monitor.
     explicit EveningCheck(MachineSettings &settings,
                           ApplicationLookup applicationFor = DefaultApplicationFor,
                           bool showKeysTaken = ShowKeysCanBeTaken(),
+                          SoundOutputLookup soundOutput = SoundOutputCanOpen,
                           ShowPlacement placement = ChooseShowPlacement(ThisSession()));
 
     QList<CheckedSeries> check(const VorlentDataset &project,
@@ -74,10 +81,12 @@ private:
                      Opening opening, Walk &walk) const;
     void checkLaunch(const VorlentDataset &project, const QString &path,
                      CheckedSeries &checked) const;
+    bool hasSoundOutput(Walk &walk) const;
 
     MachineSettings &m_settings;
     ApplicationLookup m_applicationFor;
     bool m_showKeysTaken;
+    SoundOutputLookup m_soundOutput;
     ShowPlacement m_placement;
 };
 

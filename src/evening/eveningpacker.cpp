@@ -96,8 +96,9 @@ public:
     {
     }
 
-    // False when the copy failed or was stopped; message says which.
-    bool copy(const PackPlan::Copy &file, QString *message, bool *cancelled)
+    // False when the copy failed or was stopped; message says which, full whether the disk
+    // filled.
+    bool copy(const PackPlan::Copy &file, QString *message, bool *cancelled, bool *full)
     {
         QFile source(file.source);
         if (!source.open(QIODevice::ReadOnly)) {
@@ -113,11 +114,8 @@ public:
             const QByteArray chunk = source.read(kChunkBytes);
             if (chunk.isEmpty())
                 break;
-            if (!target.write(chunk)) {
-                *message =
-                    tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
-                return false;
-            }
+            if (!target.write(chunk))
+                return failedWriting(target, file, message, full);
             m_done += chunk.size();
             if (m_options.progress && !m_options.progress(m_done, m_total)) {
                 *cancelled = true;
@@ -129,13 +127,12 @@ public:
         const std::optional<mode_t> mode =
             ::fstat(source.handle(), &status) == 0 ? std::optional<mode_t>(status.st_mode & 0777)
                                                    : std::nullopt;
-        if (source.error() != QFileDevice::NoError || !target.commit(mode)) {
-            *message = tr("%1 cannot be copied: %2")
-                           .arg(shown(file.source), source.error() != QFileDevice::NoError
-                                                        ? source.errorString()
-                                                        : target.errorString());
+        if (source.error() != QFileDevice::NoError) {
+            *message = tr("%1 cannot be copied: %2").arg(shown(file.source), source.errorString());
             return false;
         }
+        if (!target.commit(mode))
+            return failedWriting(target, file, message, full);
         return true;
     }
 
@@ -147,6 +144,22 @@ public:
     }
 
 private:
+    bool failedWriting(const FolderWriter &target, const PackPlan::Copy &file, QString *message,
+                       bool *full) const
+    {
+        *full = target.diskFull();
+        if (*full) {
+            const QLocale locale;
+            *message = tr("The disk of %1 is full: %2 of %3 were copied, %4 did not fit. The "
+                          "folder holds no project yet.")
+                           .arg(shown(m_folder), locale.formattedDataSize(m_done),
+                                locale.formattedDataSize(m_total), shown(file.target));
+        } else {
+            *message = tr("%1 cannot be written: %2").arg(shown(file.target), target.errorString());
+        }
+        return false;
+    }
+
     const PackOptions &m_options;
     QString m_folder;
     qint64 m_total;
@@ -177,10 +190,12 @@ bool writeProject(const PackPlan::Project &project, const QString &folder, QStri
 
 } // namespace
 
-qint64 FreeBytesAt(const QString &path)
+std::optional<qint64> FreeBytesAt(const QString &path)
 {
     const QStorageInfo storage(existingFolderOf(QFileInfo(path).absoluteFilePath()));
-    return storage.isValid() ? storage.bytesAvailable() : 0;
+    if (!storage.isValid() || !storage.isReady())
+        return std::nullopt;
+    return storage.bytesAvailable();
 }
 
 EveningPacker::EveningPacker(MachineSettings &settings) : m_settings(settings) {}
@@ -246,14 +261,16 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     }
 
     const QString here = existingFolderOf(QFileInfo(folder).absoluteFilePath());
-    const qint64 free = options.freeBytes ? options.freeBytes(here) : FreeBytesAt(here);
-    if (free < plan.bytes) {
+    // Unknown free space is no reason to refuse: the copy itself tells when the disk is full.
+    const std::optional<qint64> free =
+        options.freeBytes ? options.freeBytes(here) : FreeBytesAt(here);
+    if (free && *free < plan.bytes) {
         const QLocale locale;
         return failure(PackResult::Outcome::NotEnoughSpace,
                        tr("Not enough free space in %1: the evening needs %2, there is %3. "
                           "Nothing was copied.")
                            .arg(shown(here), locale.formattedDataSize(plan.bytes),
-                                locale.formattedDataSize(free)),
+                                locale.formattedDataSize(*free)),
                        plan.bytes);
     }
 
@@ -265,10 +282,13 @@ PackResult EveningPacker::pack(const VorlentDataset &project, const QString &fol
     for (const PackPlan::Copy &file : plan.files) {
         QString message;
         bool cancelled = false;
-        if (!copier.copy(file, &message, &cancelled)) {
-            return cancelled ? failure(PackResult::Outcome::Cancelled,
-                                       tr("Stopped. The folder holds no project yet."), plan.bytes)
-                             : failure(PackResult::Outcome::Failed, message, plan.bytes);
+        bool full = false;
+        if (!copier.copy(file, &message, &cancelled, &full)) {
+            if (cancelled)
+                return failure(PackResult::Outcome::Cancelled,
+                               tr("Stopped. The folder holds no project yet."), plan.bytes);
+            return failure(full ? PackResult::Outcome::NotEnoughSpace : PackResult::Outcome::Failed,
+                           message, plan.bytes);
         }
     }
     // The projects the packed one opens first: the last file written is the project itself.

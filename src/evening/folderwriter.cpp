@@ -31,9 +31,15 @@ FolderWriter::~FolderWriter()
 
 bool FolderWriter::fail(int error)
 {
+    m_errorNumber = error;
     m_error = QString::fromLocal8Bit(std::strerror(error));
     discard();
     return false;
+}
+
+bool FolderWriter::diskFull() const
+{
+    return m_errorNumber == ENOSPC || m_errorNumber == EDQUOT;
 }
 
 void FolderWriter::discard()

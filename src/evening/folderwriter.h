@@ -29,6 +29,8 @@ public:
     // mode: the file's permissions; none keeps those a new file gets.
     bool commit(std::optional<mode_t> mode = std::nullopt);
     QString errorString() const { return m_error; }
+    // The last failure was a file system without room (or a quota reached).
+    bool diskFull() const;
 
 private:
     bool fail(int error);
@@ -40,4 +42,5 @@ private:
     int m_fileHandle = -1;
     QByteArray m_temporaryName;
     QString m_error;
+    int m_errorNumber = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "evening/collectingmessagesink.h"
 #include "platform/fileexists.h"
+#include "platform/processspawn.h"
 #include "playback/filekinds.h"
 #include "playback/seriespaths.h"
 #include "playback/storedpaths.h"
@@ -12,9 +13,13 @@
 #include "project/vorlentdataset.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTextBoundaryFinder>
+
+#include <optional>
 
 namespace {
 
@@ -39,7 +44,77 @@ bool liesUnder(const QString &path, const QString &folder)
     return path == folder || LiesInFolder(path, folder);
 }
 
+// More would be no show's folder but a collection; it is then not taken whole.
+constexpr int kMostFilesOfAShowFolder = 10000;
+
+// Every file under folder, links left out; nullopt when a project lies there or the folder is
+// too big to be a show's own.
+std::optional<QStringList> filesOfShowFolder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (IsProjectFile(file) || files.size() >= kMostFilesOfAShowFolder)
+            return std::nullopt;
+        files.append(file);
+    }
+    files.sort();
+    return files;
+}
+
+bool isSystemFolder(const QString &folder)
+{
+    if (liesUnder(folder, QStringLiteral("/run/media")))
+        return false;
+    for (const char *system :
+         {"/usr", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32", "/opt", "/boot", "/var",
+          "/snap", "/nix", "/etc", "/proc", "/sys", "/dev", "/run"}) {
+        if (liesUnder(folder, QLatin1String(system)))
+            return true;
+    }
+    return false;
+}
+
+bool isCommonFolder(const QString &folder)
+{
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+          QStandardPaths::DownloadLocation, QStandardPaths::MusicLocation,
+          QStandardPaths::PicturesLocation, QStandardPaths::MoviesLocation,
+          QStandardPaths::TempLocation}) {
+        const QString common = QStandardPaths::writableLocation(location);
+        if (!common.isEmpty() && QDir::cleanPath(common) == folder)
+            return true;
+    }
+    return false;
+}
+
+// The files of folder when it is a show's own (IsOwnShowFolder).
+std::optional<QStringList> filesOfOwnShowFolder(const QString &folder, const QString &home)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString homeFolder = QDir::cleanPath(home);
+    if (path == QLatin1String("/") || liesUnder(homeFolder, path) || isCommonFolder(path) ||
+        isSystemFolder(path) || IsRefusedPackSource(path + QStringLiteral("/x"), homeFolder))
+        return std::nullopt;
+    return filesOfShowFolder(path);
+}
+
+// A program or a script that runs by itself; not a document handed to an application.
+bool runsAsProgram(const QString &path)
+{
+    return StartsLikeProgram(path) ||
+           QFileInfo(path).suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+bool IsOwnShowFolder(const QString &folder, const QString &home)
+{
+    return filesOfOwnShowFolder(folder, home).has_value();
+}
 
 QString PackRowFolderName(int index, const QString &title)
 {
@@ -133,6 +208,10 @@ private:
     QString targetFor(const QString &local, const Place &place, int row, bool *fresh);
     void planStored(const QString &stored, const QString &local, const Place &place, int row,
                     bool mayBeProject, qsizetype projectIndex);
+    // The show at local with its own folder; false when the folder is not its own.
+    bool planShowFolder(const QString &stored, const QString &local, const Place &place, int row,
+                        qsizetype projectIndex);
+    QString freeTarget(const QString &wanted) const;
     void addCopy(const QString &source, const QString &target);
 
     QString m_folder;
@@ -164,12 +243,69 @@ QString Planner::targetFor(const QString &local, const Place &place, int row, bo
                 : folder.filePath(PackRowFolderName(row, place.project.series[size_t(row)].title) +
                                   u'/' + name);
     }
-    target = QDir::cleanPath(target);
-    const QString wanted = target;
-    for (int number = 2; m_targets.contains(target.toCaseFolded()); ++number)
-        target = numbered(wanted, number);
+    target = freeTarget(QDir::cleanPath(target));
     take(local, target);
     return target;
+}
+
+QString Planner::freeTarget(const QString &wanted) const
+{
+    QString target = wanted;
+    for (int number = 2; m_targets.contains(target.toCaseFolded()); ++number)
+        target = numbered(wanted, number);
+    return target;
+}
+
+bool Planner::planShowFolder(const QString &stored, const QString &local, const Place &place,
+                             int row, qsizetype projectIndex)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(local).absolutePath());
+    const std::optional<QStringList> files = filesOfOwnShowFolder(folder, QDir::homePath());
+    // A show that is a link is copied as what it points to, on its own.
+    if (!files || !files->contains(QDir(folder).filePath(QFileInfo(local).fileName())))
+        return false;
+    QString targetFolder;
+    if (LiesInFolder(folder, m_topSourceFolder)) {
+        targetFolder = QDir(m_folder).filePath(QDir(m_topSourceFolder).relativeFilePath(folder));
+    } else if (LiesInFolder(folder, place.sourceFolder)) {
+        targetFolder =
+            QDir(place.targetFolder).filePath(QDir(place.sourceFolder).relativeFilePath(folder));
+    } else {
+        // From outside, the folder becomes the row's; one already holding files gets a number.
+        const QString wanted =
+            QDir(place.targetFolder)
+                .filePath(PackRowFolderName(row, place.project.series[size_t(row)].title));
+        targetFolder = wanted;
+        const auto used = [this](const QString &candidate) {
+            const QString prefix = (candidate + u'/').toCaseFolded();
+            for (const QString &target : std::as_const(m_targets)) {
+                if (target.startsWith(prefix))
+                    return true;
+            }
+            return false;
+        };
+        for (int number = 2; used(targetFolder); ++number)
+            targetFolder = wanted + QStringLiteral(" (%1)").arg(number);
+    }
+    targetFolder = QDir::cleanPath(targetFolder);
+    // Every file at its place in the folder, also one that another row takes elsewhere: the
+    // show reads it here.
+    for (const QString &file : *files) {
+        const QString wanted =
+            QDir::cleanPath(QDir(targetFolder).filePath(QDir(folder).relativeFilePath(file)));
+        const QString identity = FileIdentity(file);
+        if (m_assigned.value(identity) == wanted)
+            continue;
+        const QString target = freeTarget(wanted);
+        m_targets.insert(target.toCaseFolded());
+        if (!m_assigned.contains(identity))
+            m_assigned.insert(identity, target);
+        addCopy(file, target);
+    }
+    const QString showTarget = m_assigned.value(FileIdentity(local));
+    plan.projects[projectIndex].storedPaths.insert(
+        stored, QDir(place.targetFolder).relativeFilePath(showTarget));
+    return true;
 }
 
 void Planner::addCopy(const QString &source, const QString &target)
@@ -185,6 +321,9 @@ void Planner::planStored(const QString &stored, const QString &local, const Plac
 {
     if (!FileExists(local))
         return; // the check of the copy names it
+    if (mayBeProject && !m_assigned.contains(FileIdentity(local)) && runsAsProgram(local) &&
+        planShowFolder(stored, local, place, row, projectIndex))
+        return;
     bool fresh = false;
     const QString target = targetFor(local, place, row, &fresh);
     plan.projects[projectIndex].storedPaths.insert(

@@ -17,6 +17,11 @@ class VorlentDataset;
  * is copied once; two different files that would land on one name get " (2)" and so on, names
  * being compared without regard to letter case, as a FAT or exFAT stick compares them. Files
  * that are missing now are left out, their stored paths unchanged.
+ *
+ * A show that runs as a program (an ELF program, a "#!" script, a Windows program) often reads
+ * files beside it, a slide show its pictures; nothing names them. It goes with its whole folder
+ * (links in it left out) when that folder is the show's own (IsOwnShowFolder), the folder
+ * keeping its place like any file, or, from outside, becoming the row's folder.
  */
 struct PackPlan
 {
@@ -51,6 +56,12 @@ struct PackPlan
 
 // A row's folder in the copy: its number and as much of its title as a FAT stick takes.
 QString PackRowFolderName(int index, const QString &title);
+// Whether folder, where a show that runs as a program lies, is that show's own, to be packed
+// with it: not the root, the home or a folder above it, nor one of the user's common folders
+// (desktop, documents, downloads, music, pictures, videos), the temporary folder or a folder of
+// the system, and no project lies in it or below it (the folder of an evening is the evening's,
+// not a show's) nor more than ten thousand files (a collection, not a show).
+bool IsOwnShowFolder(const QString &folder, const QString &home);
 // True for a file under a hidden folder of home (~/.ssh, ~/.config) or under /proc, /sys, /dev
 // or /etc: whatever the path goes through, it is taken where it really lies.
 bool IsRefusedPackSource(const QString &path, const QString &home);

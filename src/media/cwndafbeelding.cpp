@@ -108,7 +108,7 @@ void CWndAfbeelding::appear()
     m_opening = false;
     m_pointer.hideNow();
     showFullScreen();
-    m_activation.request(*this);
+    m_activation.request();
 }
 
 ViewerFrameLayout CWndAfbeelding::currentLayout(FillMode fillMode) const
@@ -183,7 +183,7 @@ void CWndAfbeelding::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), ColorRef::toQColor(m_project.RGB1));
     if (!m_shownFrame.isNull())
         painter.drawImage(QPoint(0, 0), m_shownFrame);
-    m_activation.frameDrawn(*this);
+    m_activation.frameDrawn();
 }
 
 void CWndAfbeelding::execute(ViewerCommand command)

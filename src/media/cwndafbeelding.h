@@ -84,5 +84,5 @@ private:
     bool m_opening = false;
     PointerHider m_pointer;
     ScreenBlanker *m_blanker = nullptr;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
 };

@@ -2,14 +2,27 @@
 
 #include "media/blackwindow.h"
 
+#include <QObject>
+
 /**
  * The black that lies under the presentation on its monitor while it is up. When the menu
  * hides for a show of another program, the audience sees this until the show's window comes,
- * when it goes, and when its player dies: never the desktop. It never takes the keyboard, so
- * the show's window and the menu keep it.
+ * when it goes, and when its player dies: never the desktop. It never asks for the keyboard,
+ * so the show's window and the menu keep it; a compositor that gives it the keyboard anyway
+ * when the menu hides (Wayland's have no window that refuses it) has its keys passed on, so
+ * the presenter's stop keys still reach the evening.
  */
 class ShowCover : public BlackWindow
 {
+    Q_OBJECT
+
 public:
     ShowCover();
+
+signals:
+    // A key pressed on the cover, as its Windows virtual-key code.
+    void keyPressed(int virtualKey);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

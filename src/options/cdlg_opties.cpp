@@ -2,6 +2,7 @@
 
 #include "options/cdlgeigentoetsen.h"
 #include "options/cfontpreviewcombo.h"
+#include "options/optionsbindings.h"
 #include "options/optionsform.h"
 #include "options/optionsprompts.h"
 #include "options/optionssample.h"
@@ -38,38 +39,6 @@ constexpr int kSampleDecodeLimit = 1280;
 QString label(const char *text)
 {
     return QCoreApplication::translate("CDlg_Opties", text);
-}
-
-void setChecked(QAbstractButton *button, int value)
-{
-    button->setChecked(value != 0);
-}
-
-int checkedValue(const QAbstractButton *button)
-{
-    return button->isChecked() ? 1 : 0;
-}
-
-// The radio button at position value is checked; a value beyond them checks none.
-void checkRadio(std::initializer_list<QRadioButton *> radios, int value)
-{
-    int position = 0;
-    for (QRadioButton *radio : radios) {
-        if (position++ == value)
-            radio->setChecked(true);
-    }
-}
-
-// The position of the checked radio button, or current when none is checked.
-int checkedRadio(std::initializer_list<QRadioButton *> radios, int current)
-{
-    int position = 0;
-    for (const QRadioButton *radio : radios) {
-        if (radio->isChecked())
-            return position;
-        ++position;
-    }
-    return current;
 }
 
 void enableAll(std::initializer_list<QWidget *> widgets, bool enabled)
@@ -135,7 +104,8 @@ struct CDlg_Opties::NumberField
 CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &environment,
                          QWidget *parent)
     : QDialog(parent), m_project(project), m_environment(environment),
-      m_values(OptionsValues::fromProject(project)), m_form(std::make_unique<OptionsForm>(this))
+      m_values(OptionsValues::fromProject(project)), m_form(std::make_unique<OptionsForm>(this)),
+      m_bindings(BindOptionsForm(*m_form))
 {
     setWindowTitle(label("Options"));
     if (m_environment.fontFamilies.isEmpty())
@@ -144,7 +114,6 @@ CDlg_Opties::CDlg_Opties(VorlentDataset &project, const OptionsEnvironment &envi
         m_form->font->FillFontList(m_environment.fontFamilies);
     fillLists();
     writeControls();
-    readControls();
     loadPicture();
     m_form->help->setVisible(ManualExists(m_environment.paths));
     // Only the captions grow; the controls inside keep the dialog's font. A font that merely
@@ -187,7 +156,7 @@ void CDlg_Opties::fillLists()
 void CDlg_Opties::connectControls()
 {
     OptionsForm &f = *m_form;
-    const auto onChange = [this] { OptionChanged(); };
+    const auto onChange = [this] { applyChange({}); };
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              f.titleFill,        f.statusFill,       f.hideCloseText,  f.titleBold,
              f.titleItalic,      f.titleUnderline,   f.titleStrikeOut, f.clickAreas,
@@ -199,40 +168,27 @@ void CDlg_Opties::connectControls()
         connect(edit, &QLineEdit::editingFinished, this, onChange);
     connect(f.volume, &QSpinBox::editingFinished, this, onChange);
     connect(f.font, &QComboBox::activated, this, [this] {
-        m_values.Font = m_form->font->selectedFontName();
-        OptionChanged();
+        applyChange({}, [this] { m_values.Font = m_form->font->selectedFontName(); });
     });
     connect(f.presenterType, &QComboBox::activated, this, onChange);
     for (QRadioButton *radio : {f.alignLeft, f.alignCentre, f.alignRight}) {
-        connect(radio, &QRadioButton::clicked, this, [this] {
-            m_form->margin->setEnabled(true);
-            OptionChanged();
-        });
+        connect(radio, &QRadioButton::clicked, this,
+                [this] { applyChange({}, [this] { m_form->margin->setEnabled(true); }); });
     }
-    connect(f.fillMode, &QComboBox::activated, this, [this] {
-        readControls();
-        refreshSample();
-        OptionChanged();
-    });
+    const auto readAndRefreshSample = [this] {
+        applyChange(OptionsStep::ReadControls | OptionsStep::Sample);
+    };
+    connect(f.fillMode, &QComboBox::activated, this, readAndRefreshSample);
+    connect(f.layerPercent, &QLineEdit::editingFinished, this, readAndRefreshSample);
     const auto readEnableChange = [this] {
-        readControls();
-        applyEnabling();
-        OptionChanged();
+        applyChange(OptionsStep::ReadControls | OptionsStep::Enabling);
     };
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              f.presentationDate, f.layer, f.presenter, f.advanced, f.volumePerSeries, f.captureOne,
              f.captureSeveral})
         connect(button, &QAbstractButton::clicked, this, readEnableChange);
-    connect(f.layerPercent, &QLineEdit::editingFinished, this, [this] {
-        readControls();
-        refreshSample();
-        OptionChanged();
-    });
-    connect(f.autoApply, &QCheckBox::clicked, this, [this] {
-        readControls();
-        applyAutoApplyButtons();
-        OptionChanged();
-    });
+    connect(f.autoApply, &QCheckBox::clicked, this,
+            [this] { applyChange(OptionsStep::ReadControls | OptionsStep::AutoApplyButtons); });
 
     connect(f.backgroundColour, &QPushButton::clicked, this,
             [this] { chooseColour(ColourField::Background); });
@@ -267,102 +223,28 @@ void CDlg_Opties::connectControls()
 
 void CDlg_Opties::writeControls()
 {
-    OptionsForm &f = *m_form;
-    const OptionsValues &v = m_values;
-    checkRadio({f.singleClick, f.doubleClick}, v.Muis);
-    f.picturePath->setText(v.Achtergrond);
-    f.fillMode->setCurrentIndex(v.AchtergrondAfbeeldingUitvullen);
-    setChecked(f.layer, v.AchtergrondAfbeeldingDonker);
-    f.layerPercent->setText(QString::number(v.AchtergrondHelderheid));
-    f.font->SelectFontByName(v.Font);
-    setChecked(f.fontXL, v.FontXL);
-    setChecked(f.fontHiRes, v.FontHiRes);
-    checkRadio({f.alignLeft, f.alignCentre, f.alignRight}, v.Uitlijning);
-    f.margin->setText(QString::number(v.Marge));
-    setChecked(f.advanced, v.AdvancedOptions);
-    setChecked(f.volumePerSeries, v.VolumeVeranderenPerSerie);
-    f.volume->setValue(v.VolumeStandaardWaarde);
-    setChecked(f.clickAreas, v.ToonKlikgebieden);
-    setChecked(f.presenter, v.SerieRemoteToestaan);
-    f.presenterType->setCurrentIndex(v.SerieRemoteType);
-    setChecked(f.autoNext, v.SerieRemoteAutoNext);
-    setChecked(f.autoApply, v.AutomatischToepassen);
-    setChecked(f.hidePresentation, v.PresentatieschermVerbergen);
-    setChecked(f.showsFullScreen, v.VoorstellingenSchermvullend);
-    setChecked(f.internalPictures, v.InternAfbeeldingen);
-    setChecked(f.internalAudio, v.InterneAudio);
-    setChecked(f.internalProjects, v.InterneVRL);
-    checkRadio({f.captureOne, f.captureSeveral}, v.CaptureSoort);
-    f.captureDelay->setText(QString::number(v.CaptureDelay));
-    setChecked(f.stopAfterCapture, v.StopNaCapture);
-    checkRadio({f.titleLeft, f.titleCentre, f.titleRight}, v.Titel_Uitlijning);
-    f.titleMargin->setText(QString::number(v.Titel_Marge));
-    setChecked(f.titleBold, v.TitelVet);
-    setChecked(f.titleItalic, v.TitelCursief);
-    setChecked(f.titleUnderline, v.TitelOnderlijnen);
-    setChecked(f.titleStrikeOut, v.TitelDoorhalen);
-    setChecked(f.titleFill, v.TitelBalk);
-    f.statusLeft->setText(v.StatusLinks);
-    f.statusMiddle->setText(v.StatusMidden);
-    f.statusRight->setText(v.StatusRechts);
-    setChecked(f.presentationDate, v.Presentatiedatum);
-    setChecked(f.hideCloseText, v.SluitknopVerbergen);
-    setChecked(f.statusFill, v.StatusBalk);
-    f.backgroundSwatch->setColour(ColorRef::toQColor(v.RGB1));
-    f.textSwatch->setColour(ColorRef::toQColor(v.RGB2));
-    f.accentSwatch->setColour(ColorRef::toQColor(v.RGB3));
-    f.titleBackgroundSwatch->setColour(ColorRef::toQColor(v.Titel_RGB1));
-    f.titleTextSwatch->setColour(ColorRef::toQColor(v.Titel_RGB2));
-    f.layerSwatch->setColour(ColorRef::toQColor(v.AchtergrondMaskeren_RGB));
+    for (const OptionBinding &binding : m_bindings)
+        binding.show(m_values);
+    m_form->picturePath->setText(m_values.Achtergrond);
+    m_form->font->SelectFontByName(m_values.Font);
+    for (const NumberField &field : numberFields())
+        field.edit->setText(QString::number(m_values.*field.member));
+    // A value a control cannot hold (a volume beyond the box's range, a remote type the list
+    // does not have) becomes what the control shows, as it will be applied.
+    readControls();
 }
 
 // The font is taken when the user picks one: a stored face that is not installed here stays
 // the project's face instead of becoming the first one of the list.
 void CDlg_Opties::readControls()
 {
-    OptionsForm &f = *m_form;
-    OptionsValues &v = m_values;
-    v.Muis = checkedRadio({f.singleClick, f.doubleClick}, v.Muis);
-    if (f.fillMode->currentIndex() >= 0)
-        v.AchtergrondAfbeeldingUitvullen = f.fillMode->currentData().toInt();
-    v.AchtergrondAfbeeldingDonker = checkedValue(f.layer);
-    v.FontXL = checkedValue(f.fontXL);
-    v.FontHiRes = checkedValue(f.fontHiRes);
-    v.Uitlijning = checkedRadio({f.alignLeft, f.alignCentre, f.alignRight}, v.Uitlijning);
-    v.AdvancedOptions = checkedValue(f.advanced);
-    v.VolumeVeranderenPerSerie = checkedValue(f.volumePerSeries);
-    v.VolumeStandaardWaarde = f.volume->value();
-    v.ToonKlikgebieden = checkedValue(f.clickAreas);
-    v.SerieRemoteToestaan = checkedValue(f.presenter);
-    v.SerieRemoteType =
-        f.presenterType->currentIndex() < 0 ? -1 : f.presenterType->currentData().toInt();
-    v.SerieRemoteAutoNext = checkedValue(f.autoNext);
-    v.AutomatischToepassen = checkedValue(f.autoApply);
-    v.PresentatieschermVerbergen = checkedValue(f.hidePresentation);
-    v.VoorstellingenSchermvullend = checkedValue(f.showsFullScreen);
-    v.InternAfbeeldingen = checkedValue(f.internalPictures);
-    v.InterneAudio = checkedValue(f.internalAudio);
-    v.InterneVRL = checkedValue(f.internalProjects);
-    v.CaptureSoort = checkedRadio({f.captureOne, f.captureSeveral}, v.CaptureSoort);
-    v.StopNaCapture = checkedValue(f.stopAfterCapture);
-    v.Titel_Uitlijning =
-        checkedRadio({f.titleLeft, f.titleCentre, f.titleRight}, v.Titel_Uitlijning);
-    v.TitelVet = checkedValue(f.titleBold);
-    v.TitelCursief = checkedValue(f.titleItalic);
-    v.TitelOnderlijnen = checkedValue(f.titleUnderline);
-    v.TitelDoorhalen = checkedValue(f.titleStrikeOut);
-    v.TitelBalk = checkedValue(f.titleFill);
-    v.StatusLinks = f.statusLeft->text();
-    v.StatusMidden = f.statusMiddle->text();
-    v.StatusRechts = f.statusRight->text();
-    v.Presentatiedatum = checkedValue(f.presentationDate);
-    v.SluitknopVerbergen = checkedValue(f.hideCloseText);
-    v.StatusBalk = checkedValue(f.statusFill);
+    for (const OptionBinding &binding : m_bindings)
+        binding.take(m_values);
     // A number being typed keeps the last good value until it is one; applying tells.
     for (const NumberField &field : numberFields()) {
         const std::optional<int> number = fieldNumber(field.edit);
         if (number && field.accepts(*number))
-            v.*field.member = *number;
+            m_values.*field.member = *number;
     }
 }
 
@@ -424,6 +306,23 @@ bool CDlg_Opties::ApplyOptions()
     }
     m_values.applyTo(m_project);
     return true;
+}
+
+void CDlg_Opties::applyChange(OptionsSteps steps, const std::function<void()> &change)
+{
+    if (steps.testFlag(OptionsStep::ReadControls))
+        readControls();
+    if (change)
+        change();
+    if (steps.testFlag(OptionsStep::WriteControls))
+        writeControls();
+    if (steps.testFlag(OptionsStep::Enabling))
+        applyEnabling();
+    else if (steps.testFlag(OptionsStep::Sample))
+        refreshSample();
+    if (steps.testFlag(OptionsStep::AutoApplyButtons))
+        applyAutoApplyButtons();
+    OptionChanged();
 }
 
 void CDlg_Opties::OptionChanged()
@@ -549,16 +448,15 @@ void CDlg_Opties::chooseColour(ColourField field)
     int &colour = colourOf(field);
     const std::optional<QColor> chosen =
         m_environment.prompts.chooseColour(this, ColorRef::toQColor(colour));
-    if (chosen)
-        colour = ColorRef::fromQColor(*chosen);
     // The title bar's colours change nothing when the choice is cancelled.
     const bool titleColour =
         field == ColourField::TitleBackground || field == ColourField::TitleText;
     if (!chosen && titleColour)
         return;
-    writeControls();
-    refreshSample();
-    OptionChanged();
+    applyChange(OptionsStep::WriteControls | OptionsStep::Sample, [&colour, &chosen] {
+        if (chosen)
+            colour = ColorRef::fromQColor(*chosen);
+    });
 }
 
 void CDlg_Opties::onColourSwatchClicked(ColourField field)
@@ -568,7 +466,7 @@ void CDlg_Opties::onColourSwatchClicked(ColourField field)
         field == ColourField::TitleBackground || field == ColourField::TitleText;
     // Every click on the surface ends with a change; the title colours' own end may not.
     if (titleColour)
-        OptionChanged();
+        applyChange({});
 }
 
 void CDlg_Opties::onLayerSwatchClicked()
@@ -576,7 +474,7 @@ void CDlg_Opties::onLayerSwatchClicked()
     if (m_picture.IsLoaded() && m_values.AchtergrondAfbeeldingDonker != 0)
         chooseColour(ColourField::Layer);
     else
-        OptionChanged();
+        applyChange({});
 }
 
 void CDlg_Opties::chooseBackgroundPicture()
@@ -598,15 +496,13 @@ void CDlg_Opties::chooseBackgroundPicture()
         isStoredPicture(chosen)
             ? m_values.Achtergrond
             : StoredFormOf(chosen, m_project.ProjectPath, IsProjectRelative(m_values.Achtergrond));
-    const bool changed = path != m_values.Achtergrond;
-    m_values.Achtergrond = path;
-    if (changed) {
+    applyChange(OptionsStep::WriteControls | OptionsStep::Sample, [this, &path] {
+        if (path == m_values.Achtergrond)
+            return;
+        m_values.Achtergrond = path;
         loadPicture();
         warnIfSmallerThanScreen();
-    }
-    writeControls();
-    refreshSample();
-    OptionChanged();
+    });
 }
 
 void CDlg_Opties::warnIfSmallerThanScreen()
@@ -619,22 +515,19 @@ void CDlg_Opties::warnIfSmallerThanScreen()
 
 void CDlg_Opties::clearBackgroundPicture()
 {
-    m_values.Achtergrond.clear();
-    m_picture.Release();
-    writeControls();
-    refreshSample();
-    OptionChanged();
+    applyChange(OptionsStep::WriteControls | OptionsStep::Sample, [this] {
+        m_values.Achtergrond.clear();
+        m_picture.Release();
+    });
 }
 
 void CDlg_Opties::restoreDefaults()
 {
-    m_values.resetToDefaults();
-    m_picture.Release();
-    writeControls();
-    readControls();
-    applyEnabling();
-    applyAutoApplyButtons();
-    OptionChanged();
+    applyChange(OptionsStep::WriteControls | OptionsStep::Enabling | OptionsStep::AutoApplyButtons,
+                [this] {
+                    m_values.resetToDefaults();
+                    m_picture.Release();
+                });
 }
 
 void CDlg_Opties::editOwnKeys()
@@ -643,9 +536,7 @@ void CDlg_Opties::editOwnKeys()
     keys.KeyCodes = m_values.PresenterEigenToetsen;
     if (keys.exec() == QDialog::Rejected)
         return;
-    m_values.PresenterEigenToetsen = keys.KeyCodes;
-    if (m_form->autoApply->isChecked() && ApplyOptions() && m_environment.repaintScreens)
-        m_environment.repaintScreens();
+    applyChange({}, [this, &keys] { m_values.PresenterEigenToetsen = keys.KeyCodes; });
 }
 
 void CDlg_Opties::openHelp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/cpicture.h"
+#include "options/optionsbindings.h"
 #include "options/optionsvalues.h"
 
 #include <QDialog>
@@ -32,6 +33,22 @@ struct OptionsEnvironment
     // The font families to offer; empty for every installed one.
     QStringList fontFamilies;
 };
+
+// What a change of the user's in the options takes besides the change itself. The steps always
+// run in this order: read the controls into the values, the change, show the values in the
+// controls (and take back what they hold), enable the controls by the values (the sample with
+// them) or only refresh the sample, set the buttons of "apply at once"; last, with "apply at
+// once" on, apply.
+enum class OptionsStep
+{
+    ReadControls = 1 << 0,
+    WriteControls = 1 << 1,
+    Enabling = 1 << 2,
+    Sample = 1 << 3,
+    AutoApplyButtons = 1 << 4,
+};
+Q_DECLARE_FLAGS(OptionsSteps, OptionsStep)
+Q_DECLARE_OPERATORS_FOR_FLAGS(OptionsSteps)
 
 /**
  * The options of the presentation: colours, background picture with its fill mode and colour
@@ -83,6 +100,7 @@ private:
     };
     struct NumberField;
 
+    void applyChange(OptionsSteps steps, const std::function<void()> &change = {});
     void connectControls();
     void fillLists();
     void writeControls();
@@ -114,5 +132,6 @@ private:
     OptionsEnvironment m_environment;
     OptionsValues m_values;
     std::unique_ptr<OptionsForm> m_form;
+    QList<OptionBinding> m_bindings;
     CPicture m_picture;
 };

@@ -52,7 +52,10 @@ AppPaths AppPaths::forExecutable(const QString &executablePath, const QString &d
     const QString projectName = paths.baseName + QStringLiteral(".vrl");
     paths.projectsFolder =
         QDir(documentsFolderOrDefault(documentsFolder)).filePath(QStringLiteral("Vorlent"));
-    paths.defaultProjectPath = isWritableFolder(paths.executableFolder)
+    // An installed program's folder is the system's, even for root, who may write it: its
+    // default project goes to the documents as every user's does.
+    const bool installed = QFileInfo(paths.dataFolders.last()).isDir();
+    paths.defaultProjectPath = !installed && isWritableFolder(paths.executableFolder)
                                    ? folder.filePath(projectName)
                                    : QDir(paths.projectsFolder).filePath(projectName);
 

@@ -40,6 +40,11 @@ QString existingVariant(const QString &path)
     return FileExists(path) ? path : findIgnoringCase(path);
 }
 
+QString projectFolderOf(const QString &projectPath)
+{
+    return projectPath.isEmpty() ? QDir::currentPath() : QFileInfo(projectPath).absolutePath();
+}
+
 } // namespace
 
 QString findIgnoringCase(const QString &path)
@@ -71,15 +76,23 @@ QString findIgnoringCase(const QString &path)
     return current.isEmpty() ? QStringLiteral("/") : current;
 }
 
-StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
+std::optional<QString> MountPointOf(const QString &folder)
 {
-    if (projectPath.isEmpty()) {
-        m_projectFolder = QDir::currentPath();
-    } else {
-        m_projectFolder = QFileInfo(projectPath).absolutePath();
-    }
-    const QStorageInfo storage(m_projectFolder);
-    m_mountPoint = storage.isValid() ? storage.rootPath() : QStringLiteral("/");
+    const QStorageInfo storage(folder);
+    if (!storage.isValid())
+        return std::nullopt;
+    return storage.rootPath();
+}
+
+StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation)
+    : StoredPathResolver(projectPath, savedLocation, MountPointOf(projectFolderOf(projectPath)))
+{
+}
+
+StoredPathResolver::StoredPathResolver(const QString &projectPath, const QString &savedLocation,
+                                       const std::optional<QString> &mountPoint)
+    : m_projectFolder(projectFolderOf(projectPath)), m_mountPoint(mountPoint)
+{
 
     m_savedOnWindows = IsWindowsRootedPath(savedLocation);
     QString saved = savedLocation;
@@ -140,19 +153,22 @@ bool StoredPathResolver::exists(const QString &stored) const
 }
 
 // The file system's root first: a stick or disk copied whole keeps the Windows folders there.
-// Then the folders from the project's upwards, for a copy that lies deeper.
+// Then the folders from the project's upwards, for a copy that lies deeper. A root the system
+// cannot tell is not guessed: "/" would let a file far from the project win over a near one.
+// Missing, the path is named where it was looked for first.
 QString StoredPathResolver::fromWindowsRoot(const QString &rest) const
 {
-    const QString onMount = underFolder(m_mountPoint, rest);
-    QString found = existingVariant(onMount);
-    if (!found.isEmpty())
-        return found;
+    if (m_mountPoint) {
+        const QString found = existingVariant(underFolder(*m_mountPoint, rest));
+        if (!found.isEmpty())
+            return found;
+    }
     for (QDir folder(m_projectFolder);;) {
-        found = existingVariant(underFolder(folder.absolutePath(), rest));
+        const QString found = existingVariant(underFolder(folder.absolutePath(), rest));
         if (!found.isEmpty())
             return found;
         if (!folder.cdUp())
             break;
     }
-    return onMount;
+    return underFolder(m_mountPoint.value_or(m_projectFolder), rest);
 }

@@ -27,6 +27,9 @@ std::optional<SdlMixerLibrary> Resolve()
     resolve(library.quitSubSystem, "SDL_QuitSubSystem");
     resolve(library.getError, "SDL_GetError");
     resolve(library.currentAudioDriver, "SDL_GetCurrentAudioDriver");
+    resolve(library.peepEvents, "SDL_PeepEvents");
+    resolve(library.openAudioDevice, "SDL_OpenAudioDevice");
+    resolve(library.closeAudioDevice, "SDL_CloseAudioDevice");
     resolve(library.readFromMemory, "SDL_RWFromConstMem");
     resolve(library.readFromFile, "SDL_RWFromFile");
     resolve(library.loadWav, "SDL_LoadWAV_RW");
@@ -36,6 +39,7 @@ std::optional<SdlMixerLibrary> Resolve()
     resolve(library.openAudio, "Mix_OpenAudio");
     resolve(library.closeAudio, "Mix_CloseAudio");
     resolve(library.allocateChannels, "Mix_AllocateChannels");
+    resolve(library.setPostMix, "Mix_SetPostMix");
     resolve(library.loadChunk, "Mix_LoadWAV_RW");
     resolve(library.freeChunk, "Mix_FreeChunk");
     resolve(library.playChannel, "Mix_PlayChannelTimed");

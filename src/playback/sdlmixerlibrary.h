@@ -20,6 +20,9 @@ struct SdlMixerLibrary
     decltype(&::SDL_QuitSubSystem) quitSubSystem = nullptr;
     decltype(&::SDL_GetError) getError = nullptr;
     decltype(&::SDL_GetCurrentAudioDriver) currentAudioDriver = nullptr;
+    decltype(&::SDL_PeepEvents) peepEvents = nullptr;
+    decltype(&::SDL_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&::SDL_CloseAudioDevice) closeAudioDevice = nullptr;
     decltype(&::SDL_RWFromConstMem) readFromMemory = nullptr;
     decltype(&::SDL_RWFromFile) readFromFile = nullptr;
     decltype(&::SDL_LoadWAV_RW) loadWav = nullptr;
@@ -30,6 +33,7 @@ struct SdlMixerLibrary
     decltype(&::Mix_OpenAudio) openAudio = nullptr;
     decltype(&::Mix_CloseAudio) closeAudio = nullptr;
     decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_SetPostMix) setPostMix = nullptr;
 
     decltype(&::Mix_LoadWAV_RW) loadChunk = nullptr;
     decltype(&::Mix_FreeChunk) freeChunk = nullptr;

@@ -29,7 +29,8 @@ void SdlMusicEngine::release()
 {
     if (!m_music)
         return;
-    m_device.mixer().haltMusic();
+    if (onItsOutput())
+        m_device.mixer().haltMusic();
     m_device.mixer().freeMusic(m_music);
     m_music = nullptr;
 }
@@ -44,6 +45,7 @@ bool SdlMusicEngine::play(const QString &path, bool looped, bool paused)
     m_music = mixer.loadMusic(QFile::encodeName(path).constData());
     if (!m_music)
         return false;
+    m_output = m_device.generation();
     m_started = false;
     m_stopped = false;
     m_looped = looped;
@@ -73,10 +75,20 @@ bool SdlMusicEngine::streamPlaying() const
     return m_device.mixer().musicPlaying() != 0;
 }
 
+bool SdlMusicEngine::onItsOutput() const
+{
+    return m_device.isOpen() && m_device.generation() == m_output;
+}
+
 bool SdlMusicEngine::isFinished()
 {
     if (!m_music || m_stopped)
         return true;
+    // The library would report a sound whose output went as playing, for ever and silently.
+    if (!m_device.open() || !onItsOutput()) {
+        m_stopped = true;
+        return true;
+    }
     if (!m_started || streamPlaying())
         return false;
     if (m_looped && !m_nativeLoop) {
@@ -90,7 +102,8 @@ void SdlMusicEngine::stop()
 {
     if (!m_music)
         return;
-    m_device.mixer().haltMusic();
+    if (onItsOutput())
+        m_device.mixer().haltMusic();
     m_stopped = true;
 }
 
@@ -104,14 +117,15 @@ void SdlMusicEngine::setVolume(float volume)
 
 bool SdlMusicEngine::isPaused() const
 {
-    if (!m_music || m_stopped)
+    if (!m_music || m_stopped || !onItsOutput())
         return false;
     return !m_started || m_device.mixer().musicPaused() != 0;
 }
 
 void SdlMusicEngine::setPaused(bool paused)
 {
-    if (!m_music || m_stopped)
+    // Started on another output, it would sound when that opens.
+    if (!m_music || m_stopped || !onItsOutput())
         return;
     if (!m_started) {
         if (!paused)
@@ -139,7 +153,7 @@ void SdlMusicEngine::setLooped(bool looped)
     if (looped == m_looped)
         return;
     m_looped = looped;
-    if (!m_nativeLoop || !m_started || m_stopped || !streamPlaying())
+    if (!m_nativeLoop || !m_started || m_stopped || !onItsOutput() || !streamPlaying())
         return;
     const SdlMixerLibrary &mixer = m_device.mixer();
     if (mixer.musicPaused())

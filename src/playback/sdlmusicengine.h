@@ -12,6 +12,8 @@ struct _Mix_Music;
  * The library fixes a sound's looping when it starts. Where it can tell the position, turning
  * looping on or off restarts the sound at the same place; the tracker formats cannot, so they
  * always play once and are started again when they end while looping is on.
+ *
+ * A sound whose output was lost has finished: the watch ends its series at once.
  */
 class SdlMusicEngine final : public AudioEngine
 {
@@ -36,9 +38,12 @@ private:
     void release();
     void start(double positionSeconds);
     bool streamPlaying() const;
+    // The output the sound was made for is still open.
+    bool onItsOutput() const;
 
     SdlAudioDevice &m_device;
     _Mix_Music *m_music = nullptr;
+    int m_output = 0;       // the device's generation the sound was made for
     bool m_started = false; // false while a sound started paused waits for its start
     bool m_stopped = false;
     bool m_looped = false;

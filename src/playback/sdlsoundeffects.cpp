@@ -26,15 +26,31 @@ SdlSoundEffects::SdlSoundEffects(SdlAudioDevice &device) : m_device(device) {}
 
 SdlSoundEffects::~SdlSoundEffects()
 {
-    if (!m_device.isOpen())
-        return;
-    const SdlMixerLibrary &mixer = m_device.mixer();
-    mixer.haltChannel(SdlAudioDevice::kEffectsChannel);
+    if (m_device.isOpen())
+        m_device.mixer().haltChannel(SdlAudioDevice::kEffectsChannel);
+    freeSounds();
+}
+
+void SdlSoundEffects::freeSounds()
+{
     freeFileSound();
-    if (m_bell)
-        mixer.freeChunk(m_bell);
-    if (m_beep)
-        mixer.freeChunk(m_beep);
+    for (Mix_Chunk **chunk : {&m_bell, &m_beep}) {
+        if (*chunk)
+            m_device.mixer().freeChunk(*chunk);
+        *chunk = nullptr;
+    }
+}
+
+// The sounds were converted for the output they were made on; another may have another rate.
+bool SdlSoundEffects::openOutput()
+{
+    if (!m_device.open())
+        return false;
+    if (m_output != m_device.generation()) {
+        freeSounds();
+        m_output = m_device.generation();
+    }
+    return true;
 }
 
 void SdlSoundEffects::freeFileSound()
@@ -59,7 +75,7 @@ bool SdlSoundEffects::isAvailable() const
 bool SdlSoundEffects::playFile(const QString &path)
 {
     // The decoder would wait on a named pipe for ever.
-    if (!m_device.open() || !IsRegularFile(path))
+    if (!openOutput() || !IsRegularFile(path))
         return false;
     const SdlMixerLibrary &mixer = m_device.mixer();
     Mix_Chunk *sound =
@@ -73,7 +89,7 @@ bool SdlSoundEffects::playFile(const QString &path)
 
 void SdlSoundEffects::playBell()
 {
-    if (!m_device.open())
+    if (!openOutput())
         return;
     if (!m_bell)
         m_bell = chunkFromPcm(m_device.mixer(), BellSynth::bellPcm());
@@ -82,7 +98,7 @@ void SdlSoundEffects::playBell()
 
 void SdlSoundEffects::beep()
 {
-    if (!m_device.open())
+    if (!openOutput())
         return;
     if (!m_beep)
         m_beep = chunkFromPcm(m_device.mixer(), BellSynth::beepPcm());

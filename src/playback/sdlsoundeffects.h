@@ -20,10 +20,14 @@ public:
     void beep() override;
 
 private:
+    // Opens the output (again); false without one.
+    bool openOutput();
     void playChunk(Mix_Chunk *chunk);
     void freeFileSound();
+    void freeSounds();
 
     SdlAudioDevice &m_device;
+    int m_output = 0; // the device's generation the sounds below were made for
     Mix_Chunk *m_fileSound = nullptr;
     Mix_Chunk *m_bell = nullptr; // made on first use: a bell takes a moment to synthesise
     Mix_Chunk *m_beep = nullptr;

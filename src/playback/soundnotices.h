@@ -9,7 +9,10 @@ struct SeriesHosts;
  * Says what a missing sound device changed, once per run for each kind: an audio row that
  * internal audio would play goes to the desktop's player, and the gong or the beep stays
  * silent. The log says it the first time; the editor shows it in its status the first time it
- * is there to show it. The presentation never does: the audience need not know.
+ * is there to show it. Without an editor, the music's news goes to the presenter's note on the
+ * laptop once, while the presentation holds the audience: a music row that only flashes the
+ * player would otherwise end without a word. The audience never sees it, and a silent gong
+ * is not worth a note.
  */
 class SoundNotices
 {
@@ -26,10 +29,16 @@ private:
     {
         bool logged = false;
         bool shown = false;
+        bool noted = false; // on the presenter's note
+    };
+    enum class WithoutEditor
+    {
+        LogOnly,
+        PresenterNote
     };
 
     // source is the English text of the log, and the key of the editor's translated notice.
-    void tell(Told &told, const char *source);
+    void tell(Told &told, const char *source, WithoutEditor withoutEditor);
 
     const SeriesHosts &m_hosts;
     Told m_music;

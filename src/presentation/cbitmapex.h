@@ -42,6 +42,8 @@ public:
 
     // Blends layer into this buffer over the pixels from (x, y) to (x + w, y + h) inclusive,
     // counted from the top-left corner; percent is the layer's share, limited to 0 to 100.
+    // The program lays its colour layer in place with MaskBackground, over clipBlend and
+    // blendWeight; this whole-buffer form is the reference its tests compare that with.
     void BlendRegion(int x, int y, int w, int h, const CBitmapEx &layer, int percent);
 
     // The frame as a 24-bit uncompressed BMP file, rows padded with zeros to a multiple of 4

@@ -23,8 +23,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kAutoNextDelayMs = 500;
@@ -101,11 +99,6 @@ void CDialoogOverzicht::placeWindow()
 bool CDialoogOverzicht::clockRunning() const
 {
     return m_tokenClock->isRunning();
-}
-
-bool CDialoogOverzicht::autoNextPending() const
-{
-    return m_autoNextTimer->isActive();
 }
 
 void CDialoogOverzicht::paintEvent(QPaintEvent *)

@@ -51,7 +51,6 @@ public:
     const ScreenLayout &screenLayout() const { return m_layout; }
     const PresentationRenderer &renderer() const { return m_renderer; }
     bool clockRunning() const;
-    bool autoNextPending() const;
 
 signals:
     // B or the close text: the editor hides the preview, or closes with saving when it runs

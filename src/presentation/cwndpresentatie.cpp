@@ -2,8 +2,10 @@
 
 #include "media/monitorplacement.h"
 #include "media/showcover.h"
+#include "platform/desktopgrab.h"
 #include "platform/logging.h"
 #include "platform/nativeblackbackground.h"
+#include "platform/sessiondesktopgrab.h"
 #include "platform/showkeygrab.h"
 #include "platform/virtualkeymapping.h"
 #include "playback/playback.h"
@@ -21,8 +23,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cmath>
-
 CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, MessageSink *messages,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_project(project),
@@ -30,7 +30,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
       m_renderer(m_clock, ExecutableBaseName()), m_messageBoxes(this),
       m_controller(project, playback, *this, messages ? *messages : m_messageBoxes, this),
       // Hidden for a show, the clock rests; the paint that shows the window again wakes it.
-      m_tokenClock(new TokenClock(m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
+      m_tokenClock(new TokenClock(
+          m_clock, [this] { return !m_controller.hiddenForShow(); }, this)),
       m_cover(std::make_unique<ShowCover>())
 {
     setWindowTitle(QStringLiteral("Vorlent"));
@@ -40,6 +41,8 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
+    connect(m_cover.get(), &ShowCover::keyPressed, &m_controller,
+            &PresentationController::takeCoverKey);
 }
 
 CWndPresentatie::~CWndPresentatie()
@@ -80,6 +83,10 @@ void CWndPresentatie::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (!visible && !m_hidingForShow)
         m_cover->hide();
+    // A compositor that keeps one full-screen window a workspace (sway) took the cover's from
+    // it when the menu went full screen: the audience would see it framed, with its title.
+    if (!visible && m_hidingForShow)
+        m_cover->showOnMonitor(m_project.MonitorID);
 }
 
 void CWndPresentatie::moveToChosenMonitor()
@@ -100,7 +107,7 @@ void CWndPresentatie::paintEvent(QPaintEvent *)
 {
     m_layout = PaintScreenFrame(*this, m_renderer, m_project);
     m_tokenClock->keepFor(m_renderer);
-    m_activation.frameDrawn(*this);
+    m_activation.frameDrawn();
 }
 
 void CWndPresentatie::keyPressEvent(QKeyEvent *event)
@@ -179,7 +186,7 @@ void CWndPresentatie::showWindow()
     if (blanker && blanker->isBlack())
         return;
     // Back from a show the keys must come here again, not to the desktop or the show's window.
-    m_activation.request(*this);
+    m_activation.request();
 }
 
 void CWndPresentatie::hideWindow()
@@ -229,12 +236,26 @@ void CWndPresentatie::setPointer(PointerLook look)
 
 void CWndPresentatie::captureScreen()
 {
-    CaptureScreen(m_project);
+    // The way to the screen's picture is found at the first capture: an evening without
+    // captures never speaks to the session bus.
+    if (!m_capture) {
+        m_grab = SessionDesktopGrab();
+        m_capture = std::make_unique<ScreenCapture>(*m_grab);
+        connect(m_capture.get(), &ScreenCapture::written, &m_controller,
+                &PresentationController::captureWritten);
+        connect(m_capture.get(), &ScreenCapture::failed, &m_controller,
+                &PresentationController::captureFailed);
+    }
+    m_capture->capture(m_project);
 }
 
 void CWndPresentatie::openNestedEditor()
 {
     emit nestedEditorRequested();
+    // The nested editor opened beside the editor on the laptop; closing it gives the keyboard
+    // back there, not here.
+    if (isVisible())
+        m_activation.request();
 }
 
 void CWndPresentatie::reportSelection(int row)

@@ -12,8 +12,10 @@
 #include <memory>
 
 class Clock;
+class DesktopGrab;
 class MessageSink;
 class PresenterNote;
+class ScreenCapture;
 class ShowCover;
 struct Playback;
 class QTimer;
@@ -100,7 +102,9 @@ private:
     // A window of its own, not a child: a window manager keeps a child above its parent.
     std::unique_ptr<ShowCover> m_cover;
     std::unique_ptr<PresenterNote> m_note; // made at the first note of the run
+    std::unique_ptr<DesktopGrab> m_grab;   // made at the first capture, with m_capture
+    std::unique_ptr<ScreenCapture> m_capture;
     bool m_closing = false;
     bool m_hidingForShow = false;
-    ActivationWhenDrawn m_activation;
+    ActivationWhenDrawn m_activation{*this};
 };

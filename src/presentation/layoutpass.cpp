@@ -16,6 +16,19 @@ int fontPixels(int contentHeight, int scale, int dpi, int points)
     return std::max(1, MulDiv(contentHeight / scale, dpi, points));
 }
 
+struct FontScales
+{
+    int title;
+    int row;
+    int status;
+    int points;
+};
+
+FontScales scalesFor(bool fontXL, bool fontHiRes)
+{
+    return {fontXL ? 18 : 24, fontXL ? 24 : 36, fontXL ? 80 : 100, fontHiRes ? 144 : 72};
+}
+
 } // namespace
 
 PixelRect ContentRectFor(const PixelRect &client, int fillMode, bool pictureLoaded,
@@ -36,10 +49,19 @@ int MarginPx(int contentWidth, int percent)
 
 FontPixelSizes FontPixelSizesFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes)
 {
-    const int points = fontHiRes ? 144 : 72;
-    return {fontPixels(contentHeight, fontXL ? 18 : 24, dpi, points),
-            fontPixels(contentHeight, fontXL ? 24 : 36, dpi, points),
-            fontPixels(contentHeight, fontXL ? 80 : 100, dpi, points)};
+    const FontScales scales = scalesFor(fontXL, fontHiRes);
+    return {fontPixels(contentHeight, scales.title, dpi, scales.points),
+            fontPixels(contentHeight, scales.row, dpi, scales.points),
+            fontPixels(contentHeight, scales.status, dpi, scales.points)};
+}
+
+FontHeights ExactFontHeightsFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes)
+{
+    const FontScales scales = scalesFor(fontXL, fontHiRes);
+    const auto exact = [&](int scale) {
+        return double(contentHeight) * double(dpi) / (double(scale) * double(scales.points));
+    };
+    return {exact(scales.title), exact(scales.row), exact(scales.status)};
 }
 
 void RunLayoutPass(ScreenLayout &layout, const VorlentDataset &project, bool pictureLoaded,

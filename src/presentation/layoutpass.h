@@ -24,9 +24,19 @@ PixelRect ContentRectFor(const PixelRect &client, int fillMode, bool pictureLoad
 // zero.
 int MarginPx(int contentWidth, int percent);
 
+struct FontHeights
+{
+    double title = 0;
+    double row = 0;
+    double status = 0;
+};
+
 // The character heights of the three screen fonts from the content height and the vertical
 // logical dots per inch of the target screen.
 FontPixelSizes FontPixelSizesFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes);
+// The same heights before they are made whole pixels: the same part of the content height at
+// every size, where the pixel sizes are not (the content height is divided first, truncated).
+FontHeights ExactFontHeightsFor(int contentHeight, int dpi, bool fontXL, bool fontHiRes);
 
 // Sets the content rectangle and the two margins of layout from its client rectangle; the
 // fonts are PresentationFonts' part of the pass.

@@ -10,12 +10,14 @@
 #include "presentation/presentationview.h"
 #include "presentation/screenlayout.h"
 #include "presentation/selectionmove.h"
+#include "project/keycommand.h"
 #include "project/messagesink.h"
 #include "project/vorlentdataset.h"
 
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -283,6 +285,38 @@ void PresentationController::showAgain()
         m_view.showWindow();
 }
 
+void PresentationController::captureWritten()
+{
+    if (m_project.CaptureFailed == 0)
+        return;
+    m_project.CaptureFailed = 0;
+    if (m_view.isShown())
+        m_view.repaintNow();
+}
+
+void PresentationController::captureFailed(const QString &why)
+{
+    qCInfo(lcPresentation).noquote() << why;
+    m_project.CaptureFailed = 1;
+    // A series of captures that fail one after the other is told once, with the first reason.
+    if (m_captureFailure.isEmpty())
+        m_captureFailure = why;
+    // The answer may come after the show: a single capture can end it, and a portal takes
+    // its time.
+    if (!m_playback.watch.AnyRunning())
+        tellCaptureFailure();
+    if (m_view.isShown())
+        m_view.repaintNow();
+}
+
+void PresentationController::tellCaptureFailure()
+{
+    if (m_captureFailure.isEmpty())
+        return;
+    const QString why = std::exchange(m_captureFailure, QString());
+    m_playback.services.messages.showMessage(MessageSink::Kind::Warning, why);
+}
+
 void PresentationController::onShowsEnded()
 {
     // Only the presentation registered for the evening follows its shows.
@@ -294,6 +328,7 @@ void PresentationController::onShowsEnded()
     // covers the preview the user works in.
     if (m_hiddenForShow)
         showAgain();
+    tellCaptureFailure();
     if (!m_view.isShown())
         return;
 
@@ -311,6 +346,13 @@ void PresentationController::onShowsEnded()
         MoveSelection(false);
         m_view.repaintNow();
     }
+}
+
+void PresentationController::takeCoverKey(int virtualKey)
+{
+    if (KeysTakenFromShows(m_project.PresenterEigenToetsen, m_project.SerieRemoteToestaan != 0)
+            .contains(virtualKey))
+        onShowKey(virtualKey);
 }
 
 // A key taken from a show of another program: the black screen's keys turn the projector

@@ -61,8 +61,15 @@ public:
     // Shows the window again after a series for which it was hidden; a closed presentation
     // stays closed.
     void showAgain();
+    // What became of a capture the window took: the capture mark says whether the last one
+    // gave a file, and the presenter reads why one did not once the show is over, so nothing
+    // comes over the show the audience sees.
+    void captureWritten();
+    void captureFailed(const QString &why);
 
     bool hiddenForShow() const { return m_hiddenForShow; }
+    // A key that reached the cover under a show: the keys taken from shows act as if taken.
+    void takeCoverKey(int virtualKey);
     int startedRow() const { return m_startedRow; }
     const PointerHider &pointer() const { return m_pointer; }
 
@@ -79,6 +86,7 @@ private:
     // True when the presentation closed instead of going back.
     bool leaveLevelsOrClose(int count);
     void showInformation();
+    void tellCaptureFailure();
     bool overClickArea(int x, int y) const;
 
     VorlentDataset &m_project;
@@ -90,6 +98,7 @@ private:
     QTimer *m_captureTimer;
     QTimer *m_restTimer; // the selection rests: the start of its row is made ready
     QString m_driveSource;
+    QString m_captureFailure; // told after the show
     int m_startedRow = 0;
     bool m_hiddenForShow = false;
 };

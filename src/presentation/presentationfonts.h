@@ -8,6 +8,26 @@
 class VorlentDataset;
 
 /**
+ * A screen font and what decides where its lines are cut. The pixel sizes are whole and
+ * rounded from a truncated division, so the same font is a slightly different part of the
+ * screen at 960×540 than at 1920×1080, and hinting moves letters by whole pixels: measured in
+ * the pixels drawn, a title that just fits in the preview is cut on the projector. A line is
+ * therefore measured in the font's shape (a large size without hinting, where widths grow in
+ * proportion), scaled to its exact height, and cut at the same letter at every size.
+ */
+struct LineFont
+{
+    QFont font;        // what the line is drawn with
+    QFont shape;       // the same font at kShapePixels, without hinting
+    double height = 0; // the exact height that font's pixel size is made from
+
+    static constexpr int kShapePixels = 1000;
+};
+
+// text as it is drawn in width pixels: whole, or cut with an ellipsis where it is too long.
+QString FittedLine(const LineFont &line, const QString &text, int width);
+
+/**
  * The title, row and status fonts of one presentation window. They are made again only when
  * something they are made from differs from last time: the face, the title style, XL, Hi-Res,
  * the content height or the screen's resolution. Each window compares for itself, so the
@@ -20,9 +40,12 @@ public:
     // (FontHiRes, where the window honours it). True when the fonts were made now.
     bool update(const VorlentDataset &project, int contentHeight, int dpi, bool hiRes);
 
-    const QFont &titleFont() const { return m_title; }
-    const QFont &rowFont() const { return m_row; }
-    const QFont &statusFont() const { return m_status; }
+    const QFont &titleFont() const { return m_title.font; }
+    const QFont &rowFont() const { return m_row.font; }
+    const QFont &statusFont() const { return m_status.font; }
+    const LineFont &titleLine() const { return m_title; }
+    const LineFont &rowLine() const { return m_row; }
+    const LineFont &statusLine() const { return m_status; }
     const QString &FontFaceInUse() const { return m_faceInUse; }
 
 private:
@@ -42,9 +65,9 @@ private:
         bool operator==(const Inputs &) const = default;
     };
 
-    QFont m_title;
-    QFont m_row;
-    QFont m_status;
+    LineFont m_title;
+    LineFont m_row;
+    LineFont m_status;
     QString m_faceInUse;
     std::optional<Inputs> m_madeFrom;
 };

@@ -16,4 +16,5 @@ void SwitchRowMode(VorlentDataset &project, bool skipping)
 void SwitchCaptureMode(VorlentDataset &project)
 {
     project.CaptureMode = project.CaptureMode ? 0 : 1;
+    project.CaptureFailed = 0;
 }

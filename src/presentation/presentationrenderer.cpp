@@ -114,15 +114,16 @@ ScreenLayout PresentationRenderer::renderInto(QImage &frame, const VorlentDatase
     return render(painter, project, size);
 }
 
-QSize PresentationRenderer::drawLine(QPainter &painter, const QFont &font, int colorRef,
+QSize PresentationRenderer::drawLine(QPainter &painter, const LineFont &line, int colorRef,
                                      const PixelRect &rect, Qt::Alignment flags,
                                      const QString &text, bool visible)
 {
     // One line, cut with an ellipsis where it is too long, not clipped to its rectangle.
-    const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, rect.width()));
+    const QString shown = FittedLine(line, text, rect.width());
     if (visible)
-        m_sprites.draw(painter, font, ColorRef::toQColor(colorRef), rect.toQRect(), flags, shown);
+        m_sprites.draw(painter, line.font, ColorRef::toQColor(colorRef), rect.toQRect(), flags,
+                       shown);
+    const QFontMetrics metrics(line.font);
     return QSize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
@@ -150,7 +151,7 @@ void PresentationRenderer::drawTitle(QPainter &painter, const VorlentDataset &pr
     if (project.TitelBalk != 0)
         fill(painter, geometry.titleBand(), project.Titel_RGB1);
     const TextAlignment alignment = AlignmentFromSetting(project.Titel_Uitlijning);
-    drawLine(painter, m_fonts.titleFont(), project.Titel_RGB2,
+    drawLine(painter, m_fonts.titleLine(), project.Titel_RGB2,
              geometry.titleTextRect(alignment, layout.titleMarginPx),
              horizontalFlag(alignment) | Qt::AlignVCenter, m_tokens.ExpandTokens(project.Titel));
 }
@@ -161,7 +162,7 @@ void PresentationRenderer::drawStatusBar(QPainter &painter, const VorlentDataset
     if (project.StatusBalk != 0)
         fill(painter, geometry.statusBand(), project.Titel_RGB1);
     const int textColor = project.Titel_RGB2;
-    const QFont &font = m_fonts.statusFont();
+    const LineFont &font = m_fonts.statusLine();
     const PixelRect textRect = geometry.statusTextRect();
     const bool showAreas = project.ToonKlikgebieden != 0;
 
@@ -222,10 +223,10 @@ void PresentationRenderer::drawRows(QPainter &painter, const VorlentDataset &pro
         const int color = rowColor(project, entry.file);
         const PixelRect textRect = geometry.rowTextRect(i, alignment, layout.rowMarginPx);
         const QSize extent =
-            drawLine(painter, m_fonts.rowFont(), color, textRect, horizontal | Qt::AlignVCenter,
+            drawLine(painter, m_fonts.rowLine(), color, textRect, horizontal | Qt::AlignVCenter,
                      m_tokens.ExpandTokens(entry.title));
         if (project.ToonBestandsnamen != 0 && !entry.file.isEmpty()) {
-            drawLine(painter, m_fonts.statusFont(), color, textRect, horizontal | Qt::AlignBottom,
+            drawLine(painter, m_fonts.statusLine(), color, textRect, horizontal | Qt::AlignBottom,
                      fileLine(project, i));
         }
 

@@ -60,7 +60,7 @@ public:
 private:
     ScreenLayout layout(const VorlentDataset &project, const QSize &size);
     // Returns the size of the line as drawn (or as it would be, when not visible).
-    QSize drawLine(QPainter &painter, const QFont &font, int colorRef, const PixelRect &rect,
+    QSize drawLine(QPainter &painter, const LineFont &line, int colorRef, const PixelRect &rect,
                    Qt::Alignment flags, const QString &text, bool visible = true);
     void drawBackground(QPainter &painter, const VorlentDataset &project, const QSize &size,
                         ScreenLayout &layout);

@@ -2,6 +2,7 @@
 
 #include "media/cmonitors.h"
 #include "platform/apppaths.h"
+#include "platform/logging.h"
 #include "platform/windowspath.h"
 #include "presentation/cbitmapex.h"
 #include "project/limits.h"
@@ -11,10 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,26 +39,6 @@ bool writeAll(int fd, const QByteArray &bytes)
         done += written;
     }
     return true;
-}
-
-// The desktop inside rect, taken from the screen that holds its centre; a null image where
-// the display gives no pictures of itself.
-QImage grabDesktop(const PixelRect &source)
-{
-    if (source.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return {};
-    const QRect wanted = source.toQRect();
-    QScreen *screen = QGuiApplication::screenAt(wanted.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    // A grab of the whole screen counts its offset from the screen's own corner.
-    const QPoint origin = screen->geometry().topLeft();
-    return screen
-        ->grabWindow(0, wanted.x() - origin.x(), wanted.y() - origin.y(), wanted.width(),
-                     wanted.height())
-        .toImage();
 }
 
 } // namespace
@@ -124,23 +102,127 @@ QString WriteCapture(const QByteArray &bmp, const QString &folder, const QString
     return {};
 }
 
-bool CaptureScreen(VorlentDataset &project)
+bool IsUniformlyBlack(const QImage &picture)
+{
+    if (picture.isNull())
+        return true;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((row[x] & RGB_MASK) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+QString CaptureFailureText(GrabFailure failure)
+{
+    const char *why = nullptr;
+    switch (failure) {
+    case GrabFailure::NoPicture:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the display gave no picture of itself.");
+        break;
+    case GrabFailure::Black:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the display gave only a black picture, as a "
+                                "display does that keeps its picture from other programs.");
+        break;
+    case GrabFailure::NoPortal:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: no desktop portal (xdg-desktop-portal) "
+                                "answers, and on Wayland only the portal takes pictures of the "
+                                "screen.");
+        break;
+    case GrabFailure::Cancelled:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the desktop cancelled the screenshot.");
+        break;
+    case GrabFailure::Refused:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the desktop portal refused the screenshot.");
+        break;
+    case GrabFailure::NoAnswer:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the desktop portal did not answer in time.");
+        break;
+    case GrabFailure::Unreadable:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the picture of the desktop portal could not "
+                                "be read.");
+        break;
+    case GrabFailure::OutsidePicture:
+        why = QT_TRANSLATE_NOOP("ScreenCapture",
+                                "No screen capture: the presentation monitor lies outside the "
+                                "desktop portal's picture of the desktop.");
+        break;
+    }
+    return QCoreApplication::translate("ScreenCapture", why);
+}
+
+ScreenCapture::ScreenCapture(DesktopGrab &grab, QObject *parent) : QObject(parent), m_grab(grab)
+{
+    connect(&m_grab, &DesktopGrab::grabbed, this, &ScreenCapture::onGrabbed);
+    connect(&m_grab, &DesktopGrab::failed, this, &ScreenCapture::onFailed);
+}
+
+bool ScreenCapture::capture(const VorlentDataset &project)
 {
     const int row = project.CaptureRow;
     if (row < 0 || row >= Limits::kSeriesCount || !project.series[size_t(row)].isRunning())
         return false;
     const PixelRect source =
         CaptureSourceRect(project.MonitorID, project.MonitorRectTable, CMonitors());
-    CBitmapEx bitmap;
-    bitmap.loadFromImage(grabDesktop(source));
-    const QString folder = CaptureFolder(
+    Asked asked;
+    asked.folder = CaptureFolder(
         project, AppPaths::forExecutable(QCoreApplication::applicationFilePath()).projectsFolder);
     // The documents folder of Vorlent is ours to make; an evening's folder that is gone is not.
-    if (project.ProjectPath.isEmpty() && !QDir().mkpath(folder))
-        return false;
-    const QString projectName =
+    asked.folderIsOurs = project.ProjectPath.isEmpty();
+    asked.projectName =
         project.ProjectPath.isEmpty() ? QString() : QFileInfo(project.ProjectPath).fileName();
-    return !WriteCapture(bitmap.BmpFile(), folder, projectName, project.CaptureFile,
-                         project.CaptureElapsed)
-                .isEmpty();
+    asked.seriesFile = project.CaptureFile;
+    asked.elapsed = project.CaptureElapsed;
+    m_asked[m_grab.grab(source.toQRect())] = asked;
+    return true;
+}
+
+void ScreenCapture::onGrabbed(int request, const QImage &picture)
+{
+    const auto found = m_asked.find(request);
+    if (found == m_asked.end())
+        return;
+    const Asked asked = found->second;
+    m_asked.erase(found);
+    if (IsUniformlyBlack(picture)) {
+        qCInfo(lcPresentation) << "a black picture of" << picture.size() << "is no capture";
+        emit failed(CaptureFailureText(GrabFailure::Black));
+        return;
+    }
+    CBitmapEx bitmap;
+    bitmap.loadFromImage(picture);
+    if (!bitmap.hasPixels()) {
+        emit failed(CaptureFailureText(GrabFailure::NoPicture));
+        return;
+    }
+    const QString path = asked.folderIsOurs && !QDir().mkpath(asked.folder)
+                             ? QString()
+                             : WriteCapture(bitmap.BmpFile(), asked.folder, asked.projectName,
+                                            asked.seriesFile, asked.elapsed);
+    if (path.isEmpty()) {
+        emit failed(tr("No screen capture: it could not be written into %1.")
+                        .arg(QDir::toNativeSeparators(asked.folder)));
+        return;
+    }
+    qCDebug(lcPresentation).noquote() << "screen captured into" << path;
+    emit written(path);
+}
+
+void ScreenCapture::onFailed(int request, GrabFailure failure)
+{
+    if (m_asked.erase(request) == 0)
+        return;
+    qCInfo(lcPresentation) << "no picture of the screen:" << int(failure);
+    emit failed(CaptureFailureText(failure));
 }

@@ -5,8 +5,10 @@
 QString LeftStatusText(const QString &expanded, const VorlentDataset &project)
 {
     QString text = expanded;
-    if (project.CaptureMode != 0)
-        text += project.CaptureSoort > 0 ? QStringLiteral(" (**)") : QStringLiteral(" (*)");
+    if (project.CaptureMode != 0) {
+        text += project.CaptureSoort > 0 ? QStringLiteral(" (**") : QStringLiteral(" (*");
+        text += project.CaptureFailed != 0 ? QStringLiteral("!)") : QStringLiteral(")");
+    }
     if (project.RowMode != 0)
         text += project.RowModeSkip != 0 ? QStringLiteral(" (>>)") : QStringLiteral(" (>)");
     return text;

@@ -205,8 +205,8 @@ private:
         entry.file = fields[2].toString();
         entry.arguments = fields[3].toString();
         entry.volume = LeadingNumber(fields[4]);
-        if (index > m_project.AantalRijen - 3)
-            m_project.AantalRijen = index + 3;
+        if (index >= Limits::SeriesForRows(m_project.AantalRijen))
+            m_project.AantalRijen = Limits::RowsForSeries(index + 1);
     }
 
     VorlentDataset &m_project;

@@ -67,7 +67,7 @@ constexpr SettingDescriptor row(const char *key, Value ProjectSettings::*field,
 constexpr SettingDescriptor kSettings[] = {
     // Not compared: the rows follow the series, and are no change the user must be asked to
     // save.
-    row("AantalRijen", &S::AantalRijen, kRows, 12, kKept, Copied | ClampedOnLoad),
+    row("AantalRijen", &S::AantalRijen, kRows, Limits::kGridFormRows, kKept, Copied | ClampedOnLoad),
     // The title survives a reset.
     row("Titel", &S::Titel, kKept, kKept, kSaved),
     row("Muis", &S::Muis, choices(2), 0, 0, kEdited),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "project/limits.h"
-#include "project/textid.h"
 
 #include <QFlags>
 #include <QString>
@@ -88,6 +87,8 @@ using TextSetting = QString ProjectSettings::*;
 // The own keys are one setting of 20 codes, written as one file line per code that is set.
 using KeyCodesSetting = OwnKeyCodes ProjectSettings::*;
 using SettingField = std::variant<IntSetting, TextSetting, KeyCodesSetting>;
+
+enum class TextId : int; // project/textid.h names them; a default only holds one
 
 /** The values a number setting may take, both ends included. */
 struct SettingRange

@@ -98,4 +98,15 @@ UiLanguage languageForLocale(const QLocale &locale)
     }
 }
 
+UiLanguage languageForUiLanguages(const QStringList &languages)
+{
+    for (const QString &name : languages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::Dutch || language == QLocale::German ||
+            language == QLocale::English)
+            return languageForLocale(QLocale(language));
+    }
+    return UiLanguage::English;
+}
+
 } // namespace Texts

@@ -25,4 +25,7 @@ QString fill(const QString &pattern, const QStringList &values);
 
 UiLanguage activeLanguage();
 UiLanguage languageForLocale(const QLocale &locale);
+// The first of the user's languages in order of preference (QLocale::uiLanguages(), which
+// follows LANGUAGE) that the program speaks; English when it speaks none of them.
+UiLanguage languageForUiLanguages(const QStringList &languages);
 } // namespace Texts

@@ -92,5 +92,5 @@ bool VorlentDataset::IsUnchanged(const VorlentDataset &savedCopy) const
 
 int VorlentDataset::shownSeriesCount() const
 {
-    return qBound(Limits::kMinRows, AantalRijen, Limits::kMaxRows) - 2;
+    return Limits::SeriesForRows(qBound(Limits::kMinRows, AantalRijen, Limits::kMaxRows));
 }

@@ -60,6 +60,7 @@ public:
     int CaptureElapsed = 0;  // seconds since the start at the next capture
     QString CaptureFile;
     int CaptureRow = -1;
+    int CaptureFailed = 0; // the last capture gave no file
 
     // Monitors recorded at the last reset; MonitorCount is 0 when there is only one.
     std::array<PixelRect, Limits::kMonitorTableSize> MonitorRectTable{};

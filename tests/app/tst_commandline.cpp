@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(StartupDecision::Way)
@@ -193,7 +194,13 @@ private slots:
     void linuxOptions()
     {
         QCOMPARE(ParseCommandLine({"--help"}).action, CommandLine::Action::Help);
+        QCOMPARE(ParseCommandLine({"-h"}).action, CommandLine::Action::Help);
         QCOMPARE(ParseCommandLine({"--version"}).action, CommandLine::Action::Version);
+        QCOMPARE(ParseCommandLine({"-V"}).action, CommandLine::Action::Version);
+        const CommandLine dashed = ParseCommandLine({"--", "-x.vrl"});
+        QCOMPARE(dashed.action, CommandLine::Action::Run);
+        QCOMPARE(dashed.file, QString("-x.vrl"));
+        QVERIFY(!dashed.autoPresent);
 
         const CommandLine check = ParseCommandLine({"--check", "/a/club", "avond.vrl"});
         QCOMPARE(check.action, CommandLine::Action::Check);
@@ -272,6 +279,24 @@ private slots:
             QVERIFY2(line.size() <= 79, qPrintable(line));
     }
 
+    // The manual page is written by hand: every option of the help must be in it too.
+    void theManualPageNamesEveryOption()
+    {
+        QFile page(QStringLiteral(VORLENT_BINARY_DIR "/packaging/vorlent.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        // troff writes a dash as "\-".
+        const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"),
+                                                                        QStringLiteral("-"));
+        const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*"));
+        QStringList options;
+        for (const QRegularExpressionMatch &match :
+             option.globalMatch(CommandLineUsage(QStringLiteral("vorlent"))))
+            options.append(match.captured());
+        QVERIFY(options.contains(QStringLiteral("--report")));
+        for (const QString &name : options)
+            QVERIFY2(text.contains(name), qPrintable(name));
+    }
+
     void badOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -295,5 +320,74 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+/**
+ * The program itself on a terminal without any display: what answers there must not need
+ * one, and a wrong option is said and ends with status 2 instead of Qt's abort.
+ */
+class TestCommandLineWithoutDisplay : public QObject
+{
+    Q_OBJECT
+
+    struct Answer
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    static Answer runVorlent(const QStringList &arguments, const QString &languages = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), languages);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private slots:
+    void answersOnTheTerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outStart");
+        QTest::addColumn<QString>("errStart");
+        QTest::newRow("-h") << QStringList{"-h"} << "" << 0 << "Usage:" << "";
+        QTest::newRow("-V") << QStringList{"-V"} << "" << 0 << "Vorlent 2." << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--fullscreen"} << "" << 2 << "" << "vorlent: Unknown option";
+        QTest::newRow("the first language spoken here")
+            << QStringList{"--help"} << "fr:de" << 0 << "Aufruf:" << "";
+    }
+    void answersOnTheTerminal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, languages);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outStart);
+        QFETCH(QString, errStart);
+        const Answer answer = runVorlent(arguments, languages);
+        QCOMPARE(answer.exitCode, exitCode);
+        // An empty start: nothing at all on that stream.
+        const auto begins = [](const QString &text, const QString &start) {
+            return start.isEmpty() ? text.isEmpty() : text.startsWith(start);
+        };
+        QVERIFY2(begins(answer.out, outStart), qPrintable(answer.out));
+        QVERIFY2(begins(answer.err, errStart), qPrintable(answer.err));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    TestCommandLine parsing;
+    TestCommandLineWithoutDisplay terminal;
+    return QTest::qExec(&parsing, argc, argv) | QTest::qExec(&terminal, argc, argv);
+}
 #include "tst_commandline.moc"

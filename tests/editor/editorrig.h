@@ -128,7 +128,7 @@ struct EditorRig : PresentationRig
         VorlentDataset project;
         project.ResetDefaults({});
         project.Titel = QStringLiteral("Evening %1").arg(name);
-        project.AantalRijen = count + 2;
+        project.AantalRijen = Limits::RowsForSeries(count);
         project.AlternatieveLayout = list;
         for (int i = 0; i < count; ++i) {
             project.series[size_t(i)].title = QStringLiteral("Series %1").arg(i + 1);

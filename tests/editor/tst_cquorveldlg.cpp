@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(bytesOf(path), before);
     }
 
+    // A member who saves by habit: Ctrl+S writes what the form shows and the editor stays;
+    // Ctrl+Shift+S asks where, as its button does.
+    void theSaveKeysSave()
+    {
+        EditorRig rig;
+        const QString path = rig.writeProject(QStringLiteral("a.vrl"), 2);
+        CQuorvelDlg &editor = rig.open(path);
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.form().projectTitle->setText(QStringLiteral("Saved by habit"));
+        QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(bytesOf(path).contains("Titel\tSaved by habit\n"));
+        QVERIFY(rig.app.IsUnchanged());
+        QVERIFY(editor.isVisible());
+
+        const QString target = rig.path(QStringLiteral("b.vrl"));
+        rig.prompts.saveFiles = {target};
+        QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rig.app.current.ProjectPath, target);
+        QVERIFY(bytesOf(target).contains("Titel\tSaved by habit\n"));
+    }
+
     void fourteenSeriesInGridAndList()
     {
         EditorRig rig;
@@ -1105,9 +1128,16 @@ private slots:
             rig.touch(QStringLiteral("Vorlent.pdf"));
         CQuorvelDlg &editor = rig.open();
         QCOMPARE(editor.form().help->isVisibleTo(&editor), manual);
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(&editor, Qt::Key_F1);
+        const QStringList opened =
+            manual ? QStringList{rig.path(QStringLiteral("Vorlent.pdf"))} : QStringList{};
+        QCOMPARE(rig.opener.opened, opened);
         if (manual) {
             editor.form().help->click();
-            QCOMPARE(rig.opener.opened, QStringList{rig.path(QStringLiteral("Vorlent.pdf"))});
+            QCOMPARE(rig.opener.opened.size(), 2);
         }
     }
 

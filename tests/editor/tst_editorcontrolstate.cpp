@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTenSeriesRows = 12; // AantalRijen of ten series
+constexpr int kTenSeriesRows = Limits::kGridFormRows;
 
 VorlentDataset projectOf(int rows, bool listForm)
 {

@@ -65,15 +65,17 @@ class TestEveningCheck : public QObject
         VorlentDataset saved;
         if (!LoadProject(m_folder.filePath(name), project, saved, true, files))
             return {};
-        return EveningCheck(settings, fakeDesktop, m_showKeysTaken, m_placement).check(project);
+        return EveningCheck(settings, fakeDesktop, m_showKeysTaken, SoundOutputCanOpen, m_placement)
+            .check(project);
     }
     bool m_showKeysTaken = true;
     ShowPlacement m_placement = ShowPlacement::XDisplay;
 
     // Runs the real program, as a presenter would before the evening. The desktop it sees
     // knows plain text only when textOpener is set.
+    // audioDriver: the audio library's driver, the test's own (dummy) when empty.
     int runCheck(const QString &project, QString *output, const QString &locale = "C.UTF-8",
-                 bool textOpener = false)
+                 bool textOpener = false, const QString &audioDriver = QString())
     {
         const QString data = m_folder.filePath("desktop/data");
         QDir().mkpath(data + "/applications");
@@ -97,6 +99,8 @@ class TestEveningCheck : public QObject
         environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
         environment.insert("XDG_DATA_HOME", data);
         environment.insert("XDG_DATA_DIRS", data);
+        if (!audioDriver.isEmpty())
+            environment.insert("SDL_AUDIODRIVER", audioDriver);
         process.setProcessEnvironment(environment);
         process.start();
         if (!process.waitForFinished(10000))
@@ -586,6 +590,63 @@ private slots:
         film.close();
         QCOMPARE(runCheck(film.fileName(), &output), 2);
         film.remove();
+    }
+
+    // Music that Vorlent plays itself needs a sound device; the device is asked once a check,
+    // and only when such music is in the evening, nested projects included.
+    void musicNeedsASoundDevice_data()
+    {
+        QTest::addColumn<QByteArray>("evening");
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<int>("asked");
+        const QByteArray music =
+            "0\tLied\tmuziek\\lied.mp3\t\t0\n1\tNog eens\tmuziek/lied.mp3\t\t0\n";
+        QTest::newRow("no device") << kInside + music << false << 2 << 1;
+        QTest::newRow("a device") << kInside + music << true << 0 << 1;
+        QTest::newRow("music through the desktop by choice")
+            << "InterneAudio\t0\n" + music << false << 0 << 0;
+        QTest::newRow("no music") << kInside + "0\tFoto\tfoto\\a.jpg\t\t0\n" << false << 0 << 0;
+        QTest::newRow("music in a nested project") << kInside + "0\tGenest\tgeluid.vrl\t\t0\n"
+                                                   << false << 1 << 1;
+    }
+    void musicNeedsASoundDevice()
+    {
+        QFETCH(QByteArray, evening);
+        QFETCH(bool, device);
+        QFETCH(int, problems);
+        QFETCH(int, asked);
+        const IsolatedSettings isolation;
+        write("geluid.vrl", kInside + "0\tLied\tmuziek/lied.mp3\t\t0\n");
+        write("muziekavond.vrl", evening);
+        MachineSettings settings(QStringLiteral("tst_eveningcheck"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        QVERIFY(LoadProject(m_folder.filePath("muziekavond.vrl"), project, saved, true, files));
+        int questions = 0;
+        const QList<CheckedSeries> checks =
+            EveningCheck(settings, fakeDesktop, true, [&questions, device] {
+                ++questions;
+                return device;
+            }).check(project);
+        QCOMPARE(ProblemCount(checks), problems);
+        QCOMPARE(questions, asked);
+        const QString report = EveningCheckReport(checks);
+        QCOMPARE(report.count("no sound device can be opened here"), problems);
+    }
+
+    // The program itself on a computer whose audio library finds no output.
+    void theCheckNamesAMissingSoundDevice()
+    {
+        write("zonder geluid.vrl", kInside + "0\tLied\tmuziek/lied.mp3\t\t0\n");
+        QString output;
+        QCOMPARE(runCheck(m_folder.filePath("zonder geluid.vrl"), &output, "C.UTF-8", false,
+                          "no-such-driver"),
+                 1);
+        QVERIFY2(output.contains("no sound device can be opened here"), qPrintable(output));
+        QCOMPARE(runCheck(m_folder.filePath("zonder geluid.vrl"), &output), 0);
     }
 
     // Two evenings that hand over to each other by "@open" are complete, in every language.

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,11 +72,18 @@ class TestEveningPack : public QObject
         int exitCode = -1;
         QString output;
     };
-    Run run(const QStringList &arguments)
+    // wrapper: a command that runs the program (given as its last arguments) in its own way.
+    Run run(const QStringList &arguments, const QStringList &wrapper = {})
     {
         QProcess process;
-        process.setProgram(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"));
-        process.setArguments(arguments);
+        const QString program = QStringLiteral(VORLENT_BINARY_DIR "/vorlent");
+        if (wrapper.isEmpty()) {
+            process.setProgram(program);
+            process.setArguments(arguments);
+        } else {
+            process.setProgram(wrapper.first());
+            process.setArguments(wrapper.mid(1) + QStringList{program} + arguments);
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("LANGUAGE");
         environment.insert("LC_ALL", "C.UTF-8");
@@ -454,6 +462,166 @@ private slots:
         QCOMPARE(askedFor, path("volle stick"));
         QVERIFY2(result.message.contains("Not enough free space"), qPrintable(result.message));
         QVERIFY(listing(path("volle stick")).isEmpty());
+    }
+
+    // Where a show that runs as a program lies: is the folder its own, to be packed with it?
+    void ownShowFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("own");
+        write("eigen/evening/avond.vrl", "");
+        write("eigen/evening/shows/reis/diashow.sh", "");
+        write("eigen/diep/shows/x.sh", "");
+        write("eigen/diep/shows/genest/ander.VRL", "");
+        const QString home = path("eigen/thuis");
+        QTest::newRow("a show's folder in the evening") << path("eigen/evening/shows/reis") << true;
+        QTest::newRow("a show's folder in the home") << home + "/shows/reis" << true;
+        QTest::newRow("the evening's folder") << path("eigen/evening") << false;
+        QTest::newRow("a project further down") << path("eigen/diep/shows") << false;
+        QTest::newRow("the home") << home << false;
+        QTest::newRow("above the home") << path("eigen") << false;
+        QTest::newRow("a hidden folder of the home") << home + "/.local/bin" << false;
+        QTest::newRow("the root") << "/" << false;
+        QTest::newRow("a folder of the system") << "/usr/bin" << false;
+        QTest::newRow("a stick under /run/media") << "/run/media/jan/STICK/show" << true;
+        QTest::newRow("the downloads")
+            << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) << false;
+        QTest::newRow("the temporary folder") << QDir::tempPath() << false;
+    }
+    void ownShowFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, own);
+        QCOMPARE(IsOwnShowFolder(folder, path("eigen/thuis")), own);
+    }
+
+    // A slide show reads its pictures beside it: it goes with its folder, from inside the
+    // evening's folder in its place, from outside as the row's folder. A show in the evening's
+    // own folder, and a document, go alone.
+    void anExecutableShowIsPackedWithItsOwnFolder()
+    {
+        const IsolatedSettings isolation;
+        MachineSettings settings(QStringLiteral("tst_eveningpack"));
+        const auto program = [this](const QString &name) {
+            write(name, "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(path(name),
+                                  QFile::permissions(path(name)) | QFileDevice::ExeOwner);
+        };
+        const QString club = "dias/club";
+        program(club + "/shows/reis/diashow.sh");
+        writePicture(club + "/shows/reis/dias/1.jpg");
+        writePicture(club + "/shows/reis/dias/2.jpg");
+        QVERIFY(QFile::link("/etc/hostname", path(club + "/shows/reis/dias/link")));
+        program("dias/elders/film/speel.sh");
+        write("dias/elders/film/data/tekst.txt", "tekst");
+        write("dias/elders/film/.instelling", "1");
+        program(club + "/los.sh");
+        write(club + "/los-data.txt", "los");
+        write("dias/docs/uitleg.pdf", "%PDF-1.4\n");
+        write("dias/docs/extra.txt", "extra");
+        write(club + "/avond.vrl",
+              "BestandSoort\tVRL\nInternAfbeeldingen\t1\n"
+              "0\tDiashow\tshows/reis/diashow.sh\t\t0\n"
+              "1\tVan elders\t" + path("dias/elders/film/speel.sh").toUtf8() + "\t\t0\n"
+              "2\tLos\tlos.sh\t\t0\n"
+              "3\tFoto\tshows/reis/dias/2.jpg\t\t0\n"
+              "4\tUitleg\t" + path("dias/docs/uitleg.pdf").toUtf8() + "\t\t0\n");
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        QVERIFY(LoadProject(path(club + "/avond.vrl"), project, saved, true, files));
+
+        const QString stick = path("dias/stick");
+        const PackResult result = EveningPacker(settings).pack(project, stick, PackOptions());
+        QVERIFY2(result.outcome == PackResult::Outcome::Packed, qPrintable(result.message));
+        QStringList packed;
+        QDirIterator it(stick, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString entry = it.next();
+            if (!QFileInfo(entry).isDir())
+                packed.append(QDir(stick).relativeFilePath(entry));
+        }
+        packed.sort();
+        QCOMPARE(packed, (QStringList{"02 Van elders/.instelling", "02 Van elders/data/tekst.txt",
+                                      "02 Van elders/speel.sh", "05 Uitleg/uitleg.pdf", "avond.vrl",
+                                      "los.sh", "shows/reis/dias/1.jpg", "shows/reis/dias/2.jpg",
+                                      "shows/reis/diashow.sh"}));
+        QVERIFY(QFileInfo(stick + "/02 Van elders/speel.sh").isExecutable());
+        const QString text = projectText(stick + "/avond.vrl");
+        QVERIFY2(text.contains("0\tDiashow\tshows/reis/diashow.sh\t\t0\n"), qPrintable(text));
+        QVERIFY2(text.contains("1\tVan elders\t02 Van elders/speel.sh\t\t0\n"), qPrintable(text));
+        QVERIFY2(text.contains("3\tFoto\tshows/reis/dias/2.jpg\t\t0\n"), qPrintable(text));
+    }
+
+    // A chroot or container whose mount table does not match its root cannot tell the free space.
+    void freeSpaceThatIsNotKnownDoesNotRefuse()
+    {
+        const IsolatedSettings isolation;
+        MachineSettings settings(QStringLiteral("tst_eveningpack"));
+        RecordingMessageSink messages;
+        ProjectFileEnvironment files{settings, messages, 0, QString()};
+        VorlentDataset project;
+        VorlentDataset saved;
+        QVERIFY(LoadProject(makeEvening("onbekend"), project, saved, true, files));
+
+        PackOptions options;
+        options.freeBytes = [](const QString &) { return std::optional<qint64>(); };
+        const QString stick = path("onbekende stick/avond");
+        const PackResult result = EveningPacker(settings).pack(project, stick, options);
+        QVERIFY2(result.outcome == PackResult::Outcome::Packed, qPrintable(result.message));
+        QVERIFY(QFileInfo::exists(stick + "/avond.vrl"));
+    }
+
+    // The real case: the program packs in a mount namespace whose mount table is empty, as in a
+    // chroot, where the system tells nothing about any folder, onto a file system of the given
+    // size. A small one fills during the
+    // copy, which then says so and leaves no project behind.
+    void packingWhereTheMountTableIsHidden_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("room enough") << "4m" << true;
+        QTest::newRow("fills during the copy") << "8k" << false;
+    }
+    void packingWhereTheMountTableIsHidden()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, packed);
+        QProcess probe;
+        probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            QSKIP("no mount namespace can be made here");
+
+        const QString project = makeEvening("verborgen " + size);
+        const QString mount = path("krappe stick " + size);
+        QVERIFY(QDir().mkpath(mount));
+        const QString script = QStringLiteral(
+            "size=$1; folder=$2; shift 2\n"
+            "mount -t tmpfs -o size=$size tmpfs \"$folder\" && mount -t tmpfs tmpfs /proc && "
+            "mkdir /proc/self && : >/proc/self/mountinfo || exit 99\n"
+            "\"$@\" 2>&1; status=$?\n"
+            "echo left:; find \"$folder\" -name '*.vrl'\n"
+            "exit $status\n");
+        const Run hidden = run({"--pack", "--yes", mount + "/avond", project},
+                               {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                                script, "sh", size, mount});
+        if (hidden.exitCode == 99)
+            QSKIP("no file system can be mounted in the namespace");
+        const QString output = hidden.output.section("left:", 0, 0);
+        const QString left = hidden.output.section("left:", 1);
+        if (packed) {
+            QVERIFY2(hidden.exitCode == 0, qPrintable(hidden.output));
+            QVERIFY2(left.contains(mount + "/avond/avond.vrl"), qPrintable(hidden.output));
+        } else {
+            QVERIFY2(hidden.exitCode != 0, qPrintable(hidden.output));
+            QVERIFY2(output.contains("The disk of " + mount + "/avond is full"),
+                     qPrintable(hidden.output));
+            QVERIFY2(!output.contains("there is 0 bytes"), qPrintable(hidden.output));
+            QVERIFY2(!left.contains(".vrl"), qPrintable(hidden.output));
+        }
     }
 
     // Stopped in the middle: the files copied are whole, and no project names them yet.

@@ -5,6 +5,7 @@
 
 #include "options/cdlgeigentoetsen.h"
 #include "options/cfontpreviewcombo.h"
+#include "options/optionsbindings.h"
 #include "options/optionsform.h"
 #include "options/optionssample.h"
 #include "project/colorref.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -32,45 +34,83 @@ struct ControlDriver
 {
     std::function<SettingValue(CDlg_Opties &)> shown;
     std::function<void(OptionsRig &, CDlg_Opties &, const SettingValue &)> enter;
-    // What the project needs before the dialog opens for the control to take a value.
-    std::function<void(OptionsRig &)> prepare = [](OptionsRig &) {};
 };
 
 template <typename Widget> using FormMember = Widget *OptionsForm::*;
 
-ControlDriver checkBox(FormMember<QCheckBox> box)
+// The binding of the setting in the dialog's own list; null when the setting has none.
+const OptionBinding *bindingOf(const QList<OptionBinding> &bindings, const SettingField &field)
 {
-    return {[box](CDlg_Opties &dialog) {
-                return SettingValue((dialog.form().*box)->isChecked() ? 1 : 0);
-            },
-            [box](OptionsRig &, CDlg_Opties &dialog, const SettingValue &value) {
-                (dialog.form().*box)->setChecked(std::get<int>(value) != 0);
-            }};
+    for (const OptionBinding &binding : bindings) {
+        if (binding.field == field)
+            return &binding;
+    }
+    return nullptr;
 }
 
-ControlDriver radios(std::vector<FormMember<QRadioButton>> buttons)
+template <typename Widget> Widget *widgetOf(const QList<QWidget *> &widgets, qsizetype at = 0)
 {
-    return {[buttons](CDlg_Opties &dialog) {
-                for (size_t i = 0; i < buttons.size(); ++i) {
-                    if ((dialog.form().*buttons[i])->isChecked())
-                        return SettingValue(int(i));
-                }
-                return SettingValue(-1);
-            },
-            [buttons](OptionsRig &, CDlg_Opties &dialog, const SettingValue &value) {
-                (dialog.form().*buttons.at(size_t(std::get<int>(value))))->setChecked(true);
-            }};
+    auto *widget = qobject_cast<Widget *>(widgets.value(at));
+    if (!widget)
+        qFatal("the bound control is not of its kind");
+    return widget;
 }
 
-ControlDriver listChoice(FormMember<QComboBox> list)
+// What the bound control shows, read as the user sees it.
+SettingValue shownBy(const OptionBinding &binding)
 {
-    return {[list](CDlg_Opties &dialog) {
-                return SettingValue((dialog.form().*list)->currentData().toInt());
-            },
-            [list](OptionsRig &, CDlg_Opties &dialog, const SettingValue &value) {
-                QComboBox *combo = dialog.form().*list;
-                combo->setCurrentIndex(combo->findData(std::get<int>(value)));
-            }};
+    using C = OptionBinding::Control;
+    switch (binding.control) {
+    case C::CheckBox:
+        return widgetOf<QCheckBox>(binding.widgets)->isChecked() ? 1 : 0;
+    case C::RadioButtons:
+        for (qsizetype i = 0; i < binding.widgets.size(); ++i) {
+            if (widgetOf<QRadioButton>(binding.widgets, i)->isChecked())
+                return int(i);
+        }
+        return -1;
+    case C::TextField:
+        return widgetOf<QLineEdit>(binding.widgets)->text();
+    case C::ListChoice:
+    case C::ListChoiceOrNone:
+        return widgetOf<QComboBox>(binding.widgets)->currentData().toInt();
+    case C::SpinBox:
+        return widgetOf<QSpinBox>(binding.widgets)->value();
+    case C::ColourSwatch:
+        return ColorRef::fromQColor(widgetOf<ColourSwatch>(binding.widgets)->colour());
+    }
+    return -1;
+}
+
+// Enters the value in the bound control as a user would; a colour through the chooser that a
+// click on its swatch opens.
+void enterIn(const OptionBinding &binding, OptionsRig &rig, const SettingValue &value)
+{
+    using C = OptionBinding::Control;
+    switch (binding.control) {
+    case C::CheckBox:
+        widgetOf<QCheckBox>(binding.widgets)->setChecked(std::get<int>(value) != 0);
+        break;
+    case C::RadioButtons:
+        widgetOf<QRadioButton>(binding.widgets, std::get<int>(value))->setChecked(true);
+        break;
+    case C::TextField:
+        widgetOf<QLineEdit>(binding.widgets)->setText(std::get<QString>(value));
+        break;
+    case C::ListChoice:
+    case C::ListChoiceOrNone: {
+        QComboBox *combo = widgetOf<QComboBox>(binding.widgets);
+        combo->setCurrentIndex(combo->findData(std::get<int>(value)));
+        break;
+    }
+    case C::SpinBox:
+        widgetOf<QSpinBox>(binding.widgets)->setValue(std::get<int>(value));
+        break;
+    case C::ColourSwatch:
+        rig.prompts.colours = {ColorRef::toQColor(std::get<int>(value))};
+        QTest::mouseClick(widgetOf<ColourSwatch>(binding.widgets), Qt::LeftButton);
+        break;
+    }
 }
 
 ControlDriver numberField(FormMember<QLineEdit> edit)
@@ -82,35 +122,6 @@ ControlDriver numberField(FormMember<QLineEdit> edit)
         }};
 }
 
-ControlDriver textField(FormMember<QLineEdit> edit)
-{
-    return {[edit](CDlg_Opties &dialog) { return SettingValue((dialog.form().*edit)->text()); },
-            [edit](OptionsRig &, CDlg_Opties &dialog, const SettingValue &value) {
-                (dialog.form().*edit)->setText(std::get<QString>(value));
-            }};
-}
-
-ControlDriver volumeBox()
-{
-    return {[](CDlg_Opties &dialog) { return SettingValue(dialog.form().volume->value()); },
-            [](OptionsRig &, CDlg_Opties &dialog, const SettingValue &value) {
-                dialog.form().volume->setValue(std::get<int>(value));
-            }};
-}
-
-// A colour is entered through the colour chooser that the opener's click opens.
-template <typename Opener>
-ControlDriver colour(FormMember<ColourSwatch> swatch, FormMember<Opener> opener)
-{
-    return {[swatch](CDlg_Opties &dialog) {
-                return SettingValue(ColorRef::fromQColor((dialog.form().*swatch)->colour()));
-            },
-            [opener](OptionsRig &rig, CDlg_Opties &dialog, const SettingValue &value) {
-                rig.prompts.colours = {ColorRef::toQColor(std::get<int>(value))};
-                QTest::mouseClick(dialog.form().*opener, Qt::LeftButton);
-            }};
-}
-
 bool writePicture(const QString &path)
 {
     QImage picture(QSize(1600, 900), QImage::Format_RGB32);
@@ -119,15 +130,11 @@ bool writePicture(const QString &path)
 }
 
 // The layer colour can be chosen only over a picture with the layer on.
-ControlDriver layerColour()
+void prepareLayer(OptionsRig &rig)
 {
-    ControlDriver driver = colour(&OptionsForm::layerSwatch, &OptionsForm::layerSwatch);
-    driver.prepare = [](OptionsRig &rig) {
-        rig.project.Achtergrond = rig.path(QStringLiteral("laag.jpg"));
-        QVERIFY(writePicture(rig.project.Achtergrond));
-        rig.project.AchtergrondAfbeeldingDonker = 1;
-    };
-    return driver;
+    rig.project.Achtergrond = rig.path(QStringLiteral("laag.jpg"));
+    QVERIFY(writePicture(rig.project.Achtergrond));
+    rig.project.AchtergrondAfbeeldingDonker = 1;
 }
 
 // The test enters the value of a new project: for the picture, none.
@@ -183,56 +190,18 @@ ControlDriver ownKeys()
             }};
 }
 
-const std::map<QString, ControlDriver> &controls()
+// The controls with rules of their own, outside the dialog's list of bound controls.
+const std::map<QString, ControlDriver> &ownControls()
 {
     using F = OptionsForm;
     static const std::map<QString, ControlDriver> drivers{
-        {"Muis", radios({&F::singleClick, &F::doubleClick})},
-        {"RGB1", colour(&F::backgroundSwatch, &F::backgroundColour)},
-        {"RGB2", colour(&F::textSwatch, &F::textColour)},
-        {"RGB3", colour(&F::accentSwatch, &F::accentColour)},
-        {"TitelBalk", checkBox(&F::titleFill)},
-        {"TitelVet", checkBox(&F::titleBold)},
-        {"TitelCursief", checkBox(&F::titleItalic)},
-        {"TitelOnderlijnen", checkBox(&F::titleUnderline)},
-        {"TitelDoorhalen", checkBox(&F::titleStrikeOut)},
-        {"StatusBalk", checkBox(&F::statusFill)},
-        {"StatusLinks", textField(&F::statusLeft)},
-        {"StatusMidden", textField(&F::statusMiddle)},
-        {"StatusRechts", textField(&F::statusRight)},
-        {"SluitknopVerbergen", checkBox(&F::hideCloseText)},
-        {"Presentatiedatum", checkBox(&F::presentationDate)},
         {"Font", fontList()},
         {"Achtergrond", picture()},
-        {"Uitlijning", radios({&F::alignLeft, &F::alignCentre, &F::alignRight})},
         {"Marge", numberField(&F::margin)},
-        {"Titel_Uitlijning", radios({&F::titleLeft, &F::titleCentre, &F::titleRight})},
         {"Titel_Marge", numberField(&F::titleMargin)},
-        {"Titel_RGB1", colour(&F::titleBackgroundSwatch, &F::titleBackgroundColour)},
-        {"Titel_RGB2", colour(&F::titleTextSwatch, &F::titleTextColour)},
-        {"AdvancedOptions", checkBox(&F::advanced)},
-        {"ToonKlikgebieden", checkBox(&F::clickAreas)},
-        {"SerieRemoteToestaan", checkBox(&F::presenter)},
-        {"SerieRemoteType", listChoice(&F::presenterType)},
-        {"SerieRemoteAutoNext", checkBox(&F::autoNext)},
-        {"PresenterEigenToetsen", ownKeys()},
-        {"AchtergrondAfbeeldingUitvullen", listChoice(&F::fillMode)},
-        {"AchtergrondAfbeeldingDonker", checkBox(&F::layer)},
         {"AchtergrondHelderheid", numberField(&F::layerPercent)},
-        {"AchtergrondMaskeren_RGB", layerColour()},
-        {"FontXL", checkBox(&F::fontXL)},
-        {"FontHiRes", checkBox(&F::fontHiRes)},
-        {"AutomatischToepassen", checkBox(&F::autoApply)},
-        {"CaptureSoort", radios({&F::captureOne, &F::captureSeveral})},
         {"CaptureDelay", numberField(&F::captureDelay)},
-        {"StopNaCapture", checkBox(&F::stopAfterCapture)},
-        {"InternAfbeeldingen", checkBox(&F::internalPictures)},
-        {"PresentatieschermVerbergen", checkBox(&F::hidePresentation)},
-        {"VoorstellingenSchermvullend", checkBox(&F::showsFullScreen)},
-        {"VolumeVeranderenPerSerie", checkBox(&F::volumePerSeries)},
-        {"VolumeStandaardWaarde", volumeBox()},
-        {"InterneVRL", checkBox(&F::internalProjects)},
-        {"InterneAudio", checkBox(&F::internalAudio)},
+        {"PresenterEigenToetsen", ownKeys()},
     };
     return drivers;
 }
@@ -249,7 +218,17 @@ class TestOptionsControls : public QObject
 private slots:
     void everyControlEditsASettingOfTheOptions()
     {
-        for (const auto &[key, driver] : controls()) {
+        OptionsRig rig;
+        for (const OptionBinding &binding : BindOptionsForm(rig.open().form())) {
+            const auto table = ProjectSettingTable();
+            const auto setting =
+                std::find_if(table.begin(), table.end(),
+                             [&binding](const auto &row) { return row.field == binding.field; });
+            QVERIFY(setting != table.end());
+            QVERIFY2(setting->has(SettingUse::InOptions), setting->key);
+            QVERIFY2(!ownControls().count(QLatin1String(setting->key)), setting->key);
+        }
+        for (const auto &[key, driver] : ownControls()) {
             const SettingDescriptor *setting = FindSetting(key);
             QVERIFY2(setting && setting->has(SettingUse::InOptions), qPrintable(key));
         }
@@ -282,14 +261,22 @@ private slots:
             QCOMPARE(valueOf(rig.project, setting), changed);
             return;
         }
-        const auto driver = controls().find(key);
-        QVERIFY2(driver != controls().end(), qPrintable(key + QStringLiteral(" has no control")));
-        driver->second.prepare(rig);
+        if (key == QLatin1String("AchtergrondMaskeren_RGB"))
+            prepareLayer(rig);
         setValue(rig.project, setting, changed);
         CDlg_Opties &dialog = rig.open();
-        QCOMPARE(driver->second.shown(dialog), changed);
-
-        driver->second.enter(rig, dialog, fresh);
+        const auto own = ownControls().find(key);
+        const QList<OptionBinding> bindings = BindOptionsForm(dialog.form());
+        const OptionBinding *binding = bindingOf(bindings, setting.field);
+        QVERIFY2(own != ownControls().end() || binding,
+                 qPrintable(key + QStringLiteral(" has no control")));
+        if (binding) {
+            QCOMPARE(shownBy(*binding), changed);
+            enterIn(*binding, rig, fresh);
+        } else {
+            QCOMPARE(own->second.shown(dialog), changed);
+            own->second.enter(rig, dialog, fresh);
+        }
         QVERIFY(dialog.ApplyOptions());
         QCOMPARE(valueOf(rig.project, setting), fresh);
         QVERIFY(rig.prompts.warnings.isEmpty());

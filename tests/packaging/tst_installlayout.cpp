@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("metainfo") << "share/metainfo/" + kAppId + ".metainfo.xml";
         QTest::newRow("file type") << "share/mime/packages/" + kAppId + ".xml";
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
+        QTest::newRow("licence") << QStringLiteral("share/doc/vorlent/copyright");
+        QTest::newRow("history") << QStringLiteral("share/doc/vorlent/changelog.gz");
+        QTest::newRow("manual page") << QStringLiteral("share/man/man1/vorlent.1.gz");
         for (const char *language : {"NL", "DE", "EN"})
             QTest::newRow(language) << QStringLiteral("share/vorlent/Vorlent_%1.pdf").arg(language);
     }

@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(paths.gongWavPath, prefix.filePath("share/vorlent/vorlent.wav"));
         QCOMPARE(paths.dataFolders,
                  (QStringList{prefix.filePath("bin"), prefix.filePath("share/vorlent")}));
-        QCOMPARE(paths.defaultProjectPath, prefix.filePath("bin/vorlent.vrl"));
+        // Never into the program's folder, though this one can be written (as root can).
+        QCOMPARE(paths.defaultProjectPath, QDir(paths.projectsFolder).filePath("vorlent.vrl"));
     }
 
     void besideTheExecutableComesFirst()

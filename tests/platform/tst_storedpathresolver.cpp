@@ -209,6 +209,39 @@ private slots:
         QVERIFY(QDir::isAbsolutePath(local));
         QVERIFY(!resolver.exists("C:\\Ontbreekt\\x.exe"));
     }
+
+    // The mount point as the system tells it (here the disk), or not at all, as in a chroot whose
+    // mount table does not match its root.
+    void theMountPointMayBeUnknown_data()
+    {
+        QTest::addColumn<bool>("mountKnown");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected"); // relative to the disk
+        QTest::addColumn<bool>("found");
+        QTest::newRow("known: the disk's root first") << true << "E:\\shows\\film.exe"
+                                                      << "shows/film.exe" << true;
+        QTest::newRow("unknown: the nearest folder") << false << "E:\\shows\\film.exe"
+                                                     << "backup/2024/E/shows/film.exe" << true;
+        QTest::newRow("unknown: further up") << false << "\\avond\\foto\\zomer.jpg"
+                                             << "avond/foto/Zomer.JPG" << true;
+        QTest::newRow("known, missing: named on the disk") << true << "C:\\Ontbreekt\\x.exe"
+                                                           << "Ontbreekt/x.exe" << false;
+        QTest::newRow("unknown, missing: named beside the project")
+            << false << "C:\\Ontbreekt\\x.exe"
+            << "backup/2024/E/avond/Ontbreekt/x.exe" << false;
+    }
+    void theMountPointMayBeUnknown()
+    {
+        QFETCH(bool, mountKnown);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QFETCH(bool, found);
+        const std::optional<QString> mount =
+            mountKnown ? std::optional<QString>(m_disk.path()) : std::nullopt;
+        const StoredPathResolver resolver(m_deepProject, QString(), mount);
+        QCOMPARE(resolver.toLocalPath(stored), QDir::cleanPath(m_disk.filePath(expected)));
+        QCOMPARE(resolver.exists(stored), found);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoredPathResolver)

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <sys/socket.h>
@@ -54,7 +53,6 @@ public:
     }
     ~FakeSway()
     {
-        m_done = true;
         ::shutdown(m_listener, SHUT_RDWR);
         m_thread.join();
         ::close(m_listener);
@@ -80,6 +78,7 @@ private:
             break;
         case Answer::InPieces: {
             const QByteArray frame = Frame("i3-ipc", type, m_reply);
+            // Apart in time, so that the client reads them as separate pieces.
             for (qsizetype at = 0; at < frame.size(); at += 5) {
                 send(connection, frame.mid(at, 5));
                 std::this_thread::sleep_for(2ms);
@@ -87,8 +86,9 @@ private:
             break;
         }
         case Answer::Silent:
-            while (!m_done)
-                std::this_thread::sleep_for(5ms);
+            // Says nothing until the client gives up and hangs up.
+            while (::recv(connection, buffer, sizeof(buffer), 0) > 0) {
+            }
             break;
         case Answer::WrongMagic:
             send(connection, Frame("x3-ipc", type, m_reply));
@@ -113,7 +113,6 @@ private:
     QByteArray m_reply;
     QByteArray m_received;
     int m_listener = -1;
-    std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
 

@@ -1,7 +1,9 @@
 #include "playback/sdlaudiodevice.h"
+#include "playback/sdlmixerlibrary.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/sdlsoundeffects.h"
 #include "support/audiolog.h"
+#include "support/lostsoundoutput.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -52,6 +54,11 @@ private Q_SLOTS:
     void unplayableFileGivesNoSound();
     void effectsPlayFilesAndSynthesisedSounds();
     void withoutADeviceTheLogSaysWhyOnce();
+    void aLostOutputEndsTheSoundAndOpensAgain_data();
+    void aLostOutputEndsTheSoundAndOpensAgain();
+    void aFailedOutputIsTriedAgainAfterAWhile();
+    void anOutputThatStopsAskingIsLost_data();
+    void anOutputThatStopsAskingIsLost();
 
 private:
     void openDevice(const QByteArray &driver);
@@ -270,6 +277,102 @@ void TestAudioEngine::withoutADeviceTheLogSaysWhyOnce()
         QCOMPARE(log.lines().size(), 1);
         QVERIFY2(log.lines().constFirst().startsWith(u"no sound of our own: "),
                  qPrintable(log.lines().constFirst()));
+    }
+    openDevice("disk");
+}
+
+// The sound server dies under a sound that would play for ever: the sound ends at once, nothing
+// of it sounds when the output is back, and the next sound plays there, as do the effects.
+void TestAudioEngine::aLostOutputEndsTheSoundAndOpensAgain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a format that tells its position") << QStringLiteral("half.wav");
+    QTest::newRow("a tracker format") << QStringLiteral("half.mod");
+}
+
+void TestAudioEngine::aLostOutputEndsTheSoundAndOpensAgain()
+{
+    QFETCH(QString, file);
+    QVERIFY(m_engine->play(fixture(file), true, false));
+    QVERIFY(keepsPlayingFor(0.1));
+    const int before = m_device->generation();
+
+    TellSoundOutputRemoved();
+    QVERIFY(m_engine->isFinished());
+    QVERIFY(m_engine->hasSound());
+    QVERIFY(!m_engine->isPaused());
+    m_engine->setPaused(true);
+    m_engine->setPaused(false);
+    m_engine->setLooped(false);
+    QVERIFY(m_engine->isFinished());
+
+    QVERIFY(m_device->open());
+    QCOMPARE(m_device->generation(), before + 1);
+    QCOMPARE(m_device->mixer().musicPlaying(), 0);
+    QVERIFY(m_engine->play(fixture(QStringLiteral("half.wav")), true, false));
+    QVERIFY(keepsPlayingFor(0.2));
+    SdlSoundEffects effects(*m_device);
+    QVERIFY(effects.playFile(fixture(QStringLiteral("half.wav"))));
+}
+
+// No output at the start, and the sound server comes a moment later: the next try after the
+// interval finds it; tries before it never wait for the library.
+void TestAudioEngine::aFailedOutputIsTriedAgainAfterAWhile()
+{
+    closeDevice();
+    std::chrono::milliseconds now{1000};
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    {
+        const AudioLog log;
+        SdlAudioDevice device([&now] { return now; });
+        QVERIFY(!device.open());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        now += SdlAudioDevice::kRetryInterval - std::chrono::milliseconds(1);
+        QVERIFY(!device.open());
+        QCOMPARE(device.generation(), 0);
+        now += std::chrono::milliseconds(1);
+        QVERIFY(device.open());
+        QCOMPARE(device.generation(), 1);
+        SdlMusicEngine engine(device);
+        QVERIFY(engine.play(fixture(QStringLiteral("half.wav")), false, false));
+        QCOMPARE(log.lines().size(), 1);
+    }
+    openDevice("disk");
+}
+
+// A backend that says nothing when its server dies (PipeWire's own): the output simply stops
+// asking for sound. A paused sound keeps its output asking, and so does a quiet output.
+void TestAudioEngine::anOutputThatStopsAskingIsLost_data()
+{
+    QTest::addColumn<bool>("stalled");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("stalled") << true << false;
+    QTest::newRow("asking") << false << false;
+    QTest::newRow("asking while the sound is paused") << false << true;
+}
+
+void TestAudioEngine::anOutputThatStopsAskingIsLost()
+{
+    QFETCH(bool, stalled);
+    QFETCH(bool, paused);
+    closeDevice();
+    std::chrono::milliseconds now{1000};
+    qputenv("SDL_AUDIODRIVER", "disk");
+    {
+        SdlAudioDevice device([&now] { return now; });
+        SdlMusicEngine engine(device);
+        QVERIFY(engine.play(fixture(QStringLiteral("half.wav")), true, paused));
+        QVERIFY(!engine.isFinished());
+        StallSoundOutput(stalled);
+        QVERIFY(!engine.isFinished()); // what the output has asked so far is seen
+        // However long the test machine takes, an output that asks does so several times.
+        const double until = playedSeconds() + 0.2;
+        QVERIFY(
+            QTest::qWaitFor([&] { return stalled || playedSeconds() >= until; }, kDeviceHangMs));
+        now += SdlAudioDevice::kStallLimit;
+        QCOMPARE(engine.isFinished(), stalled);
+        QCOMPARE(device.generation(), stalled ? 2 : 1); // a silent output is replaced
+        StallSoundOutput(false);
     }
     openDevice("disk");
 }

@@ -14,6 +14,7 @@
 #include "support/fakeviewer.h"
 #include "support/fixedclock.h"
 #include "support/isolatedsettings.h"
+#include "support/lostsoundoutput.h"
 #include "support/recordingeffects.h"
 #include "support/recordingmessagesink.h"
 
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void withoutASoundDeviceTheEditorIsToldOnce_data();
     void withoutASoundDeviceTheEditorIsToldOnce();
     void withoutAnEditorTheLogTells();
+    void musicWhoseOutputGoesEndsAndTheNextPlays();
+    void aSoundServerThatRestartedWhileIdlePlaysTheNextMusic();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -705,12 +708,52 @@ void TestSeriesPlayer::withoutAnEditorTheLogTells()
     m_playback->player.StartSeries(-1);
     QCOMPARE(log.lines(), (QStringList{kMusicOutside, kGongSilent}));
     QCOMPARE(m_launcher.launched.count(path(QStringLiteral("half.wav"))), 2);
+    // The presenter learns on the laptop why the music only flashed its player.
+    QCOMPARE(m_presentation.notes, QStringList{kMusicOutside});
 
     m_playback->hosts.editor = &m_editor;
     m_playback->player.StartSeries(0);
     m_playback->player.StartSeries(0);
     QCOMPARE(m_editor.notices, QStringList{kMusicOutside});
     QCOMPARE(log.lines().size(), 2);
+}
+
+// The sound server dies under a looped piece, which would otherwise hold the menu back for ever:
+// the row ends at the next tick, and the next music row plays inside once the server is back.
+void TestSeriesPlayer::musicWhoseOutputGoesEndsAndTheNextPlays()
+{
+    useRealProcessesAndSound();
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.wav"), QStringLiteral("loop"));
+    setSeries(1, QStringLiteral("half.ogg"));
+    QSignalSpy ended(&m_playback->watch, &SeriesWatch::showsEnded);
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
+    QVERIFY(m_playback->watch.tick());
+
+    TellSoundOutputRemoved();
+    QVERIFY(!m_playback->watch.tick());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(series(0).state, SeriesState::Idle);
+    QCOMPARE(m_app.audio.series, -1);
+
+    QCOMPARE(m_playback->player.StartSeries(1), SeriesState::Audio);
+    QVERIFY(m_playback->watch.tick());
+    QCOMPARE(m_device->generation(), 2);
+    QVERIFY(!m_realAudio->isFinished());
+}
+
+// The server restarted between two pieces: the next music plays inside, on the new output, not
+// through the desktop's player.
+void TestSeriesPlayer::aSoundServerThatRestartedWhileIdlePlaysTheNextMusic()
+{
+    useRealProcessesAndSound();
+    m_app.current.InterneAudio = 1;
+    setSeries(0, QStringLiteral("half.ogg"));
+    TellSoundOutputRemoved();
+    QCOMPARE(m_playback->player.StartSeries(0), SeriesState::Audio);
+    QCOMPARE(m_device->generation(), 2);
+    QVERIFY(!m_realAudio->isFinished());
+    QVERIFY(m_editor.notices.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSeriesPlayer)

@@ -227,6 +227,43 @@ private slots:
         QVERIFY(cover->isVisible());
     }
 
+    // A compositor may give the cover the keyboard the hidden menu left: the presenter's stop
+    // keys must still end the show, and other keys do nothing to it.
+    void theStopKeysOnTheCoverEndTheShow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("B") << int(Qt::Key_B) << true;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << false;
+        QTest::newRow("a digit") << int(Qt::Key_2) << false;
+    }
+    void theStopKeysOnTheCoverEndTheShow()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, ends);
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.MonitorID = 1;
+        project.PresentatieschermVerbergen = 1;
+        project.SerieRemoteToestaan = 1;
+        rig.setFile(0, QStringLiteral("/shows/a.pdf"));
+        rig.setFile(1, QStringLiteral("/shows/b.pdf"));
+        CWndPresentatie window(project, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_1);
+        QVERIFY(QMetaObject::invokeMethod(&window.controller(), "onHideTick"));
+        QWidget *cover = topLevelNamed(QStringLiteral("showCover"));
+        QVERIFY(cover && cover->isVisible() && !window.isVisible());
+
+        QTest::keyClick(cover, Qt::Key(key));
+        rig.playback.watch.tick();
+        QCOMPARE(rig.launcher.terminated.size(), ends ? 1 : 0);
+        QCOMPARE(window.isVisible(), ends);
+        QCOMPARE(rig.launcher.launched.size(), 1);
+    }
+
     // A message while presenting goes to the laptop's monitor and leaves the keyboard alone.
     void aNoteForThePresenterStaysAwayFromTheAudience()
     {

@@ -791,6 +791,62 @@ private slots:
         tick("onCaptureTick");
         QVERIFY(m_view.capturedAt.isEmpty());
     }
+
+    // A capture that gave no file says so in the capture mark at once, but the presenter reads
+    // why only when the show is over, once however often it failed.
+    void aFailedCaptureIsToldAfterTheShow_data()
+    {
+        QTest::addColumn<int>("failuresDuringTheShow");
+        QTest::addColumn<bool>("failureAfterTheShow");
+        QTest::newRow("one during the show") << 1 << false;
+        QTest::newRow("three during the show") << 3 << false;
+        QTest::newRow("the answer comes after the show") << 0 << true;
+    }
+
+    void aFailedCaptureIsToldAfterTheShow()
+    {
+        QFETCH(int, failuresDuringTheShow);
+        QFETCH(bool, failureAfterTheShow);
+        project().CaptureMode = 1;
+        project().CaptureSoort = 1;
+        press(Key::Digit1);
+        QVERIFY(m_rig->series(0).isRunning());
+        for (int failure = 0; failure < failuresDuringTheShow; ++failure)
+            m_controller->captureFailed(QStringLiteral("reason %1").arg(failure));
+        QCOMPARE(project().CaptureFailed, failuresDuringTheShow > 0 ? 1 : 0);
+        QVERIFY(m_rig->messages.messages.isEmpty());
+
+        m_rig->launcher.endAll();
+        watchTick();
+        QVERIFY(!m_rig->series(0).isRunning());
+        if (failureAfterTheShow) {
+            QVERIFY(m_rig->messages.messages.isEmpty());
+            m_controller->captureFailed(QStringLiteral("reason late"));
+        }
+        QCOMPARE(m_rig->messages.messages,
+                 QStringList{failureAfterTheShow ? QStringLiteral("reason late")
+                                                 : QStringLiteral("reason 0")});
+        QCOMPARE(project().CaptureFailed, 1);
+
+        // The next show with a capture that works: the mark is clear, nothing more is told.
+        press(Key::Digit1);
+        m_controller->captureWritten();
+        QCOMPARE(project().CaptureFailed, 0);
+        m_rig->launcher.endAll();
+        watchTick();
+        QCOMPARE(m_rig->messages.messages.size(), 1);
+    }
+
+    void switchingCaptureModeClearsTheFailure()
+    {
+        project().CaptureMode = 1;
+        m_controller->captureFailed(QStringLiteral("no portal"));
+        QCOMPARE(project().CaptureFailed, 1);
+        press(Key::letter('C'));
+        press(Key::letter('C'));
+        QCOMPARE(project().CaptureMode, 1);
+        QCOMPARE(project().CaptureFailed, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPresentationController)

@@ -1,3 +1,4 @@
+#include "presentation/presentationgeometry.h"
 #include "presentation/presentationrenderer.h"
 #include "project/colorref.h"
 #include "project/fillmode.h"
@@ -83,6 +84,67 @@ private:
     }
 
 private slots:
+    // A title that fits in the preview fits on the projector, and one that is cut is cut at the
+    // same letter: the evening of the sizes below, its title growing a word at a time.
+    void aTitleIsCutAtTheSameLetterAtEverySize_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("bold");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("DejaVu Serif bold, centred") << "DejaVu Serif" << 1 << 1 << 0;
+        QTest::newRow("Verdana, left with a margin") << "Verdana" << 0 << 0 << 3;
+        QTest::newRow("DejaVu Sans bold, right with a margin") << "DejaVu Sans" << 1 << 2 << 7;
+    }
+    void aTitleIsCutAtTheSameLetterAtEverySize()
+    {
+        QFETCH(QString, face);
+        QFETCH(int, bold);
+        QFETCH(int, alignment);
+        QFETCH(int, margin);
+        VorlentDataset project = defaultProject();
+        project.Font = face;
+        project.TitelVet = bold;
+        project.Titel_Uitlijning = alignment;
+        project.Titel_Marge = margin;
+        project.AchtergrondAfbeeldingUitvullen = int(FillMode::FillNormal);
+        const QList<QSize> sizes{{960, 540}, {1280, 720}, {1920, 1080}, {3840, 2160}};
+        std::vector<std::unique_ptr<PresentationRenderer>> renderers;
+        QList<int> rooms;
+        for (const QSize &size : sizes) {
+            renderers.push_back(std::make_unique<PresentationRenderer>(m_clock, "Vorlent"));
+            renderers.back()->place(project, size);
+            render(*renderers.back(), project, size);
+            const PresentationGeometry geometry(m_layout.content, project.AantalRijen, false);
+            rooms.append(
+                geometry.titleTextRect(AlignmentFromSetting(alignment), m_layout.titleMarginPx)
+                    .width());
+        }
+        const QStringList words =
+            QStringLiteral(
+                "Clubavond van de fotoclub De Lens op maandag 4 januari 2027 met reizen naar "
+                "Noorwegen, IJsland en de Lofoten, en na de pauze de wedstrijd van het jaar")
+                .split(u' ');
+        int cut = 0;
+        for (qsizetype count = 1; count <= words.size(); ++count) {
+            const QString title = words.mid(0, count).join(u' ');
+            const QString atFirst =
+                FittedLine(renderers.front()->fonts().titleLine(), title, rooms.first());
+            cut += atFirst != title ? 1 : 0;
+            for (qsizetype i = 1; i < sizes.size(); ++i) {
+                const QString fitted =
+                    FittedLine(renderers[size_t(i)]->fonts().titleLine(), title, rooms[i]);
+                QVERIFY2(fitted == atFirst,
+                         qPrintable(QStringLiteral("%1x%2: \"%3\", at 960x540 \"%4\"")
+                                        .arg(sizes[i].width())
+                                        .arg(sizes[i].height())
+                                        .arg(fitted, atFirst)));
+            }
+        }
+        // The longest titles do not fit: the cut itself was compared too.
+        QVERIFY(cut > 0 && cut < words.size());
+    }
+
     void defaultScreenOfTenEmptyRows()
     {
         VorlentDataset project = defaultProject();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,28 @@ CMonitors twoMonitors()
 {
     return CMonitors({CMonitor(QStringLiteral("left"), {0, 0, 1280, 1024}, false),
                       CMonitor(QStringLiteral("right"), {1280, 0, 3200, 1080}, true)});
+}
+
+/** Answers each grab when the test says, with the test's picture or failure. */
+class FakeDesktopGrab : public DesktopGrab
+{
+public:
+    int grab(const QRect &area) override
+    {
+        areas.append(area);
+        return int(areas.size()) + 100;
+    }
+    void answer(const QImage &picture) { emit grabbed(int(areas.size()) + 100, picture); }
+    void fail(GrabFailure failure) { emit failed(int(areas.size()) + 100, failure); }
+
+    QList<QRect> areas;
+};
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
 }
 
 } // namespace
@@ -203,8 +226,111 @@ private slots:
         project.CaptureElapsed = 5;
         project.CaptureRow = row;
         project.series[3].state = SeriesState::Idle;
-        QVERIFY(!CaptureScreen(project));
+        FakeDesktopGrab grab;
+        ScreenCapture capture(grab);
+        QVERIFY(!capture.capture(project));
+        QVERIFY(grab.areas.isEmpty());
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // What the grab answers decides between a file and a word to the presenter; a black or
+    // missing picture never becomes a file.
+    void theAnswerBecomesAFileOrAReason_data()
+    {
+        QTest::addColumn<QImage>("picture"); // null: the grab fails with failure
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("folderGone");
+        QTest::addColumn<QString>("why"); // empty: a file is written
+        const QSize size(40, 30);
+        QImage onePixel = filled(size, Qt::black);
+        onePixel.setPixelColor(39, 29, QColor(0, 0, 1));
+        const auto text = [](GrabFailure failure) { return CaptureFailureText(failure); };
+        QTest::newRow("a picture") << filled(size, QColor(200, 30, 30)) << 0 << false << "";
+        QTest::newRow("black but for one pixel") << onePixel << 0 << false << "";
+        QTest::newRow("black") << filled(size, Qt::black) << 0 << false << text(GrabFailure::Black);
+        QTest::newRow("black with some transparency")
+            << filled(size, QColor(0, 0, 0, 10)).convertToFormat(QImage::Format_ARGB32) << 0
+            << false << text(GrabFailure::Black);
+        QTest::newRow("no portal")
+            << QImage() << int(GrabFailure::NoPortal) << false << text(GrabFailure::NoPortal);
+        QTest::newRow("cancelled")
+            << QImage() << int(GrabFailure::Cancelled) << false << text(GrabFailure::Cancelled);
+        QTest::newRow("the folder is gone")
+            << filled(size, QColor(200, 30, 30)) << 0 << true << "gone";
+    }
+
+    void theAnswerBecomesAFileOrAReason()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, failure);
+        QFETCH(bool, folderGone);
+        QFETCH(QString, why);
+        const QTemporaryDir folder;
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.MonitorID = 1;
+        project.MonitorRectTable[1] = {1920, 0, 3200, 720};
+        const QString club = folder.filePath(folderGone ? QStringLiteral("gone") : QString());
+        project.ProjectPath = QDir(club).filePath(QStringLiteral("avond.vrl"));
+        project.CaptureFile = QStringLiteral("F:\\Shows\\Zomer.exe");
+        project.CaptureElapsed = 7;
+        project.CaptureRow = 2;
+        project.series[2].state = SeriesState::Process;
+        FakeDesktopGrab grab;
+        ScreenCapture capture(grab);
+        QSignalSpy written(&capture, &ScreenCapture::written);
+        QSignalSpy failed(&capture, &ScreenCapture::failed);
+
+        QVERIFY(capture.capture(project));
+        QCOMPARE(grab.areas, QList<QRect>{QRect(1920, 0, 1280, 720)});
+        // The next capture is scheduled before the picture comes; the file keeps its moment.
+        project.CaptureElapsed = 15;
+        if (picture.isNull())
+            grab.fail(GrabFailure(failure));
+        else
+            grab.answer(picture);
+
+        if (!why.isEmpty()) {
+            QCOMPARE(written.count(), 0);
+            QCOMPARE(failed.count(), 1);
+            QVERIFY2(failed.first().first().toString().contains(why),
+                     qPrintable(failed.first().first().toString()));
+            QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+            return;
+        }
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(written.count(), 1);
+        const QString path = written.first().first().toString();
+        QCOMPARE(path, folder.filePath(QStringLiteral("avond.vrl - Zomer.exe (7).bmp")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(int(bytes[28]), 24); // bits per pixel
+        const QImage image = QImage::fromData(bytes, "BMP");
+        QCOMPARE(image.size(), picture.size());
+        for (const QPoint probe : {QPoint(0, 0), QPoint(39, 29)})
+            QCOMPARE(image.pixelColor(probe).rgb(), picture.pixelColor(probe).rgb());
+    }
+
+    // An answer for no capture of ours (one asked by another, or answered twice) writes nothing.
+    void anAnswerNotAskedForIsIgnored()
+    {
+        const QTemporaryDir folder;
+        VorlentDataset project;
+        project.ResetDefaults({});
+        project.ProjectPath = folder.filePath(QStringLiteral("avond.vrl"));
+        project.CaptureFile = QStringLiteral("zomer.exe");
+        project.CaptureRow = 0;
+        project.series[0].state = SeriesState::Process;
+        FakeDesktopGrab grab;
+        ScreenCapture capture(grab);
+        QSignalSpy written(&capture, &ScreenCapture::written);
+        grab.answer(filled({4, 4}, Qt::white));
+        QVERIFY(capture.capture(project));
+        grab.answer(filled({4, 4}, Qt::white));
+        grab.answer(filled({4, 4}, Qt::white));
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     }
 };
 

@@ -14,11 +14,19 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("rowMode");
         QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("failed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << 0 << 1 << 0 << 1 << "Vorlent";
-        QTest::newRow("capture once") << 1 << 0 << 0 << 0 << "Vorlent (*)";
-        QTest::newRow("capture several, rows skipping") << 1 << 1 << 1 << 1 << "Vorlent (**) (>>)";
-        QTest::newRow("row mode") << 0 << 0 << 1 << 0 << "Vorlent (>)";
+        QTest::newRow("none") << 0 << 1 << 0 << 1 << 0 << "Vorlent";
+        QTest::newRow("capture once") << 1 << 0 << 0 << 0 << 0 << "Vorlent (*)";
+        QTest::newRow("capture several, rows skipping")
+            << 1 << 1 << 1 << 1 << 0 << "Vorlent (**) (>>)";
+        QTest::newRow("row mode") << 0 << 0 << 1 << 0 << 0 << "Vorlent (>)";
+        QTest::newRow("capture once, the last one failed")
+            << 1 << 0 << 0 << 0 << 1 << "Vorlent (*!)";
+        QTest::newRow("capture several, the last one failed, row mode")
+            << 1 << 1 << 1 << 0 << 1 << "Vorlent (**!) (>)";
+        QTest::newRow("a failure with capture mode off shows nothing")
+            << 0 << 1 << 0 << 0 << 1 << "Vorlent";
     }
 
     void leftStatusMarks()
@@ -27,6 +35,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, rowMode);
         QFETCH(int, skip);
+        QFETCH(int, failed);
         QFETCH(QString, expected);
         VorlentDataset project;
         project.ResetDefaults({});
@@ -34,6 +43,7 @@ private slots:
         project.CaptureSoort = kind;
         project.RowMode = rowMode;
         project.RowModeSkip = skip;
+        project.CaptureFailed = failed;
         QCOMPARE(LeftStatusText(QStringLiteral("Vorlent"), project), expected);
     }
 

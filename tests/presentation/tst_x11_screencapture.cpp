@@ -1,5 +1,6 @@
 // Runs on a real X display (a private Xvfb of 1920x1080): the capture must hold what the
 // screen showed, pixel for pixel.
+#include "platform/screendesktopgrab.h"
 #include "presentation/screencapture.h"
 #include "project/vorlentdataset.h"
 #include "support/x11requirements.h"
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -57,6 +59,22 @@ class TestX11ScreenCapture : public QObject
 private:
     QuarterWindow m_window;
     QTemporaryDir m_folder;
+    ScreenDesktopGrab m_grab;
+    ScreenCapture m_capture{m_grab};
+
+    // The path written by one capture of project, or empty when it failed or took nothing.
+    QString capture(const VorlentDataset &project, QString *why = nullptr)
+    {
+        QSignalSpy written(&m_capture, &ScreenCapture::written);
+        QSignalSpy failed(&m_capture, &ScreenCapture::failed);
+        if (!m_capture.capture(project))
+            return {};
+        if (!QTest::qWaitFor([&] { return !written.isEmpty() || !failed.isEmpty(); }, 10000))
+            return {};
+        if (why && !failed.isEmpty())
+            *why = failed.first().first().toString();
+        return written.isEmpty() ? QString() : written.first().first().toString();
+    }
 
     VorlentDataset capturingProject() const
     {
@@ -120,7 +138,7 @@ private slots:
         if (monitorId >= 0 && monitorId < 20)
             project.MonitorRectTable[size_t(monitorId)] = recorded;
 
-        QVERIFY(CaptureScreen(project));
+        QCOMPARE(capture(project), captureFile());
         QFile file(captureFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -148,7 +166,7 @@ private slots:
         old.write("an older capture");
         old.close();
         VorlentDataset project = capturingProject();
-        QVERIFY(CaptureScreen(project));
+        QVERIFY(!capture(project).isEmpty());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an older capture"));
         const QString next = m_folder.filePath(QStringLiteral("Avond.vrl - Zomer.exe (6).bmp"));
@@ -160,7 +178,7 @@ private slots:
     {
         VorlentDataset project = capturingProject();
         project.series[2].state = SeriesState::Idle;
-        QVERIFY(!CaptureScreen(project));
+        QVERIFY(!m_capture.capture(project));
         QVERIFY(!QFile::exists(captureFile()));
     }
 
@@ -168,7 +186,32 @@ private slots:
     {
         VorlentDataset project = capturingProject();
         project.ProjectPath = m_folder.filePath(QStringLiteral("gone/Avond.vrl"));
-        QVERIFY(!CaptureScreen(project));
+        QString why;
+        QVERIFY(capture(project, &why).isEmpty());
+        QVERIFY2(why.contains(m_folder.filePath(QStringLiteral("gone"))), qPrintable(why));
+    }
+
+    // A display that shows black, as Xwayland's grabs do, gives no capture and says so.
+    void aBlackScreenIsNoCapture()
+    {
+        QWidget black(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        black.setStyleSheet(QStringLiteral("background: black"));
+        black.setAutoFillBackground(true);
+        black.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        black.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&black));
+        QTRY_COMPARE(QGuiApplication::primaryScreen()
+                         ->grabWindow(0, 1900, 1060, 1, 1)
+                         .toImage()
+                         .pixelColor(0, 0),
+                     QColor(Qt::black));
+        VorlentDataset project = capturingProject();
+        QString why;
+        const QString written = capture(project, &why);
+        black.hide();
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        QCOMPARE(why, CaptureFailureText(GrabFailure::Black));
+        QVERIFY(!QFile::exists(captureFile()));
     }
 };
 

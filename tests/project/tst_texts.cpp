@@ -120,6 +120,24 @@ private slots:
         QCOMPARE(Texts::languageForLocale(QLocale(locale)), language);
     }
 
+    // LANGUAGE lists the user's languages in order; the first one spoken here wins.
+    void languageFollowsTheUsersOrder_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::newRow("French, then German") << QStringList{"fr-FR", "de"} << UiLanguage::German;
+        QTest::newRow("English before Dutch") << QStringList{"en-US", "nl"} << UiLanguage::English;
+        QTest::newRow("Flemish") << QStringList{"nl-BE", "nl"} << UiLanguage::Dutch;
+        QTest::newRow("none spoken") << QStringList{"fr", "it"} << UiLanguage::English;
+        QTest::newRow("none at all") << QStringList{} << UiLanguage::English;
+    }
+    void languageFollowsTheUsersOrder()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(UiLanguage, language);
+        QCOMPARE(Texts::languageForUiLanguages(languages), language);
+    }
+
     void placeholdersAreFilledInOrder()
     {
         QCOMPARE(Texts::fill("versie %d.%d.%d build %d", {"2", "0", "0", "1"}),

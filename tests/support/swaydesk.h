@@ -216,6 +216,14 @@ public:
         return ok;
     }
 
+    // Types one key with a modifier held ("ctrl", "shift", "alt"), as Ctrl+E.
+    bool keyWith(const QString &modifier, const QString &name) const
+    {
+        bool ok = false;
+        run(QStringLiteral("wtype"), {"-M", modifier, "-k", name, "-m", modifier}, &ok);
+        return ok;
+    }
+
     // A sway command such as "[pid=12] focus"; true when sway ran it.
     bool command(const QString &line) const
     {
