@@ -104,6 +104,10 @@
         <translation>der Presenter kann diese Vorführung hier nicht beenden: %1 hält auf seine Tasten nicht an, und dieser Desktop hält sie von Vorlent fern, solange es läuft; beenden Sie sie mit seiner eigenen Taste am Computer</translation>
     </message>
     <message>
+        <source>this desktop does not let Vorlent move %1 onto the presentation screen: the show stays where it opens</source>
+        <translation>dieser Desktop lässt Vorlent %1 nicht auf den Präsentationsbildschirm verschieben: die Vorführung bleibt, wo sie sich öffnet</translation>
+    </message>
+    <message>
         <source>note: %1</source>
         <translation>Hinweis: %1</translation>
     </message>

@@ -104,6 +104,10 @@
         <translation>de presenter kan deze voorstelling hier niet beëindigen: %1 stopt niet op zijn toetsen, en deze desktop houdt ze voor Vorlent verborgen zolang hij speelt; beëindig hem met zijn eigen toets op de computer</translation>
     </message>
     <message>
+        <source>this desktop does not let Vorlent move %1 onto the presentation screen: the show stays where it opens</source>
+        <translation>deze desktop laat Vorlent %1 niet naar het presentatiescherm verplaatsen: de voorstelling blijft waar hij opent</translation>
+    </message>
+    <message>
         <source>note: %1</source>
         <translation>opmerking: %1</translation>
     </message>

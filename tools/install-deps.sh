@@ -24,6 +24,7 @@ bubblewrap
 ffmpeg
 dbus-daemon xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire-bin
 sway wtype grim qt6-wayland
+mutter dbus-daemon
 "
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"

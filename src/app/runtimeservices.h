@@ -2,15 +2,19 @@
 
 #include "media/showwindowsonmonitor.h"
 #include "platform/keyboardstate.h"
+#include "platform/showplacement.h"
 #include "platform/systemprocesslauncher.h"
 #include "platform/x11showkeygrab.h"
-#include "platform/x11showwindowplacer.h"
 #include "playback/playbackservices.h"
 #include "playback/runningorderfile.h"
 #include "playback/sdlaudiodevice.h"
 #include "playback/sdlmusicengine.h"
 #include "playback/sdlsoundeffects.h"
 #include "project/clock.h"
+
+#include <memory>
+
+class ShowWindowPlacer;
 
 /**
  * The real outside world of one run: the clock, the processes of the shows and their windows,
@@ -21,17 +25,21 @@ class RuntimeServices
 {
 public:
     RuntimeServices(MessageSink &messages, PictureViewer *viewer, ScreenBlanker *blanker);
+    ~RuntimeServices();
 
     const PlaybackServices &services() const { return m_services; }
 
 private:
+    // Asked once, before the launcher and the placer that follow it are made.
+    SessionOffer m_session;
+    ShowPlacement m_placement;
     SystemClock m_clock;
     SystemProcessLauncher m_processes;
     SdlAudioDevice m_audioDevice;
     SdlMusicEngine m_music;
     SdlSoundEffects m_sounds;
     SystemKeyboardState m_keyboard;
-    X11ShowWindowPlacer m_showWindowPlacer;
+    std::unique_ptr<ShowWindowPlacer> m_showWindowPlacer;
     ShowWindowsOnMonitor m_showWindows;
     X11ShowKeyGrab m_showKeys;
     PlaybackServices m_services;

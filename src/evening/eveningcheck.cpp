@@ -35,6 +35,13 @@ QString shown(const QString &path)
     return path.isEmpty() ? tr("(empty name)") : QDir::toNativeSeparators(path);
 }
 
+QString staysWhereItOpens(const QString &program)
+{
+    return tr("this desktop does not let Vorlent move %1 onto the presentation screen: the show "
+              "stays where it opens")
+        .arg(program);
+}
+
 // Only whether it decodes matters: a small size keeps a camera photo quick.
 constexpr int kProbeEdge = 64;
 
@@ -95,9 +102,11 @@ struct EveningCheck::Walk
 };
 
 EveningCheck::EveningCheck(MachineSettings &settings, ApplicationLookup applicationFor,
-                           bool showKeysTaken, SoundOutputLookup soundOutput)
+                           bool showKeysTaken, SoundOutputLookup soundOutput,
+                           ShowPlacement placement)
     : m_settings(settings), m_applicationFor(std::move(applicationFor)),
-      m_showKeysTaken(showKeysTaken), m_soundOutput(std::move(soundOutput))
+      m_showKeysTaken(showKeysTaken), m_soundOutput(std::move(soundOutput)),
+      m_placement(placement)
 {
 }
 
@@ -251,8 +260,13 @@ bool EveningCheck::hasSoundOutput(Walk &walk) const
 void EveningCheck::checkLaunch(const VorlentDataset &project, const QString &path,
                                CheckedSeries &checked) const
 {
-    if (LaunchRouteFor(path) != LaunchRoute::WithDefaultApplication)
+    // Only a show presented full screen is put on the presentation monitor at all.
+    const bool fullScreen = project.VoorstellingenSchermvullend != 0;
+    if (LaunchRouteFor(path) != LaunchRoute::WithDefaultApplication) {
+        if (fullScreen && !ShowCanBePlaced(m_placement, {}))
+            checked.notes.append(staysWhereItOpens(QFileInfo(path).fileName()));
         return;
+    }
     if (StartsLikeProgram(path)) {
         checked.problems.append(tr("not executable: %1").arg(shown(path)));
         return;
@@ -263,9 +277,10 @@ void EveningCheck::checkLaunch(const VorlentDataset &project, const QString &pat
                                     .arg(shown(path), application.contentType));
         return;
     }
+    if (fullScreen && !ShowCanBePlaced(m_placement, application.desktopId))
+        checked.notes.append(staysWhereItOpens(application.applicationName));
     // The stop keys are given to a known player with its full-screen arguments.
-    const bool endsOnRemoteKeys =
-        project.VoorstellingenSchermvullend != 0 && EndsOnRemoteKeys(application.desktopId);
+    const bool endsOnRemoteKeys = fullScreen && EndsOnRemoteKeys(application.desktopId);
     if (!m_showKeysTaken && !endsOnRemoteKeys)
         checked.notes.append(tr("the remote cannot end this show here: %1 does not stop on its "
                                 "keys, and this desktop keeps them from Vorlent while it shows; "

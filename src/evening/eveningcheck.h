@@ -2,6 +2,7 @@
 
 #include "platform/defaultapplication.h"
 #include "platform/showkeyreach.h"
+#include "platform/showplacement.h"
 #include "playback/sdlaudiodevice.h"
 
 #include <QList>
@@ -44,7 +45,8 @@ enum class MarginsInHand
  * checked in the
  * same way, its rows under the row that opens it; a project that opens itself again is reported
  * and not followed. What the presenter had better know without anything failing (an "@open"
- * back to an evening further up, margins still in pixels) is a note.
+ * back to an evening further up, margins still in pixels, a show this desktop leaves where it
+ * opens instead of on the projector) is a note.
  */
 class EveningCheck
 {
@@ -56,11 +58,13 @@ public:
     // showKeysTaken: whether this desktop lets the presentation take the remote's keys from a
     // show of another program (ShowKeysCanBeTaken).
     // soundOutput: whether a sound device opens here; asked once a check, and only for music
-    // that Vorlent would play itself.
+    // that Vorlent would play itself. placement: how this desktop lets a show's window be put
+    // on the presentation monitor.
     explicit EveningCheck(MachineSettings &settings,
                           ApplicationLookup applicationFor = DefaultApplicationFor,
                           bool showKeysTaken = ShowKeysCanBeTaken(),
-                          SoundOutputLookup soundOutput = SoundOutputCanOpen);
+                          SoundOutputLookup soundOutput = SoundOutputCanOpen,
+                          ShowPlacement placement = ChooseShowPlacement(ThisSession()));
 
     QList<CheckedSeries> check(const VorlentDataset &project,
                                MarginsInHand margins = MarginsInHand::AsInFile) const;
@@ -83,6 +87,7 @@ private:
     ApplicationLookup m_applicationFor;
     bool m_showKeysTaken;
     SoundOutputLookup m_soundOutput;
+    ShowPlacement m_placement;
 };
 
 int ProblemCount(const QList<CheckedSeries> &checks);

@@ -85,7 +85,8 @@ DefaultApplicationLaunch launchThroughDesktop(const Gio &gio, GDesktopAppInfo *a
 // built here by the desktop entry rules and run without a shell.
 DefaultApplicationLaunch launchWithArguments(const Gio &gio, GDesktopAppInfo *application,
                                              GFile *file, const QString &path,
-                                             const QStringList &arguments)
+                                             const QStringList &arguments,
+                                             const QStringList &environment)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     const QString exec = gio.takeText(gio->desktopString(application, "Exec"));
@@ -120,8 +121,8 @@ DefaultApplicationLaunch launchWithArguments(const Gio &gio, GDesktopAppInfo *ap
         program = QStandardPaths::findExecutable(program);
     if (program.isEmpty())
         return {Outcome::Failed, 0, exec};
-    qCDebug(lcPlatform) << "opening" << path << "as" << program << command;
-    const SpawnResult spawned = SpawnInOwnGroup(program, command);
+    qCDebug(lcPlatform) << "opening" << path << "as" << program << command << environment;
+    const SpawnResult spawned = SpawnInOwnGroup(program, command, environment);
     if (spawned.pid == 0)
         return {Outcome::Failed, 0, QString::fromLocal8Bit(gio->errorText(spawned.error))};
     return {Outcome::Started, spawned.pid, {}};
@@ -179,7 +180,8 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path)
 
 DefaultApplicationLaunch
 LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
-                             const ProcessLauncher::Presentation &presentation)
+                             const ProcessLauncher::Presentation &presentation,
+                             bool viewersAsX11Clients)
 {
     using Outcome = DefaultApplicationLaunch::Outcome;
     QString failure;
@@ -198,9 +200,13 @@ LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
     GDesktopAppInfo *desktopApplication = gio->asDesktopApplication(application.get());
     const char *id = gio->applicationId(application.get());
     QStringList extra;
-    if (presentation.fullScreen && id)
-        extra = PresentationArgumentsFor(QString::fromUtf8(id), presentation.output,
-                                         presentation.area);
+    QStringList environment;
+    if (presentation.fullScreen && id) {
+        const QString desktopId = QString::fromUtf8(id);
+        extra = PresentationArgumentsFor(desktopId, presentation.output, presentation.area);
+        if (viewersAsX11Clients)
+            environment = X11ClientEnvironmentFor(desktopId);
+    }
     extra += arguments;
     const bool takesArguments = !gio->desktopBoolean(desktopApplication, "DBusActivatable") &&
                                 !gio->desktopBoolean(desktopApplication, "Terminal");
@@ -209,5 +215,5 @@ LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
             qCDebug(lcPlatform) << id << "takes no arguments; opening" << path << "alone";
         return launchThroughDesktop(gio, desktopApplication, file.get());
     }
-    return launchWithArguments(gio, desktopApplication, file.get(), path, extra);
+    return launchWithArguments(gio, desktopApplication, file.get(), path, extra, environment);
 }

@@ -38,6 +38,9 @@ DefaultApplicationInfo DefaultApplicationFor(const QString &path);
 // a full-screen presentation a known player gets its presentation arguments first (full screen
 // on the presentation's monitor, where it can be told one, and our stop keys). An application
 // that the desktop reaches over D-Bus, or one that runs in a terminal, gets the file alone.
+// viewersAsX11Clients: a known viewer that cannot name an output is started full screen as an
+// X client (X11ClientEnvironmentFor), so that an X window manager under Xwayland can move it.
 DefaultApplicationLaunch
 LaunchWithDefaultApplication(const QString &path, const QStringList &arguments,
-                             const ProcessLauncher::Presentation &presentation);
+                             const ProcessLauncher::Presentation &presentation,
+                             bool viewersAsX11Clients = false);

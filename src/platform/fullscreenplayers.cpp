@@ -14,11 +14,23 @@ enum class StopKeys
     VlcHotkeys,
 };
 
+// What a player draws its window with, which decides how it becomes an X client under Xwayland.
+enum class Toolkit
+{
+    Native,  // left as it is: it names its output itself (mpv), or the desktop reaches it over
+             // D-Bus, where no environment of ours arrives (Celluloid)
+    X11Only, // an X client wherever it runs
+    Gtk,
+    Qt,
+    GtkOrQt, // LibreOffice, whose window plug-in follows the desktop
+};
+
 struct KnownPlayer
 {
     const char *desktopId; // a trailing '*' matches every entry of that family
     std::initializer_list<const char *> fullScreen;
     StopKeys stopKeys;
+    Toolkit toolkit;
     // Names the monitor to be full screen on, followed by its name (what works under Wayland),
     // and opens the window over the monitor's area (what works under X11, whatever the
     // monitors are called): the player then opens there at its full size at once, instead of
@@ -31,23 +43,33 @@ struct KnownPlayer
 // distributions and Flathub install them. Celluloid splits what it hands on to mpv at every
 // blank, so our bindings cannot reach mpv through it; its entry is reached over D-Bus anyway.
 constexpr KnownPlayer kKnownPlayers[] = {
-    {"mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name=", "--geometry="},
-    {"io.mpv.Mpv.desktop", {"--fs"}, StopKeys::MpvBindings, "--fs-screen-name=", "--geometry="},
-    {"vlc.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
-    {"org.videolan.VLC.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys},
-    {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None},
-    {"org.gnome.Totem.desktop", {"--fullscreen"}, StopKeys::None},
-    {"smplayer.desktop", {"-fullscreen"}, StopKeys::None},
-    {"org.gnome.Evince.desktop", {"--presentation"}, StopKeys::None},
-    {"atril.desktop", {"--presentation"}, StopKeys::None},
-    {"org.kde.okular.desktop", {"--presentation"}, StopKeys::None},
-    {"okularApplication_*", {"--presentation"}, StopKeys::None},
-    {"libreoffice-impress.desktop", {"--show"}, StopKeys::None},
-    {"org.libreoffice.LibreOffice.impress.desktop", {"--show"}, StopKeys::None},
-    {"org.gnome.eog.desktop", {"--fullscreen"}, StopKeys::None},
-    {"org.kde.gwenview.desktop", {"--fullscreen"}, StopKeys::None},
-    {"org.xfce.ristretto.desktop", {"--fullscreen"}, StopKeys::None},
-    {"feh.desktop", {"--fullscreen"}, StopKeys::None},
+    {"mpv.desktop",
+     {"--fs"},
+     StopKeys::MpvBindings,
+     Toolkit::Native,
+     "--fs-screen-name=",
+     "--geometry="},
+    {"io.mpv.Mpv.desktop",
+     {"--fs"},
+     StopKeys::MpvBindings,
+     Toolkit::Native,
+     "--fs-screen-name=",
+     "--geometry="},
+    {"vlc.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys, Toolkit::Qt},
+    {"org.videolan.VLC.desktop", {"--fullscreen"}, StopKeys::VlcHotkeys, Toolkit::Qt},
+    {"io.github.celluloid_player.Celluloid.desktop", {"--mpv-fs"}, StopKeys::None, Toolkit::Native},
+    {"org.gnome.Totem.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::Gtk},
+    {"smplayer.desktop", {"-fullscreen"}, StopKeys::None, Toolkit::Qt},
+    {"org.gnome.Evince.desktop", {"--presentation"}, StopKeys::None, Toolkit::Gtk},
+    {"atril.desktop", {"--presentation"}, StopKeys::None, Toolkit::Gtk},
+    {"org.kde.okular.desktop", {"--presentation"}, StopKeys::None, Toolkit::Qt},
+    {"okularApplication_*", {"--presentation"}, StopKeys::None, Toolkit::Qt},
+    {"libreoffice-impress.desktop", {"--show"}, StopKeys::None, Toolkit::GtkOrQt},
+    {"org.libreoffice.LibreOffice.impress.desktop", {"--show"}, StopKeys::None, Toolkit::GtkOrQt},
+    {"org.gnome.eog.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::Gtk},
+    {"org.kde.gwenview.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::Qt},
+    {"org.xfce.ristretto.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::Gtk},
+    {"feh.desktop", {"--fullscreen"}, StopKeys::None, Toolkit::X11Only},
 };
 
 // The remote's stop keys as mpv names them; "." would step one frame and freeze the film.
@@ -128,4 +150,39 @@ bool EndsOnRemoteKeys(QStringView desktopId)
 {
     const KnownPlayer *player = knownPlayer(desktopId);
     return player && player->stopKeys != StopKeys::None;
+}
+
+bool NamesItsOutput(QStringView desktopId)
+{
+    const KnownPlayer *player = knownPlayer(desktopId);
+    return player && player->outputOption;
+}
+
+bool RunsAsX11Client(QStringView desktopId)
+{
+    const KnownPlayer *player = knownPlayer(desktopId);
+    return player && player->toolkit != Toolkit::Native;
+}
+
+QStringList X11ClientEnvironmentFor(QStringView desktopId)
+{
+    const KnownPlayer *player = knownPlayer(desktopId);
+    if (!player)
+        return {};
+    // Each toolkit falls back to Wayland when it was built without X11: the show then opens
+    // where it opens rather than not at all.
+    const QString gtk = QStringLiteral("GDK_BACKEND=x11,wayland");
+    const QString qt = QStringLiteral("QT_QPA_PLATFORM=xcb;wayland");
+    switch (player->toolkit) {
+    case Toolkit::Gtk:
+        return {gtk};
+    case Toolkit::Qt:
+        return {qt};
+    case Toolkit::GtkOrQt:
+        return {gtk, qt};
+    case Toolkit::Native:
+    case Toolkit::X11Only:
+        break;
+    }
+    return {};
 }

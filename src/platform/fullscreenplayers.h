@@ -17,3 +17,14 @@ QStringList PresentationArgumentsFor(QStringView desktopId, const QString &outpu
 // runs with PresentationArgumentsFor: no key of ours has to be taken from it while it shows.
 // An entry that the desktop reaches over D-Bus gets no arguments, so this does not hold for it.
 bool EndsOnRemoteKeys(QStringView desktopId);
+
+// True when the player puts itself full screen on the output PresentationArgumentsFor names.
+bool NamesItsOutput(QStringView desktopId);
+
+// True for a known viewer that cannot name an output but opens as an X client when told
+// (X11ClientEnvironmentFor), or always is one: under Xwayland the X window manager moves it.
+bool RunsAsX11Client(QStringView desktopId);
+
+// The environment ("NAME=value") that makes the viewer of desktopId an X client under Xwayland;
+// empty for a player that names its output and for any other application.
+QStringList X11ClientEnvironmentFor(QStringView desktopId);

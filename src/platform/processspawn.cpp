@@ -41,9 +41,34 @@ int readExecError(int fd)
     }
 }
 
+// Ours with the entries of changes put over it, made before the fork like the arguments.
+std::vector<std::string> childEnvironment(const QStringList &changes)
+{
+    std::vector<std::string> entries;
+    std::vector<std::string> names;
+    for (const QString &change : changes) {
+        const std::string entry = QFile::encodeName(change).toStdString();
+        const size_t equals = entry.find('=');
+        if (equals == 0 || equals == std::string::npos)
+            continue;
+        entries.push_back(entry);
+        names.push_back(entry.substr(0, equals + 1));
+    }
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string own(*entry);
+        bool replaced = false;
+        for (const std::string &name : names)
+            replaced = replaced || own.compare(0, name.size(), name) == 0;
+        if (!replaced)
+            entries.push_back(own);
+    }
+    return entries;
+}
+
 } // namespace
 
-SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments)
+SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments,
+                            const QStringList &environment)
 {
     // Everything the child needs is made before the fork: after it only async-signal-safe calls.
     std::vector<std::string> storage;
@@ -56,6 +81,14 @@ SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments
     for (std::string &text : storage)
         argv.push_back(text.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environmentStorage;
+    std::vector<char *> envp;
+    if (!environment.isEmpty()) {
+        environmentStorage = childEnvironment(environment);
+        for (std::string &entry : environmentStorage)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+    }
 
     const pid_t parent = getpid();
     int errorPipe[2];
@@ -71,7 +104,7 @@ SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments
     if (pid == 0) {
         closeQuietly(errorPipe[0]);
         PrepareChildProcess(parent);
-        execve(argv.front(), argv.data(), environ);
+        execve(argv.front(), argv.data(), envp.empty() ? environ : envp.data());
         const int error = errno;
         (void)!write(errorPipe[1], &error, sizeof error);
         _exit(127);

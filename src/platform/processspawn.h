@@ -13,7 +13,9 @@ struct SpawnResult
 // Runs program with the arguments (program itself is argv[0]) in a new process group whose id
 // is the child's pid, with default signal handling and an empty signal mask. Returns once the
 // program runs, or the reason why it cannot (the exec's own errno). No shell is involved.
-SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments);
+// environment: "NAME=value" entries that the child gets over ours; ours stays as it is.
+SpawnResult SpawnInOwnGroup(const QString &program, const QStringList &arguments,
+                            const QStringList &environment = {});
 
 // Undoes in a freshly forked child what the parent's signal handling would otherwise pass on,
 // gives it its own process group, and asks the kernel to send it SIGTERM when the thread that

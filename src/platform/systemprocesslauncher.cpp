@@ -47,8 +47,8 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
     case LaunchRoute::WithDefaultApplication:
         break;
     }
-    const DefaultApplicationLaunch launched =
-        LaunchWithDefaultApplication(path, arguments, presentation);
+    const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(
+        path, arguments, presentation, m_placement == ShowPlacement::XClients);
     switch (launched.outcome) {
     case DefaultApplicationLaunch::Outcome::Started:
         return started(launched.pid);

@@ -3,6 +3,7 @@
 #include "platform/processgroupguards.h"
 #include "platform/processlauncher.h"
 #include "platform/processreaper.h"
+#include "platform/showplacement.h"
 
 #include <set>
 
@@ -18,11 +19,16 @@ LaunchRoute LaunchRouteFor(const QString &path);
 /**
  * Launching on this desktop: programs and scripts run directly, Windows programs run through
  * wine when it is on the PATH, everything else opens with the desktop's default application.
+ * Where the desktop moves only X clients onto the presentation monitor, the known viewers that
+ * cannot name it are started full screen as X clients.
  */
 class SystemProcessLauncher final : public ProcessLauncher
 {
 public:
-    SystemProcessLauncher() = default;
+    explicit SystemProcessLauncher(ShowPlacement placement = ShowPlacement::XDisplay)
+        : m_placement(placement)
+    {
+    }
     SystemProcessLauncher(const SystemProcessLauncher &) = delete;
     SystemProcessLauncher &operator=(const SystemProcessLauncher &) = delete;
     // Ends every show still running, however the program comes to its end.
@@ -38,6 +44,7 @@ private:
     Result spawn(const QString &program, const QStringList &arguments);
     Result started(qint64 pid);
 
+    ShowPlacement m_placement;
     // Before the reaper, so that it goes after it: what the reaper could not end when the
     // program ends (what an ended show left in its group) the guards end.
     ProcessGroupGuards m_guards;

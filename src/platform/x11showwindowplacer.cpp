@@ -24,6 +24,8 @@ constexpr int kLookIntervalMs = 100;
 constexpr qint64 kOtherProcessWindowMs = 5000;
 // A show that opens no window by then (a sound, a program in the background) is not waited for.
 constexpr qint64 kLongestSearchMs = 60000;
+// Looks after placing until the window is taken to be where the window manager put it.
+constexpr int kSettleLooks = 5;
 
 } // namespace
 
@@ -158,6 +160,31 @@ struct X11ShowWindowPlacer::Display
         return {index, count};
     }
 
+    // Where the window is now on the display, frame left out; empty when it is gone.
+    QRect areaOf(xcb_window_t window)
+    {
+        const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+        const ReplyPtr<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+        if (!geometry || !origin)
+            return {};
+        return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    }
+
+    bool isFullScreen(xcb_window_t window)
+    {
+        xcb_ewmh_get_atoms_reply_t states;
+        if (!xcb_ewmh_get_wm_state_reply(&ewmh, xcb_ewmh_get_wm_state(&ewmh, window), &states,
+                                         nullptr))
+            return false;
+        bool fullScreen = false;
+        for (uint32_t i = 0; i < states.atoms_len; ++i)
+            fullScreen = fullScreen || states.atoms[i] == ewmh._NET_WM_STATE_FULLSCREEN;
+        xcb_ewmh_get_atoms_reply_wipe(&states);
+        return fullScreen;
+    }
+
     void placeFullScreen(xcb_window_t window, const QRect &monitor)
     {
         if (!hasWindowManager()) {
@@ -243,7 +270,7 @@ void X11ShowWindowPlacer::placeFirstWindow(qint64 pid, const QRect &monitor)
 {
     // The show still looked for is looked for on: its window may be up already, unseen yet,
     // and a new search would count it among the windows that were there before the show.
-    if (m_search && m_search->pid == pid && !monitor.isEmpty()) {
+    if (m_search && m_search->pid == pid && m_search->placed == XCB_NONE && !monitor.isEmpty()) {
         m_search->monitor = monitor;
         return;
     }
@@ -273,6 +300,18 @@ void X11ShowWindowPlacer::placeFirstWindow(qint64 pid, const QRect &monitor)
 void X11ShowWindowPlacer::onLookTick()
 {
     Search &search = *m_search;
+    if (search.placed != XCB_NONE) {
+        if (++search.looksSincePlaced < kSettleLooks)
+            return;
+        // Where it really went: the log of an evening whose projector stayed empty needs it.
+        qCDebug(lcPlatform) << "show" << search.pid << "window" << search.placed << "is at"
+                            << m_display->areaOf(search.placed)
+                            << (m_display->isFullScreen(search.placed) ? "full screen"
+                                                                       : "not full screen");
+        m_search.reset();
+        m_lookTimer->stop();
+        return;
+    }
     const qint64 elapsed = search.since.elapsed();
     const qint64 ownPid = qint64(getpid());
     xcb_window_t ofTheShow = XCB_NONE;
@@ -298,11 +337,12 @@ void X11ShowWindowPlacer::onLookTick()
                             << search.monitor << "after" << elapsed << "ms";
         m_display->placeFullScreen(window, search.monitor);
         m_placed = Placed{search.pid, window};
-    } else if (elapsed < kLongestSearchMs) {
+        search.placed = window;
         return;
-    } else {
-        qCDebug(lcPlatform) << "show" << search.pid << "opened no window";
     }
+    if (elapsed < kLongestSearchMs)
+        return;
+    qCDebug(lcPlatform) << "show" << search.pid << "opened no window";
     m_search.reset();
     m_lookTimer->stop();
 }

@@ -36,6 +36,8 @@ private:
         QRect monitor;
         QElapsedTimer since;
         std::set<quint32> before; // the windows that were there at the start
+        quint32 placed = 0;       // the show's window once it was sent to the monitor
+        int looksSincePlaced = 0;
     };
 
     struct Placed

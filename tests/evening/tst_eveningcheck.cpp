@@ -33,6 +33,8 @@ DefaultApplicationInfo fakeDesktop(const QString &path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ShowPlacement)
+
 class TestEveningCheck : public QObject
 {
     Q_OBJECT
@@ -63,9 +65,11 @@ class TestEveningCheck : public QObject
         VorlentDataset saved;
         if (!LoadProject(m_folder.filePath(name), project, saved, true, files))
             return {};
-        return EveningCheck(settings, fakeDesktop, m_showKeysTaken).check(project);
+        return EveningCheck(settings, fakeDesktop, m_showKeysTaken, SoundOutputCanOpen, m_placement)
+            .check(project);
     }
     bool m_showKeysTaken = true;
+    ShowPlacement m_placement = ShowPlacement::XDisplay;
 
     // Runs the real program, as a presenter would before the evening. The desktop it sees
     // knows plain text only when textOpener is set.
@@ -137,6 +141,55 @@ private slots:
         for (const CheckedSeries &check : checks)
             notes += check.notes;
         QCOMPARE(notes.filter(QStringLiteral("the remote cannot end")).size(), named ? 1 : 0);
+        QCOMPARE(ProblemCount(checks), 0);
+    }
+
+    // A show that this desktop leaves where it opens is named before the evening, for a
+    // presenter who would otherwise find the film on the laptop in front of the audience.
+    void aShowThatStaysWhereItOpensIsNamed_data()
+    {
+        QTest::addColumn<ShowPlacement>("placement");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("fullScreen");
+        QTest::addColumn<QString>("named"); // the program in the note, or none
+        QTest::newRow("an unknown viewer on GNOME")
+            << ShowPlacement::XClients << "dias.pdf" << 1 << "Viewer";
+        QTest::newRow("mpv on GNOME") << ShowPlacement::XClients << "film.mp4" << 1 << QString();
+        QTest::newRow("a script where only named outputs work")
+            << ShowPlacement::OutputOnly << "start.sh" << 1 << "start.sh";
+        QTest::newRow("a script on GNOME") << ShowPlacement::XClients << "start.sh" << 1 << QString();
+        QTest::newRow("mpv where only named outputs work")
+            << ShowPlacement::OutputOnly << "film.mp4" << 1 << QString();
+        QTest::newRow("a viewer not shown full screen")
+            << ShowPlacement::OutputOnly << "dias.pdf" << 0 << QString();
+        QTest::newRow("any viewer under sway") << ShowPlacement::SwayIpc << "dias.pdf" << 1 << QString();
+        QTest::newRow("any viewer under X11") << ShowPlacement::XDisplay << "dias.pdf" << 1 << QString();
+    }
+    void aShowThatStaysWhereItOpensIsNamed()
+    {
+        QFETCH(ShowPlacement, placement);
+        QFETCH(QString, file);
+        QFETCH(int, fullScreen);
+        QFETCH(QString, named);
+        if (file.endsWith(QLatin1String(".sh"))) {
+            write(file, "#!/bin/sh\n");
+            QFile(m_folder.filePath(file)).setPermissions(QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner);
+        } else {
+            touch(file);
+        }
+        write(QStringLiteral("avond.vrl"), "VoorstellingenSchermvullend\t" +
+                                               QByteArray::number(fullScreen) + "\n0\tShow\t" +
+                                               file.toUtf8() + "\t\t0\n");
+        m_placement = placement;
+        const QList<CheckedSeries> checks = checkFile(QStringLiteral("avond.vrl"));
+        m_placement = ShowPlacement::XDisplay;
+        QStringList notes;
+        for (const CheckedSeries &check : checks)
+            notes += check.notes.filter(QStringLiteral("stays where it opens"));
+        QCOMPARE(notes.size(), named.isEmpty() ? 0 : 1);
+        if (!named.isEmpty())
+            QVERIFY2(notes.first().contains(named), qPrintable(notes.first()));
         QCOMPARE(ProblemCount(checks), 0);
     }
 

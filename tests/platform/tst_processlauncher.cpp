@@ -61,6 +61,7 @@ bool writeFile(const QString &path, const QByteArray &content, bool executable =
 } // namespace
 
 Q_DECLARE_METATYPE(ProcessLauncher::Exit::Kind)
+Q_DECLARE_METATYPE(ShowPlacement)
 
 class TestProcessLauncher : public QObject
 {
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void knownPlayerOpensFullScreenWithTheRowsArguments();
     void executableBitAloneDoesNotRunADocument();
     void typeWithoutApplicationIsReported();
+    void viewerRunsAsXClientOnlyWhereThatPlacesIt_data();
+    void viewerRunsAsXClientOnlyWhereThatPlacesIt();
 
 private:
     QString record() const { return m_work.filePath(QStringLiteral("record")); }
@@ -114,9 +117,19 @@ void TestProcessLauncher::initTestCase()
         "[Desktop Entry]\nType=Application\nName=Player\nExec=" + QFile::encodeName(kFixtures) +
             "record_args.sh --player-operation-mode=pseudo-gui -- %U\n"
             "MimeType=video/mp4;\n"));
+    // A GTK viewer under its own id, which tells the toolkit it was started for.
+    const QString toolkitRecorder = m_xdg.filePath(QStringLiteral("record_toolkit.sh"));
+    QVERIFY(writeFile(toolkitRecorder,
+                      "#!/bin/sh\nprintf '%s|%s' \"${GDK_BACKEND-unset}\" "
+                      "\"${QT_QPA_PLATFORM-unset}\" > \"$VORLENT_TEST_RECORD.part\"\n"
+                      "mv \"$VORLENT_TEST_RECORD.part\" \"$VORLENT_TEST_RECORD\"\nexec sleep 30\n",
+                      true));
+    QVERIFY(writeFile(applications + QStringLiteral("/org.gnome.Evince.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Document viewer\nExec=" +
+                          QFile::encodeName(toolkitRecorder) + " %U\nMimeType=application/pdf;\n"));
     QVERIFY(writeFile(m_xdg.filePath(QStringLiteral("config/mimeapps.list")),
                       "[Default Applications]\ntext/plain=vorlent-test-viewer.desktop\n"
-                      "video/mp4=mpv.desktop\n"));
+                      "video/mp4=mpv.desktop\napplication/pdf=org.gnome.Evince.desktop\n"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_xdg.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_DIRS",
@@ -367,6 +380,47 @@ void TestProcessLauncher::typeWithoutApplicationIsReported()
     const auto result = m_launcher->launch(file, {}, kAsOpened);
     QCOMPARE(result.failure, ProcessLauncher::Failure::NoApplication);
     QCOMPARE(result.pid, 0);
+}
+
+
+// Where the desktop moves only X clients, a GTK viewer shown full screen is one through its own
+// environment, which keeps the rest of ours; anywhere else, and when it is not shown full
+// screen, it starts as it would from the desktop.
+void TestProcessLauncher::viewerRunsAsXClientOnlyWhereThatPlacesIt_data()
+{
+    QTest::addColumn<ShowPlacement>("placement");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QByteArray>("toolkit");
+    QTest::newRow("GNOME, full screen") << ShowPlacement::XClients << true
+                                        << QByteArray("x11,wayland|xcb");
+    QTest::newRow("GNOME, as the viewer opens") << ShowPlacement::XClients << false
+                                                << QByteArray("wayland|xcb");
+    QTest::newRow("sway") << ShowPlacement::SwayIpc << true << QByteArray("wayland|xcb");
+    QTest::newRow("X11") << ShowPlacement::XDisplay << true << QByteArray("wayland|xcb");
+}
+
+void TestProcessLauncher::viewerRunsAsXClientOnlyWhereThatPlacesIt()
+{
+    QFETCH(ShowPlacement, placement);
+    QFETCH(bool, fullScreen);
+    QFETCH(QByteArray, toolkit);
+    const QString slides = m_work.filePath(QStringLiteral("dias.pdf"));
+    QVERIFY(writeFile(slides, "%PDF-1.4\n%%EOF\n"));
+    // Ours as a session would have it; the viewer's toolkit entry goes over it, not beside it.
+    const QByteArray gdkBefore = qgetenv("GDK_BACKEND");
+    const QByteArray qtBefore = qgetenv("QT_QPA_PLATFORM");
+    qputenv("GDK_BACKEND", "wayland");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    SystemProcessLauncher launcher(placement);
+    const auto result = launcher.launch(slides, {}, ProcessLauncher::Presentation{fullScreen, {}, {}});
+    const QByteArray gdkOurs = qgetenv("GDK_BACKEND");
+    qputenv("GDK_BACKEND", gdkBefore);
+    qputenv("QT_QPA_PLATFORM", qtBefore);
+    QCOMPARE(result.failure, ProcessLauncher::Failure::None);
+    QTRY_VERIFY(QFile::exists(record()));
+    launcher.terminate(result.pid);
+    QCOMPARE(readWhole(record()), toolkit);
+    QCOMPARE(gdkOurs, QByteArray("wayland"));
 }
 
 QTEST_GUILESS_MAIN(TestProcessLauncher)

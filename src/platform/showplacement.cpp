@@ -1,0 +1,106 @@
+#include "platform/showplacement.h"
+
+#include "platform/fullscreenplayers.h"
+#include "platform/logging.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+namespace {
+
+bool waylandSession()
+{
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// A window manager that went away may leave its check on the root window; only one whose check
+// window still names itself is there to obey the requests.
+bool livingXWindowManager()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_ewmh_connection_t ewmh{};
+    bool living = false;
+    if (xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(connection, &ewmh), nullptr)) {
+        const xcb_window_t root = ewmh.screens[screen]->root;
+        xcb_window_t check = XCB_NONE;
+        xcb_window_t itself = XCB_NONE;
+        living = xcb_ewmh_get_supporting_wm_check_reply(
+                     &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
+                 check != XCB_NONE &&
+                 xcb_ewmh_get_supporting_wm_check_reply(
+                     &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &itself, nullptr) &&
+                 itself == check;
+        xcb_ewmh_connection_wipe(&ewmh);
+    }
+    xcb_disconnect(connection);
+    return living;
+}
+
+} // namespace
+
+ShowPlacement ChooseShowPlacement(const SessionOffer &offer)
+{
+    if (!offer.wayland)
+        return ShowPlacement::XDisplay;
+    // sway's own X window manager keeps a window where sway puts it, so its IPC comes first.
+    if (!offer.swaySocket.isEmpty())
+        return ShowPlacement::SwayIpc;
+    if (offer.xWindowManager)
+        return ShowPlacement::XClients;
+    return ShowPlacement::OutputOnly;
+}
+
+SessionOffer ThisSession()
+{
+    SessionOffer offer;
+    offer.wayland = waylandSession();
+    if (!offer.wayland)
+        return offer;
+    offer.swaySocket = qEnvironmentVariable("SWAYSOCK");
+    if (offer.swaySocket.isEmpty())
+        offer.swaySocket = qEnvironmentVariable("I3SOCK");
+    // Asked only where it decides: GNOME starts its Xwayland when a client first connects.
+    if (offer.swaySocket.isEmpty())
+        offer.xWindowManager = livingXWindowManager();
+    qCDebug(lcPlatform) << "Wayland session; sway socket" << offer.swaySocket << "X window manager"
+                        << offer.xWindowManager;
+    return offer;
+}
+
+bool ShowCanBePlaced(ShowPlacement placement, QStringView desktopId)
+{
+    switch (placement) {
+    case ShowPlacement::XDisplay:
+    case ShowPlacement::SwayIpc:
+        return true;
+    case ShowPlacement::XClients:
+        // A program started directly is moved where it opens X windows, as wine's do.
+        return desktopId.isEmpty() || NamesItsOutput(desktopId) || RunsAsX11Client(desktopId);
+    case ShowPlacement::OutputOnly:
+        break;
+    }
+    return !desktopId.isEmpty() && NamesItsOutput(desktopId);
+}
+
+QString ShowPlacementName(ShowPlacement placement)
+{
+    switch (placement) {
+    case ShowPlacement::XDisplay:
+        return QStringLiteral("through the X display");
+    case ShowPlacement::XClients:
+        return QStringLiteral("viewers as X clients under Xwayland");
+    case ShowPlacement::SwayIpc:
+        return QStringLiteral("through sway's IPC");
+    case ShowPlacement::OutputOnly:
+        break;
+    }
+    return QStringLiteral("only players that name their output");
+}
