@@ -1,7 +1,5 @@
 #include "media/showcover.h"
 
-#include "platform/virtualkeymapping.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -15,9 +13,13 @@ ShowCover::ShowCover() : BlackWindow(QCoreApplication::translate("ShowCover", "V
 
 void ShowCover::keyPressEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat())
-        return;
-    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
-    if (key.virtualKey != 0)
-        emit keyPressed(key.virtualKey);
+    if (!event->isAutoRepeat())
+        emit keyPressed(event);
+}
+
+void ShowCover::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit keyboardTaken();
+    BlackWindow::changeEvent(event);
 }

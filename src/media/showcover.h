@@ -9,8 +9,9 @@
  * hides for a show of another program, the audience sees this until the show's window comes,
  * when it goes, and when its player dies: never the desktop. It never asks for the keyboard,
  * so the show's window and the menu keep it; a compositor that gives it the keyboard anyway
- * when the menu hides (Wayland's have no window that refuses it) has its keys passed on, so
- * the presenter's stop keys still reach the evening.
+ * (Wayland's have no window that refuses it; GNOME's sometimes gives it to the cover rather than
+ * the menu above) is told, and its keys are passed on, so the presenter's remote still reaches
+ * the evening.
  */
 class ShowCover : public BlackWindow
 {
@@ -20,9 +21,11 @@ public:
     ShowCover();
 
 signals:
-    // A key pressed on the cover, as its Windows virtual-key code.
-    void keyPressed(int virtualKey);
+    // A key pressed on the cover, not a held key's repeat.
+    void keyPressed(QKeyEvent *event);
+    void keyboardTaken();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };

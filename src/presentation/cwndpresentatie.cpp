@@ -55,8 +55,12 @@ CWndPresentatie::CWndPresentatie(VorlentDataset &project, Playback &playback, Me
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(m_tokenClock, &TokenClock::secondTurned, this, qOverload<>(&QWidget::update));
-    connect(m_cover.get(), &ShowCover::keyPressed, &m_controller,
-            &PresentationController::takeCoverKey);
+    connect(m_cover.get(), &ShowCover::keyPressed, this, &CWndPresentatie::onCoverKey);
+    // The keyboard belongs to the menu while it is up.
+    connect(m_cover.get(), &ShowCover::keyboardTaken, this, [this] {
+        if (isVisible())
+            activateWindow();
+    });
 
     // A projector unplugged and plugged back, or another arrangement of the monitors.
     auto *application = static_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -213,6 +217,18 @@ void CWndPresentatie::keyPressEvent(QKeyEvent *event)
     m_controller.handleKey(key.virtualKey, key.flags,
                            event->modifiers().testFlag(Qt::ShiftModifier),
                            event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+// Keys that reached the cover: the menu's own while it is up, else those taken from shows.
+void CWndPresentatie::onCoverKey(QKeyEvent *event)
+{
+    if (isVisible()) {
+        keyPressEvent(event);
+        return;
+    }
+    const WindowsKeyPress key = TranslateToWindowsKey(NativeKeyPress::fromEvent(*event));
+    if (key.virtualKey != 0)
+        m_controller.takeCoverKey(key.virtualKey);
 }
 
 void CWndPresentatie::mousePressEvent(QMouseEvent *event)

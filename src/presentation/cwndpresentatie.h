@@ -94,6 +94,7 @@ private:
     // Returns the monitor number it went to (-1: the primary one).
     int moveToChosenMonitor();
     void followScreen(QScreen *screen);
+    void onCoverKey(QKeyEvent *event);
     void onMonitorsChanged();
     void onWindowManagerChanged();
     // The shows and the keyboard follow a change of monitors or window manager.

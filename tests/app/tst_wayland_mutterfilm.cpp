@@ -279,11 +279,9 @@ private slots:
         QVERIFY(press(kShift));
         QTRY_VERIFY_WITH_TIMEOUT(said().contains(keyboardEntered), 20000);
         // mutter now and then gives the keyboard to the black cover under the menu instead of
-        // the menu (a fault of its own, not of placing): then no key starts the film here.
+        // the menu: the cover hands it back, and a key it gets meanwhile acts on the menu.
         const QString keyboardWindow = keyboardWindowTitle(said());
-        if (keyboardWindow != QLatin1String("Vorlent"))
-            QSKIP(qPrintable(QStringLiteral("mutter gave the keyboard to \"%1\", not to the menu")
-                                 .arg(keyboardWindow)));
+        QVERIFY2(keyboardWindow.startsWith(QLatin1String("Vorlent")), qPrintable(keyboardWindow));
         QVERIFY(press(kOne));
         const QString start = QStringLiteral("vorlent.playback: started");
         QTRY_VERIFY2_WITH_TIMEOUT(!saidAfter(start).isEmpty(), qPrintable(said().right(3000)),

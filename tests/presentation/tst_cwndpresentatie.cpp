@@ -264,6 +264,33 @@ private slots:
         QCOMPARE(rig.launcher.launched.size(), 1);
     }
 
+    // GNOME's compositor at times gives the keyboard to the cover below the menu: the menu takes
+    // it back, and what reached the cover meanwhile acts on the menu.
+    void theMenuTakesTheKeyboardTheCoverWasGiven()
+    {
+        PresentationRig rig;
+        VorlentDataset &project = rig.app.current;
+        project.MonitorID = 1;
+        rig.setFile(1, QStringLiteral("/shows/b.pdf"));
+        CWndPresentatie window(project, rig.playback);
+        window.PlaceOnMonitor();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *cover = topLevelNamed(QStringLiteral("showCover"));
+        QVERIFY(cover && cover->isVisible());
+
+        QTest::keyClick(cover, Qt::Key_2);
+        QCOMPARE(rig.launcher.commandLines(), QStringList{QStringLiteral("/shows/b.pdf")});
+
+        // The compositor hands the keyboard to the cover (offscreen, the cover refuses it, so
+        // the hand-over is told as the cover would tell it).
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(!window.isActiveWindow());
+        QVERIFY(QMetaObject::invokeMethod(cover, "keyboardTaken"));
+        QTRY_VERIFY(window.isActiveWindow());
+    }
+
     // A message while presenting goes to the laptop's monitor and leaves the keyboard alone.
     void aNoteForThePresenterStaysAwayFromTheAudience()
     {
