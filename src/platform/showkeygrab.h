@@ -19,8 +19,11 @@ public:
     // False where keys cannot be taken from other programs (no X display, Wayland).
     virtual bool canGrab() const = 0;
     // Watches the show of pid and the processes it started; virtualKeys are Windows virtual-key
-    // codes. A new show replaces the last.
-    virtual void watchShow(qint64 pid, const QList<int> &virtualKeys) = 0;
+    // codes. keysWhileStopped are taken as well while the show's process is stopped: frozen, it
+    // answers none of its own keys, and the presenter's next row and X must end it. A new show
+    // replaces the last.
+    virtual void watchShow(qint64 pid, const QList<int> &virtualKeys,
+                           const QList<int> &keysWhileStopped) = 0;
     // The show has ended: its keys are given back.
     virtual void stopWatching() = 0;
 

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -17,6 +18,7 @@
 
 namespace {
 
+constexpr int kStoppedPollMs = 250;
 constexpr xcb_keysym_t kNumLockKeysym = 0xff7f;
 // The keypad's keysyms from KP_Space to KP_Equal: with Num Lock a keypad key gives its second.
 constexpr xcb_keysym_t kFirstKeypadKeysym = 0xff80;
@@ -190,8 +192,12 @@ struct X11ShowKeyGrab::Display
     }
 };
 
-X11ShowKeyGrab::X11ShowKeyGrab(QObject *parent) : ShowKeyGrab(parent)
+X11ShowKeyGrab::X11ShowKeyGrab(QObject *parent)
+    : ShowKeyGrab(parent), m_stoppedPoll(new QTimer(this))
 {
+    // A stopped process tells nobody: it is looked at a few times a second.
+    m_stoppedPoll->setInterval(kStoppedPollMs);
+    connect(m_stoppedPoll, &QTimer::timeout, this, &X11ShowKeyGrab::onStoppedPoll);
     // Under Wayland our own windows are not on the X display, so its focus tells nothing.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -232,13 +238,18 @@ bool X11ShowKeyGrab::canGrab() const
     return m_display != nullptr;
 }
 
-void X11ShowKeyGrab::watchShow(qint64 pid, const QList<int> &virtualKeys)
+void X11ShowKeyGrab::watchShow(qint64 pid, const QList<int> &virtualKeys,
+                               const QList<int> &keysWhileStopped)
 {
     stopWatching();
     if (!m_display || pid <= 0)
         return;
     m_showPid = pid;
     m_virtualKeys = virtualKeys;
+    m_keysWhileStopped = keysWhileStopped;
+    m_showStopped = false;
+    if (!m_keysWhileStopped.isEmpty())
+        m_stoppedPoll->start();
     followFocus();
     // The replies read on the way may have queued events that the socket will not announce.
     QMetaObject::invokeMethod(this, &X11ShowKeyGrab::onDisplayReadable, Qt::QueuedConnection);
@@ -250,8 +261,25 @@ void X11ShowKeyGrab::stopWatching()
         return;
     giveKeysBack();
     m_display->followActiveWindow(XCB_NONE);
+    m_stoppedPoll->stop();
     m_showPid = 0;
     m_virtualKeys.clear();
+    m_keysWhileStopped.clear();
+    m_showStopped = false;
+}
+
+void X11ShowKeyGrab::onStoppedPoll()
+{
+    const bool stopped = IsProcessStopped(m_showPid);
+    if (stopped == m_showStopped)
+        return;
+    m_showStopped = stopped;
+    qCDebug(lcPlatform) << "show" << m_showPid << (stopped ? "is stopped" : "runs again");
+    // The keys taken change with it.
+    if (isGrabbing()) {
+        giveKeysBack();
+        takeKeys();
+    }
 }
 
 void X11ShowKeyGrab::onDisplayReadable()
@@ -380,7 +408,9 @@ void X11ShowKeyGrab::takeKeys()
         for (const quint16 modifiers : m_display->lockVariants()) {
             const int virtualKey =
                 m_display->virtualKeyOf(keyCode, (modifiers & m_display->numLockMask) != 0);
-            if (virtualKey == 0 || !m_virtualKeys.contains(virtualKey))
+            const bool taken = m_virtualKeys.contains(virtualKey) ||
+                               (m_showStopped && m_keysWhileStopped.contains(virtualKey));
+            if (virtualKey == 0 || !taken)
                 continue;
             cookies.push_back(xcb_grab_key_checked(connection, 0, m_display->root, modifiers,
                                                    keyCode, XCB_GRAB_MODE_ASYNC,

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 /**
  * Takes a show's keys through an X display connection of its own: passive grabs on the root
@@ -31,11 +32,14 @@ public:
     ~X11ShowKeyGrab() override;
 
     bool canGrab() const override;
-    void watchShow(qint64 pid, const QList<int> &virtualKeys) override;
+    void watchShow(qint64 pid, const QList<int> &virtualKeys,
+                   const QList<int> &keysWhileStopped = {}) override;
     void stopWatching() override;
 
     // True while the keys are taken from the show, that is while it has the focus.
     bool isGrabbing() const { return !m_grabs.empty(); }
+    // True while the watched show is known to be stopped.
+    bool showStopped() const { return m_showStopped; }
 
 private:
     struct Display;
@@ -51,6 +55,7 @@ private:
     void followWindowManager(bool tell);
     void followFocus();
     void takeKeys();
+    void onStoppedPoll();
     void giveKeysBack();
     bool showHasFocus();
 
@@ -58,6 +63,9 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier; // goes before the connection it reads
     qint64 m_showPid = 0;
     QList<int> m_virtualKeys;
+    QList<int> m_keysWhileStopped;
+    bool m_showStopped = false;
+    QTimer *m_stoppedPoll = nullptr; // runs while a show is watched
     std::vector<Grab> m_grabs;
     quint32 m_windowManager = 0; // the living window manager's check window, 0 for none
 };

@@ -155,8 +155,10 @@ SeriesState SeriesPlayer::startByKind(int index)
     // show does with them.
     const PresentationHost *screen = m_hosts.presentation;
     if (m_services.showKeys && screen && screen->isScreenShown())
-        m_services.showKeys->watchShow(pid, KeysTakenFromShows(project.PresenterEigenToetsen,
-                                                               project.SerieRemoteToestaan != 0));
+        m_services.showKeys->watchShow(pid,
+                                       KeysTakenFromShows(project.PresenterEigenToetsen,
+                                                          project.SerieRemoteToestaan != 0),
+                                       KeysTakenFromStoppedShows());
     entry.processId = pid;
     entry.state = SeriesState::Process;
     return entry.state;

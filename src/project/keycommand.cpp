@@ -72,6 +72,12 @@ int ResolveOwnKey(const OwnKeyCodes &codes, int key, int lastSlot)
     return key;
 }
 
+QList<int> KeysTakenFromStoppedShows()
+{
+    using namespace VirtualKey;
+    return {letter('X'), PageDown, PageUp, Right, Left, Down, Up, Enter, Space};
+}
+
 QList<int> KeysTakenFromShows(const OwnKeyCodes &codes, bool presenterAllowed)
 {
     QList<int> keys{VirtualKey::Period, VirtualKey::NumpadDecimal};

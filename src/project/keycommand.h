@@ -69,6 +69,9 @@ std::array<KeyCommandInfo, kLastCommandSlot> keyCommandTable();
 // key B and Escape, which end the show, when a presenter is allowed, and the black screen's
 // keys always; each with its own key where one is bound.
 QList<int> KeysTakenFromShows(const OwnKeyCodes &codes, bool presenterAllowed);
+// What is taken besides from a show whose process is stopped, which answers none of its own
+// keys: X and the keys that step or start rows, each of which then ends the show.
+QList<int> KeysTakenFromStoppedShows();
 
 // The key that a pressed key acts as: the fixed key of the first slot 1 to lastSlot bound to
 // it, else the key itself. A lower slot wins when two slots hold the same code.

@@ -24,6 +24,7 @@ constexpr int kEscape = 27;
 constexpr int kPeriod = 190;
 constexpr int kF5 = 116;
 constexpr int kPageDown = 34;
+constexpr int kX = 88;
 const QList<int> kStopKeys{kB, kEscape, kPeriod, kF5, kPageDown};
 
 // Prints "shown" once it shows, then the keysym of every key it gets.
@@ -85,6 +86,7 @@ private slots:
     void ourOwnWindowKeepsItsKeys();
     void givesTheKeysBackWhenTheShowEnds();
     void aNewShowReplacesTheLast();
+    void takesMoreKeysFromAStoppedShow();
     void takesTheKeysWhileNoWindowIsInFront();
 };
 
@@ -367,6 +369,35 @@ void TestX11ShowKeyGrab::takesTheKeysWhileNoWindowIsInFront()
     focus(QString::number(m_ownWindow.winId()));
     QTRY_VERIFY_WITH_TIMEOUT(!m_grab->isGrabbing(), kWaitMs);
     QCOMPARE(pressed.count(), 1);
+}
+
+// A player frozen with SIGSTOP answers no key: while it is stopped its X reaches the evening
+// too, and once it runs again X is the show's own again.
+void TestX11ShowKeyGrab::takesMoreKeysFromAStoppedShow()
+{
+    QSignalSpy pressed(m_grab, &ShowKeyGrab::keyPressed);
+    m_grab->watchShow(m_show.processId(), kStopKeys, {kX});
+    nameOwner(Owner::Show);
+    focus(m_showWindowId);
+    QTRY_VERIFY_WITH_TIMEOUT(m_grab->isGrabbing(), kWaitMs);
+    type(QStringLiteral("x"));
+    waitForTheShow();
+    QCOMPARE(pressed.count(), 0);
+
+    QCOMPARE(::kill(pid_t(m_show.processId()), SIGSTOP), 0);
+    const auto goOn = qScopeGuard([this] { ::kill(pid_t(m_show.processId()), SIGCONT); });
+    QTRY_VERIFY_WITH_TIMEOUT(m_grab->showStopped(), kWaitMs);
+    type(QStringLiteral("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, kWaitMs);
+    QCOMPARE(pressed.first().first().toInt(), kX);
+
+    QCOMPARE(::kill(pid_t(m_show.processId()), SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_grab->showStopped(), kWaitMs);
+    const int atTheShow = int(m_keysAtTheShow.count(QStringLiteral("x")));
+    type(QStringLiteral("x"));
+    waitForTheShow();
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(m_keysAtTheShow.count(QStringLiteral("x")), atTheShow + 1);
 }
 
 QTEST_MAIN(TestX11ShowKeyGrab)

@@ -357,14 +357,17 @@ private slots:
         struct RecordingGrab : ShowKeyGrab
         {
             bool canGrab() const override { return true; }
-            void watchShow(qint64 pid, const QList<int> &virtualKeys) override
+            void watchShow(qint64 pid, const QList<int> &virtualKeys,
+                           const QList<int> &keysWhileStopped) override
             {
                 watched = pid;
                 keys = virtualKeys;
+                keysOfAStoppedShow = keysWhileStopped;
             }
             void stopWatching() override { ++stops; }
             qint64 watched = 0;
             QList<int> keys;
+            QList<int> keysOfAStoppedShow;
             int stops = 0;
         } grab;
         struct RecordingBlanker : ScreenBlanker
@@ -385,6 +388,9 @@ private slots:
         QCOMPARE(grab.watched, m_rig->series(0).processId);
         for (const int key : {int(Key::letter('B')), int(Key::Escape), kF2, int(Key::Period)})
             QVERIFY2(grab.keys.contains(key), qPrintable(QString::number(key)));
+        // A frozen player: X and the next row end it as well.
+        for (const int key : {int(Key::letter('X')), int(Key::PageDown)})
+            QVERIFY2(grab.keysOfAStoppedShow.contains(key), qPrintable(QString::number(key)));
 
         emit grab.keyPressed(Key::Period);
         QCOMPARE(blanker.toggles, 1);
