@@ -155,7 +155,14 @@ private slots:
     void theCaptureIsAPictureOfTheProjector()
     {
         QProcess client;
-        client.setProcessEnvironment(deskEnvironment());
+        QProcessEnvironment environment = deskEnvironment();
+        // Qt's Wayland plug-in leaves its protocol objects to the process's end; under the leak
+        // checker that end would fail the client. The stand-in portal's test checks our leaks.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!sanitizer.isEmpty())
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               sanitizer + QStringLiteral(":detect_leaks=0"));
+        client.setProcessEnvironment(environment);
         client.start(QCoreApplication::applicationFilePath(),
                      {QLatin1String(kOnTheDesk), m_folder.path()});
         QVERIFY(client.waitForStarted());
@@ -176,7 +183,8 @@ private slots:
                   "offers it only beside an Access implementation, which xdg-desktop-portal-gtk "
                   "gives), and the program told the presenter that no portal answers");
         QVERIFY2(ended && client.exitCode() == 0,
-                 qPrintable(QStringLiteral("the capture on the desk: ") + said));
+                 qPrintable(QStringLiteral("the capture on the desk: ") + said + u'\n' +
+                            QString::fromUtf8(client.readAllStandardError())));
         const QImage picture(said, "BMP");
         QCOMPARE(picture.size(), SwayDesk::kProjector.size());
         for (const QPoint probe :

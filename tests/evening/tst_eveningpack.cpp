@@ -589,6 +589,11 @@ private slots:
     {
         QFETCH(QString, size);
         QFETCH(bool, packed);
+#ifdef __SANITIZE_ADDRESS__
+        // The case hides /proc, which AddressSanitizer reads for every thread the program
+        // starts: the sanitized program stalls there, which says nothing of ours.
+        QSKIP("AddressSanitizer cannot run with /proc hidden");
+#endif
         QProcess probe;
         probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
         if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
