@@ -204,6 +204,13 @@ private slots:
         const QString sandbox = BubblewrapOnPath();
         if (sandbox.isEmpty())
             QSKIP("bwrap is not installed (package bubblewrap): the helper runs without a sandbox");
+        // A chroot or a container may allow no namespaces; the program then reads without.
+        QProcess probe;
+        probe.start(sandbox, {"--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc",
+                              "--unshare-net", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            QSKIP("bwrap cannot make a sandbox here: the helper runs without one");
         const QString outside = path(QStringLiteral("beside.txt"));
         QVERIFY(WriteFile(outside, "private\n"));
         const QString helper = path(QStringLiteral("looking.sh"));
