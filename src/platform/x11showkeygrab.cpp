@@ -130,16 +130,6 @@ struct X11ShowKeyGrab::Display
         return qint64(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
     }
 
-    // Whether the window is on the screen: the presentation hidden for a show may still be
-    // named the active window when nothing took the focus after it.
-    bool isViewable(xcb_window_t window)
-    {
-        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(
-                connection, xcb_get_window_attributes(connection, window), nullptr));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-
     // Hears when the active window is hidden or shown again, which changes no root property.
     void followActiveWindow(xcb_window_t window)
     {
@@ -389,7 +379,9 @@ bool X11ShowKeyGrab::showHasFocus()
     m_display->followActiveWindow(active);
     // With no window in front (the presentation hidden for a show that has no window of its
     // own, a hung script) the keys would reach nobody: they are the presenter's.
-    if (active == XCB_NONE || !m_display->isViewable(active))
+    // The presentation hidden for a show may still be named the active window when nothing
+    // took the focus after it.
+    if (active == XCB_NONE || !IsWindowViewable(m_display->connection, active))
         return true;
     const std::optional<qint64> owner = m_display->pidOf(active);
     if (!owner)

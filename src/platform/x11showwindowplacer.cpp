@@ -126,14 +126,6 @@ struct X11ShowWindowPlacer::Display
         return normal;
     }
 
-    bool isShown(xcb_window_t window)
-    {
-        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(
-                connection, xcb_get_window_attributes(connection, window), nullptr));
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-
     qint64 pidOf(xcb_window_t window)
     {
         uint32_t pid = 0;
@@ -280,7 +272,7 @@ void X11ShowWindowPlacer::placeFirstWindow(qint64 pid, const QRect &monitor)
         return;
     // The show placed already goes again, as it is: to a monitor plugged back, or to a window
     // manager that took the desktop over meanwhile.
-    if (m_placed && m_placed->pid == pid && m_display->isShown(m_placed->window)) {
+    if (m_placed && m_placed->pid == pid && IsWindowViewable(m_display->connection, m_placed->window)) {
         qCDebug(lcPlatform) << "show" << pid << "window" << m_placed->window
                             << "goes full screen again on" << monitor;
         m_display->placeFullScreen(m_placed->window, monitor);
