@@ -80,6 +80,8 @@ class TestX11HungShow : public QObject
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         environment.insert(QStringLiteral("VORLENT_TEST_RECORD"), record());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("vorlent.platform.debug=true"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
     }
@@ -99,14 +101,20 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("stopped");
-        QTest::newRow("ignores SIGHUP and SIGTERM") << "ignore_hup_term_with_child.sh" << false;
-        QTest::newRow("stopped") << "with_child.sh" << true;
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ignores SIGHUP and SIGTERM")
+            << "ignore_hup_term_with_child.sh" << false << "Escape";
+        QTest::newRow("stopped") << "with_child.sh" << true << "Escape";
+        // Frozen, it answers none of its keys: X and the next row end it too.
+        QTest::newRow("stopped, X") << "with_child.sh" << true << "x";
+        QTest::newRow("stopped, the next row") << "with_child.sh" << true << "Next";
     }
 
     void theStopKeyEndsAShowThatDoesNotAnswer()
     {
         QFETCH(QString, script);
         QFETCH(bool, stopped);
+        QFETCH(QString, key);
         QFile::remove(record());
         const QString project = writeProject(script);
         QVERIFY(!project.isEmpty());
@@ -132,7 +140,15 @@ private slots:
             QCOMPARE(::kill(pid_t(-showGroup), SIGSTOP), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!PresentationShown(), kWaitMs);
 
-        Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        // The key grab looks at the show's state a few times a second.
+        QByteArray said;
+        const auto stoppedSeen = [&program, &said] {
+            said += program.readAllStandardError();
+            return said.contains(" is stopped");
+        };
+        if (stopped)
+            QTRY_VERIFY_WITH_TIMEOUT(stoppedSeen(), kWaitMs);
+        Xdotool({QStringLiteral("key"), key});
         QTRY_VERIFY_WITH_TIMEOUT(PresentationShown(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!AnyAliveInGroup(showGroup), kWaitMs);
         QCOMPARE(program.state(), QProcess::Running);
