@@ -27,10 +27,6 @@
 namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
-// A hand-edited delay is kept within a second and an hour: the timer needs a positive interval
-// in milliseconds that an int holds.
-constexpr int kShortestCaptureDelay = 1;
-constexpr int kLongestCaptureDelay = 3600;
 
 bool startsWithLetter(const QString &text, QChar letter)
 {
@@ -287,10 +283,11 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
     if (!presentation || !presentation->isScreenShown())
         return;
     if (project.CaptureMode) {
-        const int interval =
-            project.CaptureSoort != 0
-                ? 1
-                : qBound(kShortestCaptureDelay, project.CaptureDelay, kLongestCaptureDelay);
+        // A hand-edited delay is held in the range the options take.
+        const SettingRange delays = RangeOf(&ProjectSettings::CaptureDelay);
+        const int interval = project.CaptureSoort != 0
+                                 ? 1
+                                 : qBound(delays.minimum, project.CaptureDelay, delays.maximum);
         project.CaptureInterval = interval;
         project.CaptureElapsed = interval;
         project.CaptureFile = entry.file;

@@ -23,7 +23,9 @@ constexpr SettingRange choices(int count)
 constexpr SettingRange kRows{Limits::kMinRows, Limits::kMaxRows};
 constexpr SettingRange kMarginPercent{-100, 100};
 constexpr SettingRange kLayerPercent{0, 100};
-constexpr SettingRange kCaptureSeconds{0, 3600};
+// A capture timer needs a positive interval; the capture's player holds a hand-edited value in
+// the same range.
+constexpr SettingRange kCaptureSeconds{1, 3600};
 constexpr SettingRange kVolumeDb{-20, 0};
 
 constexpr SettingDefault kKept{};

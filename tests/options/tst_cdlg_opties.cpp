@@ -131,6 +131,11 @@ void TestCDlgOpties::numberFieldsTakeOnlyTheirRange_data()
                                  << "" << false << 5 << "";
     QTest::newRow("delay abc") << "captureDelay"
                                << "abc" << false << 5 << "abc";
+    // No delay would capture without pause; the player takes a second at the least too.
+    QTest::newRow("delay 0") << "captureDelay"
+                             << "0" << false << 5 << "0";
+    QTest::newRow("delay 1") << "captureDelay"
+                             << "1" << true << 1 << "1";
     QTest::newRow("delay huge") << "captureDelay"
                                 << "999999999999" << false << 5 << "999999999999";
 }
