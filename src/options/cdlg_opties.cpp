@@ -14,6 +14,7 @@
 #include "presentation/driveletterrule.h"
 #include "project/colorref.h"
 #include "project/filedialogfilters.h"
+#include "project/settingchoices.h"
 #include "project/texts.h"
 #include "project/vorlentdataset.h"
 
@@ -351,7 +352,8 @@ void CDlg_Opties::applyEnabling()
     OptionsForm &f = *m_form;
     const OptionsValues &v = m_values;
     f.statusMiddle->setEnabled(v.Presentatiedatum == 0);
-    enableAll({f.captureDelay, f.stopAfterCapture}, v.CaptureSoort == 0);
+    enableAll({f.captureDelay, f.stopAfterCapture},
+              IsChoice(v.CaptureSoort, CaptureKind::OneImage));
     f.volumePerSeries->setEnabled(f.advanced->isChecked());
     applyVolumeEnabling();
     enableAll({f.autoNext, f.presenterType, f.keys}, v.SerieRemoteToestaan != 0);

@@ -23,6 +23,7 @@
 #include "project/leadingnumber.h"
 #include "project/projectfile.h"
 #include "project/seriescommand.h"
+#include "project/settingchoices.h"
 
 namespace {
 
@@ -285,9 +286,9 @@ void SeriesPlayer::finishStart(int index, SeriesState state)
     if (project.CaptureMode) {
         // A hand-edited delay is held in the range the options take.
         const SettingRange delays = RangeOf(&ProjectSettings::CaptureDelay);
-        const int interval = project.CaptureSoort != 0
-                                 ? 1
-                                 : qBound(delays.minimum, project.CaptureDelay, delays.maximum);
+        const int interval = IsChoice(project.CaptureSoort, CaptureKind::OneImage)
+                                 ? qBound(delays.minimum, project.CaptureDelay, delays.maximum)
+                                 : 1;
         project.CaptureInterval = interval;
         project.CaptureElapsed = interval;
         project.CaptureFile = entry.file;

@@ -13,6 +13,7 @@
 #include "presentation/tokenclock.h"
 #include "presentation/tokenexpander.h"
 #include "project/clock.h"
+#include "project/settingchoices.h"
 #include "project/vorlentdataset.h"
 
 #include <QCloseEvent>
@@ -214,7 +215,8 @@ void CDialoogOverzicht::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     takeFocus();
-    if (m_project.Muis == 0 && handleClick(FramePixelPosition(*this, *event)))
+    if (IsChoice(m_project.Muis, MouseStart::SingleClick) &&
+        handleClick(FramePixelPosition(*this, *event)))
         return;
     startDrag(*event);
 }
@@ -236,7 +238,7 @@ void CDialoogOverzicht::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     takeFocus();
-    if (m_project.Muis == 1)
+    if (IsChoice(m_project.Muis, MouseStart::DoubleClick))
         handleClick(FramePixelPosition(*this, *event));
 }
 

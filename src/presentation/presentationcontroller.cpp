@@ -13,6 +13,7 @@
 #include "presentation/selectionmove.h"
 #include "project/keycommand.h"
 #include "project/messagesink.h"
+#include "project/settingchoices.h"
 #include "project/vorlentdataset.h"
 
 #include <QScopedValueRollback>
@@ -220,13 +221,13 @@ void PresentationController::showInformation()
 
 void PresentationController::leftButtonPressed(int x, int y)
 {
-    if (m_project.Muis == 0)
+    if (IsChoice(m_project.Muis, MouseStart::SingleClick))
         HandleClick(x, y);
 }
 
 void PresentationController::leftButtonDoubleClicked(int x, int y)
 {
-    if (m_project.Muis == 1)
+    if (IsChoice(m_project.Muis, MouseStart::DoubleClick))
         HandleClick(x, y);
 }
 
@@ -411,7 +412,7 @@ void PresentationController::onCaptureTick()
     if (!m_project.CaptureMode)
         return;
     m_view.captureScreen();
-    if (m_project.CaptureSoort == 0) {
+    if (IsChoice(m_project.CaptureSoort, CaptureKind::OneImage)) {
         m_captureTimer->stop();
         if (m_project.StopNaCapture != 0)
             m_playback.watch.StopSeries(m_startedRow);

@@ -1,6 +1,7 @@
 #include "presentation/presentationgeometry.h"
 
 #include "project/limits.h"
+#include "project/settingchoices.h"
 
 #include <cstdlib>
 
@@ -8,11 +9,12 @@
 
 TextAlignment AlignmentFromSetting(int value)
 {
-    switch (value) {
-    case 0:
+    switch (StoredAlignment(value)) {
+    case StoredAlignment::Left:
         return TextAlignment::Left;
-    case 2:
+    case StoredAlignment::Right:
         return TextAlignment::Right;
+    case StoredAlignment::Centre:
     default:
         return TextAlignment::Centred;
     }

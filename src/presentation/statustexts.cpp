@@ -1,12 +1,14 @@
 #include "presentation/statustexts.h"
 
+#include "project/settingchoices.h"
 #include "project/vorlentdataset.h"
 
 QString LeftStatusText(const QString &expanded, const VorlentDataset &project)
 {
     QString text = expanded;
     if (project.CaptureMode != 0) {
-        text += project.CaptureSoort > 0 ? QStringLiteral(" (**") : QStringLiteral(" (*");
+        text += IsChoice(project.CaptureSoort, CaptureKind::OneImage) ? QStringLiteral(" (*")
+                                                                      : QStringLiteral(" (**");
         text += project.CaptureFailed != 0 ? QStringLiteral("!)") : QStringLiteral(")");
     }
     if (project.RowMode != 0)

@@ -1,6 +1,7 @@
 #include "project/projectsettings.h"
 
 #include "project/colorref.h"
+#include "project/settingchoices.h"
 #include "project/fillmode.h"
 #include "project/texts.h"
 
@@ -69,10 +70,11 @@ constexpr SettingDescriptor row(const char *key, Value ProjectSettings::*field,
 constexpr SettingDescriptor kSettings[] = {
     // Not compared: the rows follow the series, and are no change the user must be asked to
     // save.
-    row("AantalRijen", &S::AantalRijen, kRows, Limits::kGridFormRows, kKept, Copied | ClampedOnLoad),
+    row("AantalRijen", &S::AantalRijen, kRows, Limits::kGridFormRows, kKept,
+        Copied | ClampedOnLoad),
     // The title survives a reset.
     row("Titel", &S::Titel, kKept, kKept, kSaved),
-    row("Muis", &S::Muis, choices(2), 0, 0, kEdited),
+    row("Muis", &S::Muis, choices(kMouseStartCount), 0, 0, kEdited),
     row("RGB1", &S::RGB1, kColour, ColorRef::fromRgb(0, 0, 0), ColorRef::fromRgb(0, 0, 0), kEdited)
         .constructedAs(ColorRef::fromRgb(92, 92, 192)),
     row("RGB2", &S::RGB2, kColour, ColorRef::fromRgb(192, 192, 192),
@@ -95,9 +97,9 @@ constexpr SettingDescriptor kSettings[] = {
     row("Presentatiedatum", &S::Presentatiedatum, kFlag, 1, 1, kEdited).constructedAs(0),
     row("Font", &S::Font, text("Verdana"), text("Verdana"), kEdited),
     row("Achtergrond", &S::Achtergrond, text(""), text(""), kEdited),
-    row("Uitlijning", &S::Uitlijning, choices(3), 1, 1, kEdited),
+    row("Uitlijning", &S::Uitlijning, choices(kStoredAlignmentCount), 1, 1, kEdited),
     row("Marge", &S::Marge, kMarginPercent, 0, 0, kEdited),
-    row("Titel_Uitlijning", &S::Titel_Uitlijning, choices(3), 1, 1, kEdited),
+    row("Titel_Uitlijning", &S::Titel_Uitlijning, choices(kStoredAlignmentCount), 1, 1, kEdited),
     row("Titel_Marge", &S::Titel_Marge, kMarginPercent, 0, 0, kEdited),
     row("Titel_RGB1", &S::Titel_RGB1, kColour, kGrey92, kGrey92, kEdited),
     row("Titel_RGB2", &S::Titel_RGB2, kColour, ColorRef::fromRgb(228, 199, 27),
@@ -132,7 +134,7 @@ constexpr SettingDescriptor kSettings[] = {
     row("AutomatischToepassen", &S::AutomatischToepassen, kFlag, 0, 0, kEdited),
     row("NoemerPreviewVenster", &S::NoemerPreviewVenster, kAnyNumber, 2, kKept, kSaved),
     row("AlternatieveLayout", &S::AlternatieveLayout, kFlag, 0, kKept, kSaved),
-    row("CaptureSoort", &S::CaptureSoort, choices(2), 0, 0, kEdited),
+    row("CaptureSoort", &S::CaptureSoort, choices(kCaptureKindCount), 0, 0, kEdited),
     row("CaptureDelay", &S::CaptureDelay, kCaptureSeconds, 5, 5, kEdited),
     row("StopNaCapture", &S::StopNaCapture, kFlag, 0, 0, kEdited),
     row("InternAfbeeldingen", &S::InternAfbeeldingen, kFlag, 0, 0, kEdited),
