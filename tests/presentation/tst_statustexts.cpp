@@ -27,6 +27,8 @@ private slots:
             << 1 << 1 << 1 << 0 << 1 << "Vorlent (**!) (>)";
         QTest::newRow("a failure with capture mode off shows nothing")
             << 0 << 1 << 0 << 0 << 1 << "Vorlent";
+        // A hand-edited kind beyond the choices captures several pictures: the mark says so.
+        QTest::newRow("a kind beyond the choices") << 1 << -1 << 0 << 0 << 0 << "Vorlent (**)";
     }
 
     void leftStatusMarks()
