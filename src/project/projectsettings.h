@@ -148,11 +148,19 @@ struct SettingDescriptor
     SettingDefault optionsStandard; // the options dialog's "Standaard" button
     SettingUses uses;
     SettingDefault construction; // where a constructed project differs from a new one
+    // What the setting is, in English: the glossary of the file's Dutch keys.
+    const char *description = "";
 
     constexpr SettingDescriptor constructedAs(SettingDefault value) const
     {
         SettingDescriptor row = *this;
         row.construction = value;
+        return row;
+    }
+    constexpr SettingDescriptor describedAs(const char *text) const
+    {
+        SettingDescriptor row = *this;
+        row.description = text;
         return row;
     }
     constexpr bool has(SettingUse use) const { return uses.testFlag(use); }

@@ -59,6 +59,15 @@ private:
     }
 
 private slots:
+    // The descriptions are the glossary of the file's Dutch keys.
+    void everySettingSaysWhatItIs_data() { addRowPerSetting(); }
+    void everySettingSaysWhatItIs()
+    {
+        const SettingDescriptor &setting = fetchSetting();
+        QVERIFY(setting.description != nullptr);
+        QVERIFY2(QByteArray(setting.description).trimmed().size() >= 10, setting.key);
+    }
+
     void aSavedValueIsLoadedAgain_data() { addRowPerSetting(); }
     void aSavedValueIsLoadedAgain()
     {
