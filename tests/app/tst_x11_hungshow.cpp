@@ -5,6 +5,7 @@
 #include "presentation/presentationrig.h"
 #include "project/projectfile.h"
 #include "support/processtable.h"
+#include "support/showprogram.h"
 #include "support/windowmanager.h"
 #include "support/x11requirements.h"
 #include "support/xdotool.h"
@@ -20,24 +21,6 @@ namespace {
 
 // The grace and the SIGKILL after it, with room for a loaded machine.
 constexpr int kWaitMs = 10000;
-
-bool AnyAliveInGroup(qint64 group)
-{
-    for (const ProcessInfo &process : AllProcesses()) {
-        if (process.group == group && process.state != 'Z')
-            return true;
-    }
-    return false;
-}
-
-qint64 GroupOf(qint64 pid)
-{
-    for (const ProcessInfo &process : AllProcesses()) {
-        if (process.pid == pid)
-            return process.group;
-    }
-    return 0;
-}
 
 bool PresentationShown()
 {
@@ -73,17 +56,7 @@ class TestX11HungShow : public QObject
 
     void startProgram(QProcess &program, const QString &project) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath("config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        environment.insert(QStringLiteral("VORLENT_TEST_RECORD"), record());
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                           QStringLiteral("vorlent.platform.debug=true"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
+        StartShowProgram(program, m_folder, record(), project, QStringLiteral("vorlent.platform.debug=true"));
     }
 
 private slots:

@@ -4,6 +4,7 @@
 #include "presentation/presentationrig.h"
 #include "project/projectfile.h"
 #include "support/processtable.h"
+#include "support/showprogram.h"
 #include "support/x11requirements.h"
 #include "support/xdotool.h"
 
@@ -18,24 +19,6 @@ namespace {
 
 // The guard's grace and its SIGKILL, with room for a loaded machine.
 constexpr int kEndedWithinMs = 10000;
-
-bool AnyAliveInGroup(qint64 group)
-{
-    for (const ProcessInfo &process : AllProcesses()) {
-        if (process.group == group && process.state != 'Z')
-            return true;
-    }
-    return false;
-}
-
-qint64 GroupOf(qint64 pid)
-{
-    for (const ProcessInfo &process : AllProcesses()) {
-        if (process.pid == pid)
-            return process.group;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -61,15 +44,7 @@ class TestX11KilledHard : public QObject
 
     void startProgram(QProcess &program, const QString &project) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath("config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        environment.insert(QStringLiteral("VORLENT_TEST_RECORD"), record());
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(VORLENT_BINARY_DIR "/vorlent"), {project});
+        StartShowProgram(program, m_folder, record(), project);
     }
 
 private slots:

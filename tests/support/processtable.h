@@ -43,3 +43,23 @@ inline QList<ProcessInfo> AllProcesses()
     }
     return processes;
 }
+
+// Whether a process of the group still runs; a zombie has ended.
+inline bool AnyAliveInGroup(qint64 group)
+{
+    for (const ProcessInfo &process : AllProcesses()) {
+        if (process.group == group && process.state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+// The process group of pid; 0 when it is gone.
+inline qint64 GroupOf(qint64 pid)
+{
+    for (const ProcessInfo &process : AllProcesses()) {
+        if (process.pid == pid)
+            return process.group;
+    }
+    return 0;
+}
