@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/runtool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -101,18 +103,7 @@ public:
     // What a tool printed, trimmed; empty when it failed or took more than 20 s.
     QString run(const QString &program, const QStringList &arguments, bool *ok = nullptr) const
     {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program, arguments);
-        const bool ended = process.waitForFinished(20000);
-        if (!ended)
-            process.kill();
-        process.waitForFinished();
-        const bool succeeded =
-            ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        if (ok)
-            *ok = succeeded;
-        return succeeded ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+        return RunTool(environment(), program, arguments, ok);
     }
     QString xdotool(const QStringList &arguments, bool *ok = nullptr) const
     {
