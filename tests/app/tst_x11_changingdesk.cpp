@@ -46,24 +46,7 @@ class TestX11ChangingDesk : public QObject
     {
         return m_desk.xdotool(arguments, ok);
     }
-    // A search fails as a whole when a window goes while it looks; it is asked again then.
-    QString shownWindow(const QStringList &criteria) const
-    {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            QProcess search;
-            search.setProcessEnvironment(m_desk.environment());
-            search.start(QStringLiteral("xdotool"),
-                         QStringList{"search", "--onlyvisible"} + criteria);
-            if (!search.waitForFinished(20000))
-                search.kill();
-            search.waitForFinished();
-            if (!search.readAllStandardError().contains("BadWindow"))
-                return QString::fromUtf8(search.readAllStandardOutput())
-                    .trimmed()
-                    .section(u'\n', 0, 0);
-        }
-        return {};
-    }
+    QString shownWindow(const QStringList &criteria) const { return m_desk.shownWindow(criteria); }
     // Where a window is on the display, its frame left out; empty when it is gone.
     QRect geometryOf(const QString &window) const
     {

@@ -49,10 +49,7 @@ class TestX11OutsideShows : public QObject
     {
         return m_desk.xdotool(arguments, ok);
     }
-    QString shownWindow(const QStringList &criteria) const
-    {
-        return xdotool(QStringList{"search", "--onlyvisible"} + criteria).section(u'\n', 0, 0);
-    }
+    QString shownWindow(const QStringList &criteria) const { return m_desk.shownWindow(criteria); }
     QRect geometryOf(const QString &window) const
     {
         const QString shell = xdotool({"getwindowgeometry", "--shell", window});

@@ -139,25 +139,7 @@ class TestX11RemoteEvening : public QObject
     {
         return m_desk.xdotool(arguments, ok);
     }
-    // A search fails as a whole when a window goes while it looks, as the players' windows
-    // do; it is asked again then, so that a window that is there is always found.
-    QString shownWindow(const QStringList &criteria) const
-    {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            QProcess search;
-            search.setProcessEnvironment(m_desk.environment());
-            search.start(QStringLiteral("xdotool"),
-                         QStringList{"search", "--onlyvisible"} + criteria);
-            if (!search.waitForFinished(20000))
-                search.kill();
-            search.waitForFinished();
-            if (!search.readAllStandardError().contains("BadWindow"))
-                return QString::fromUtf8(search.readAllStandardOutput())
-                    .trimmed()
-                    .section(u'\n', 0, 0);
-        }
-        return {};
-    }
+    QString shownWindow(const QStringList &criteria) const { return m_desk.shownWindow(criteria); }
     bool menuShown() const { return !shownWindow({"--name", "^Vorlent$"}).isEmpty(); }
     // Back from a show, the keys are the menu's again.
     bool menuHasTheKeys() const { return xdotool({"getwindowfocus"}) == m_menu; }

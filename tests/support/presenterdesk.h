@@ -109,6 +109,26 @@ public:
     {
         return run(QStringLiteral("xdotool"), arguments, ok);
     }
+    // The first shown window that meets the criteria of xdotool's search. A search fails as a
+    // whole when a window goes while it looks, as players' windows do; it is asked again then,
+    // so that a window that is there is always found.
+    QString shownWindow(const QStringList &criteria) const
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QProcess search;
+            search.setProcessEnvironment(environment());
+            search.start(QStringLiteral("xdotool"),
+                         QStringList{"search", "--onlyvisible"} + criteria);
+            if (!search.waitForFinished(20000))
+                search.kill();
+            search.waitForFinished();
+            if (!search.readAllStandardError().contains("BadWindow"))
+                return QString::fromUtf8(search.readAllStandardOutput())
+                    .trimmed()
+                    .section(u'\n', 0, 0);
+        }
+        return {};
+    }
 
     QString loggingRules = QStringLiteral("vorlent.*=true");
 
