@@ -2,9 +2,7 @@
 
 #include "platform/fullscreenplayers.h"
 #include "platform/logging.h"
-
-#include <xcb/xcb.h>
-#include <xcb/xcb_ewmh.h>
+#include "platform/x11windowmanager.h"
 
 namespace {
 
@@ -14,8 +12,7 @@ bool waylandSession()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// A window manager that went away may leave its check on the root window; only one whose check
-// window still names itself is there to obey the requests.
+// Only a living window manager is there to obey the requests.
 bool livingXWindowManager()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -29,15 +26,7 @@ bool livingXWindowManager()
     xcb_ewmh_connection_t ewmh{};
     bool living = false;
     if (xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(connection, &ewmh), nullptr)) {
-        const xcb_window_t root = ewmh.screens[screen]->root;
-        xcb_window_t check = XCB_NONE;
-        xcb_window_t itself = XCB_NONE;
-        living = xcb_ewmh_get_supporting_wm_check_reply(
-                     &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
-                 check != XCB_NONE &&
-                 xcb_ewmh_get_supporting_wm_check_reply(
-                     &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &itself, nullptr) &&
-                 itself == check;
+        living = NamesItself(ewmh, CheckWindowOf(ewmh, ewmh.screens[screen]->root));
         xcb_ewmh_connection_wipe(&ewmh);
     }
     xcb_disconnect(connection);

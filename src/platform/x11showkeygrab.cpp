@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 #include "platform/processtree.h"
 #include "platform/virtualkeymapping.h"
+#include "platform/x11windowmanager.h"
 #include "platform/xcbreply.h"
 
 #include <QGuiApplication>
@@ -157,29 +158,6 @@ struct X11ShowKeyGrab::Display
         xcb_flush(connection);
     }
 
-    // What a window manager that died left on the root makes every client (Qt in us, the
-    // shows) send its requests to nobody; gone, they do what they do without one.
-    void forgetWindowManager(xcb_window_t check)
-    {
-        xcb_grab_server(connection);
-        if (checkWindowOf(root) == check) {
-            for (const xcb_atom_t property :
-                 {ewmh._NET_SUPPORTING_WM_CHECK, ewmh._NET_SUPPORTED, ewmh._NET_CLIENT_LIST,
-                  ewmh._NET_CLIENT_LIST_STACKING})
-                xcb_delete_property(connection, root, property);
-        }
-        xcb_ungrab_server(connection);
-        xcb_flush(connection);
-    }
-
-    xcb_window_t checkWindowOf(xcb_window_t window)
-    {
-        xcb_window_t check = XCB_NONE;
-        if (!xcb_ewmh_get_supporting_wm_check_reply(
-                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, window), &check, nullptr))
-            return XCB_NONE;
-        return check;
-    }
 };
 
 X11ShowKeyGrab::X11ShowKeyGrab(QObject *parent)
@@ -305,7 +283,7 @@ void X11ShowKeyGrab::onDisplayReadable()
             const auto *destroyed = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
             if (m_windowManager != XCB_NONE && destroyed->window == m_windowManager) {
                 qCDebug(lcPlatform) << "the window manager has gone";
-                m_display->forgetWindowManager(m_windowManager);
+                ForgetDeadWindowManager(m_display->ewmh, m_display->root, m_windowManager);
                 m_windowManager = XCB_NONE;
                 Q_EMIT windowManagerChanged();
             }
@@ -347,7 +325,7 @@ void X11ShowKeyGrab::onDisplayReadable()
 
 void X11ShowKeyGrab::followWindowManager(bool tell)
 {
-    const xcb_window_t check = m_display->checkWindowOf(m_display->root);
+    const xcb_window_t check = CheckWindowOf(m_display->ewmh, m_display->root);
     if (check == XCB_NONE) {
         m_windowManager = XCB_NONE;
         return;
@@ -355,7 +333,7 @@ void X11ShowKeyGrab::followWindowManager(bool tell)
     // A window manager names its check window on the root before the window names itself;
     // the window is followed until it does, and then until it ends with its manager.
     m_display->follow(check);
-    if (check == m_windowManager || m_display->checkWindowOf(check) != check)
+    if (check == m_windowManager || !NamesItself(m_display->ewmh, check))
         return;
     m_windowManager = check;
     if (!tell)

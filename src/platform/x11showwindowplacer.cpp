@@ -1,6 +1,7 @@
 #include "platform/x11showwindowplacer.h"
 
 #include "platform/logging.h"
+#include "platform/x11windowmanager.h"
 #include "platform/xcbreply.h"
 #include "platform/processtree.h"
 
@@ -44,43 +45,18 @@ struct X11ShowWindowPlacer::Display
         xcb_disconnect(connection);
     }
 
-    // The window manager that the root names is one only while it lives: its check window
-    // must still exist and name itself. One that died (killed, crashed) leaves the root's
-    // properties behind, and every client that trusts them sends its requests to nobody; they
-    // are taken away then, so that Qt in us and the shows see a desktop without one.
+    // A dead window manager's leftovers are taken away when found.
     bool hasWindowManager()
     {
-        xcb_window_t check = XCB_NONE;
-        if (!xcb_ewmh_get_supporting_wm_check_reply(
-                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) ||
-            check == XCB_NONE)
+        const xcb_window_t check = CheckWindowOf(ewmh, root);
+        if (check == XCB_NONE)
             return false;
-        xcb_window_t named = XCB_NONE;
-        if (xcb_ewmh_get_supporting_wm_check_reply(
-                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &named, nullptr) &&
-            named == check)
+        if (NamesItself(ewmh, check))
             return true;
         qCDebug(lcPlatform) << "the window manager of check window" << check
                             << "is gone: shows are placed by their geometry";
-        forgetDeadWindowManager(check);
+        ForgetDeadWindowManager(ewmh, root, check);
         return false;
-    }
-
-    void forgetDeadWindowManager(xcb_window_t check)
-    {
-        // A new window manager may have put its own check in place meanwhile.
-        xcb_grab_server(connection);
-        xcb_window_t current = XCB_NONE;
-        if (xcb_ewmh_get_supporting_wm_check_reply(
-                &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &current, nullptr) &&
-            current == check) {
-            for (const xcb_atom_t property :
-                 {ewmh._NET_SUPPORTING_WM_CHECK, ewmh._NET_SUPPORTED, ewmh._NET_CLIENT_LIST,
-                  ewmh._NET_CLIENT_LIST_STACKING})
-                xcb_delete_property(connection, root, property);
-        }
-        xcb_ungrab_server(connection);
-        xcb_flush(connection);
     }
 
     // The managed windows in the order they were mapped; without a window manager the shown
