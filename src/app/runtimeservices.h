@@ -30,9 +30,6 @@ public:
     const PlaybackServices &services() const { return m_services; }
 
 private:
-    // Asked once, before the launcher and the placer that follow it are made.
-    SessionOffer m_session;
-    ShowPlacement m_placement;
     SystemClock m_clock;
     SystemProcessLauncher m_processes;
     SdlAudioDevice m_audioDevice;

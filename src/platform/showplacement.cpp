@@ -2,15 +2,10 @@
 
 #include "platform/fullscreenplayers.h"
 #include "platform/logging.h"
+#include "platform/sessiontype.h"
 #include "platform/x11windowmanager.h"
 
 namespace {
-
-bool waylandSession()
-{
-    return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 // Only a living window manager is there to obey the requests.
 bool livingXWindowManager()
@@ -50,18 +45,22 @@ ShowPlacement ChooseShowPlacement(const SessionOffer &offer)
 SessionOffer ThisSession()
 {
     SessionOffer offer;
-    offer.wayland = waylandSession();
+    offer.wayland = IsWaylandSession();
     if (!offer.wayland)
         return offer;
-    offer.swaySocket = qEnvironmentVariable("SWAYSOCK");
-    if (offer.swaySocket.isEmpty())
-        offer.swaySocket = qEnvironmentVariable("I3SOCK");
+    offer.swaySocket = SessionSwaySocket();
     // Asked only where it decides: GNOME starts its Xwayland when a client first connects.
     if (offer.swaySocket.isEmpty())
         offer.xWindowManager = livingXWindowManager();
     qCDebug(lcPlatform) << "Wayland session; sway socket" << offer.swaySocket << "X window manager"
                         << offer.xWindowManager;
     return offer;
+}
+
+QString SessionSwaySocket()
+{
+    const QString sway = qEnvironmentVariable("SWAYSOCK");
+    return sway.isEmpty() ? qEnvironmentVariable("I3SOCK") : sway;
 }
 
 bool ShowCanBePlaced(ShowPlacement placement, QStringView desktopId)

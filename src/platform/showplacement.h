@@ -25,6 +25,8 @@ ShowPlacement ChooseShowPlacement(const SessionOffer &offer);
 
 // The session this program runs in: the environment, and the X display asked once.
 SessionOffer ThisSession();
+// The sway (or i3) socket of this session; empty for none. Read from the environment alone.
+QString SessionSwaySocket();
 
 // Whether a show opened with the application of desktopId (empty: a program or script started
 // directly) reaches the presentation monitor with the way of placing given.

@@ -48,7 +48,7 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
         break;
     }
     const DefaultApplicationLaunch launched = LaunchWithDefaultApplication(
-        path, arguments, presentation, m_placement == ShowPlacement::XClients);
+        path, arguments, presentation, placement() == ShowPlacement::XClients);
     switch (launched.outcome) {
     case DefaultApplicationLaunch::Outcome::Started:
         return started(launched.pid);
@@ -58,6 +58,13 @@ ProcessLauncher::Result SystemProcessLauncher::launch(const QString &path,
         break;
     }
     return {0, Failure::CannotStart, launched.error};
+}
+
+ShowPlacement SystemProcessLauncher::placement()
+{
+    if (!m_placement)
+        m_placement = m_choosePlacement();
+    return *m_placement;
 }
 
 ProcessLauncher::Result SystemProcessLauncher::spawn(const QString &program,

@@ -5,6 +5,8 @@
 #include "platform/processreaper.h"
 #include "platform/showplacement.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 
 /** How a show that is started outside is opened; LaunchRoute decides it from the file. */
@@ -29,6 +31,12 @@ public:
         : m_placement(placement)
     {
     }
+    // The placement is chosen when the first show opens with the desktop's application:
+    // asking the session may start GNOME's Xwayland, which the evening's start need not wait for.
+    explicit SystemProcessLauncher(std::function<ShowPlacement()> choosePlacement)
+        : m_choosePlacement(std::move(choosePlacement))
+    {
+    }
     SystemProcessLauncher(const SystemProcessLauncher &) = delete;
     SystemProcessLauncher &operator=(const SystemProcessLauncher &) = delete;
     // Ends every show still running, however the program comes to its end.
@@ -43,8 +51,10 @@ public:
 private:
     Result spawn(const QString &program, const QStringList &arguments);
     Result started(qint64 pid);
+    ShowPlacement placement();
 
-    ShowPlacement m_placement;
+    std::function<ShowPlacement()> m_choosePlacement;
+    std::optional<ShowPlacement> m_placement;
     // Before the reaper, so that it goes after it: what the reaper could not end when the
     // program ends (what an ended show left in its group) the guards end.
     ProcessGroupGuards m_guards;

@@ -1,5 +1,7 @@
 #include "platform/waylandplugin.h"
 
+#include "platform/sessiontype.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -14,10 +16,13 @@ bool WaylandPluginMissing(const WaylandPluginFacts &facts)
 WaylandPluginFacts CurrentWaylandPluginFacts()
 {
     WaylandPluginFacts facts;
-    facts.waylandSession =
-        qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    facts.waylandSession = IsWaylandSession();
     facts.platformName = QGuiApplication::platformName();
     facts.platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    // The plug-ins' folder is read only where the answer can matter, not at every start.
+    if (!facts.waylandSession || facts.platformChosen ||
+        facts.platformName == QLatin1String("wayland"))
+        return facts;
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                          QStringLiteral("/platforms"));
     facts.pluginInstalled =
