@@ -10,6 +10,8 @@
 #include "support/swaydesk.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -116,6 +118,25 @@ class TestWaylandCapture : public QObject
         return environment;
     }
 
+    // The portal and its back ends start on the first call, which on a loaded machine takes
+    // longer than a capture waits for its answer; asking for the Screenshot interface starts
+    // them beforehand. What it answers is for the tests to read.
+    void startThePortal() const
+    {
+        const QString name = QStringLiteral("portal start");
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(m_bus->address(), name);
+            QDBusMessage version = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.portal.Desktop"),
+                QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            version << QStringLiteral("org.freedesktop.portal.Screenshot")
+                    << QStringLiteral("version");
+            bus.call(version, QDBus::Block, 120000);
+        }
+        QDBusConnection::disconnectFromBus(name);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -150,6 +171,7 @@ private slots:
         // The portal picks its back end by the desktop it serves.
         m_bus = std::make_unique<PrivateSessionBus>(true, environment);
         QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+        startThePortal();
     }
 
     void theCaptureIsAPictureOfTheProjector()
